@@ -1,0 +1,150 @@
+#include "sheets.h"
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "engine/graphics/sheet_file.h"
+#include "svg_sheet.h"
+
+namespace bake {
+namespace {
+
+/// Change this whenever the same sheet would bake to other bytes.
+constexpr std::string_view kVersion = "sheet 1, librsvg " LIBRSVG_VERSION "\n";
+constexpr int kCompressionLevel = 6;
+/// Room around the measured ink, which leaves out smoothing and the corners of strokes.
+constexpr int kMargin = 8;
+
+using Box = cairo_rectangle_int_t;
+using Document = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+/// Premultiplied ARGB pixels that cover a box.
+struct Raster {
+    Box box;
+    std::vector<uint32_t> pixels;
+
+    uint32_t At(int x, int y) const { return pixels[(y - box.y) * box.width + x - box.x]; }
+};
+
+void ThrowIfSet(GError* error) {
+    if (!error) return;
+    const std::string message = error->message;
+    g_error_free(error);
+    throw std::runtime_error(message);
+}
+
+Document Open(const std::string& svg) {
+    GError* error = nullptr;
+    Document document(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                      g_object_unref);
+    ThrowIfSet(error);
+    return document;
+}
+
+/// A box that holds all of a sprite, given as a document whose view is the pixel at its pivot.
+Box Measure(const std::string& svg) {
+    const RsvgRectangle pixel{0, 0, 1, 1};
+    RsvgRectangle ink;
+    GError* error = nullptr;
+    rsvg_handle_get_geometry_for_layer(Open(svg).get(), nullptr, &pixel, &ink, nullptr, &error);
+    ThrowIfSet(error);
+    // What a clip path hides is measured too, so the box is only bounded here and judged once it is drawn.
+    const auto bounded = [](double at) { return int(std::clamp(at, -4096., 4096.)); };
+    const int left = bounded(ink.x - kMargin), top = bounded(ink.y - kMargin);
+    return {left, top, bounded(ink.x + ink.width + kMargin) - left, bounded(ink.y + ink.height + kMargin) - top};
+}
+
+Raster Draw(const std::string& svg, const Box& box) {
+    const Document document = Open(svg);
+    Raster raster{box, std::vector<uint32_t>(size_t(box.width) * box.height)};
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            box.width, box.height, box.width * int(sizeof(uint32_t)));
+    cairo_t* pen = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, double(box.width), double(box.height)};
+    GError* error = nullptr;
+    rsvg_handle_render_document(document.get(), pen, &viewport, &error);
+    cairo_destroy(pen);
+    cairo_surface_destroy(surface);
+    ThrowIfSet(error);
+    return raster;
+}
+
+Box InkOf(const Raster& raster) {
+    const Box& all = raster.box;
+    int left = all.x + all.width, top = all.y + all.height, right = all.x, bottom = all.y;
+    for (int y = all.y; y < all.y + all.height; ++y) {
+        for (int x = all.x; x < all.x + all.width; ++x) {
+            if (raster.At(x, y) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right <= left) throw std::runtime_error("it shows nothing (a marker is an empty group)");
+    if (std::max(right - left, bottom - top) > sheet_file::kLongestSide) {
+        throw std::runtime_error(fmt::format("it is over {} px long: use a strip", sheet_file::kLongestSide));
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+std::string CompressedRgba(const Raster& raster, const Box& part) {
+    std::string rgba;
+    rgba.reserve(size_t(part.width) * part.height * 4);
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
+            for (const int shift : {16, 8, 0, 24}) rgba += char(raster.At(x, y) >> shift);
+        }
+    }
+    std::string packed(ZSTD_compressBound(rgba.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), rgba.data(), rgba.size(), kCompressionLevel));
+    return packed;
+}
+
+template <class Record>
+std::string BytesOf(const Record& record) {
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+std::string BakeSprite(const SvgSheet& sheet, const SvgSheet::Group& group) try {
+    Box ink{};
+    std::string pixels;
+    if (group.node.first_child()) {
+        const Box box = Measure(sheet.CutOut(group, {0, 0, 1, 1}));
+        const Raster raster = Draw(sheet.CutOut(group, box), box);
+        ink = InkOf(raster);
+        pixels = CompressedRgba(raster, ink);
+    }
+    const sheet_file::Entry entry{
+        float(group.x),         float(group.y), ink.x, ink.y, ink.width, ink.height, uint32_t(group.id.size()),
+        uint32_t(pixels.size())};
+    return BytesOf(entry) + group.id + pixels;
+} catch (const SourceError&) {
+    throw;
+} catch (const std::runtime_error& error) {
+    throw sheet.ErrorAt(group.node, fmt::format("sprite '{}': {}", group.id, error.what()));
+}
+
+std::string BakeSheet(const SvgSheet& sheet) {
+    std::string bytes = BytesOf(sheet_file::Header{.sprites = uint32_t(sheet.Groups().size())});
+    for (const SvgSheet::Group& group : sheet.Groups()) bytes += BakeSprite(sheet, group);
+    return bytes;
+}
+
+}  // namespace
+
+void PlanSheets(const fs::path& content, Plan& plan) {
+    for (const fs::path& source : FilesBelow(content, ".svg")) {
+        const std::string text = ReadFile(source);
+        plan.jobs.push_back({"sheets" / source.lexically_relative(content).replace_extension(".sheet"),
+                             std::string(kVersion) + text, [=](const fs::path& file) {
+                                 WriteFile(file, BakeSheet({source, text}));
+                             }});
+    }
+}
+
+}  // namespace bake
