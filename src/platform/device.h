@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class Language { english, chinese };
+enum class Orientation { landscapeLeft, landscapeRight };
+
+/// A reading of the clock on the wall, in seconds from 1970-01-01 00:00 local time.
+using LocalTime = std::int64_t;
+
+/// Reads "2026-03-02", "2026-03-02T10:30" or "2026-03-02T10:30:00", with any zone ignored.
+std::optional<LocalTime> ParseLocalTime(std::string_view text);
+/// Writes "2026-03-02T10:30:00".
+std::string FormatLocalTime(LocalTime time);
+
+/// The pixels at each edge of the screen that a notch or a rounded corner may hide.
+struct Insets {
+    float left = 0, right = 0, bottom = 0, top = 0;
+};
+
+/// Facts about the machine that the game runs on. A test may change them at any time.
+struct Device {
+    Language language = Language::english;
+    std::string dataFolder;
+    /// Nothing on a desktop waits for the network, so the game is never told to go and find one.
+    bool internetReachable = true;
+    Insets unsafeEdges;
+    Orientation orientation = Orientation::landscapeLeft;
+    /// When set, the time of day: it follows the game's frames in place of the real clock.
+    std::optional<double> simulatedTime;
+
+    LocalTime Now() const;
+};
+
+/// The language that the user's locale asks for.
+Language SystemLanguage();
+/// The user's standard place for this game's data.
+std::string DefaultDataFolder();
+/// The folder that holds the running program.
+std::string ProgramFolder();
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/host.h"
+
+#include "platform/temporary_folder.h"
+
+namespace platform {
+
+Host::Host(const HostOptions& options)
+    : temporary_(options.dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+      seed(options.seed),
+      settings(options.settings),
+      device{.language = options.language,
+             .dataFolder = temporary_ ? temporary_->Path() : options.dataFolder,
+             .simulatedTime = options.now},
+      window(options.mode, options.screen),
+      store(device.dataFolder + "/settings.json") {}
+
+Host::~Host() = default;
+
+void Host::EndFrame(double seconds) {
+    store.SaveChanges();
+    if (device.simulatedTime) *device.simulatedTime += seconds;
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+/// Something that the player did to the window.
+struct InputEvent {
+    enum class Kind { fingerDown, fingerMove, fingerUp, focusLost, focusGained, quit };
+
+    Kind kind;
+    std::int64_t finger = 0;  ///< Any number that stays the same from down to up. The mouse is a finger too.
+    float x = 0, y = 0;       ///< Pixels of the logical screen, from its bottom left corner.
+};
+
+}  // namespace platform
