@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +49,15 @@ LocalTime Device::Now() const {
     std::tm local{};
     localtime_r(&now, &local);
     return now + local.tm_gmtoff;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://");
+    const bool plain = std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
+    if (!known || !plain) return false;
+    if (!openedUrls) return SDL_OpenURL(url.c_str()) == 0;
+    openedUrls->push_back(url);
+    return true;
 }
 
 Language SystemLanguage() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -33,8 +34,14 @@ struct Device {
     Orientation orientation = Orientation::landscapeLeft;
     /// When set, the time of day: it follows the game's frames in place of the real clock.
     std::optional<double> simulatedTime;
+    /// A desktop has no apps of the phone's kind.
+    std::vector<std::string> installedApps;
+    /// When set, addresses are noted here in place of being opened.
+    std::optional<std::vector<std::string>> openedUrls;
 
     LocalTime Now() const;
+    /// Hands a web or store address to the system. False for any other kind of address, and when nothing takes it.
+    bool OpenUrl(const std::string& url);
 };
 
 /// The language that the user's locale asks for.

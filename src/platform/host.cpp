@@ -12,7 +12,9 @@ Host::Host(const HostOptions& options)
              .dataFolder = temporary_ ? temporary_->Path() : options.dataFolder,
              .simulatedTime = options.now},
       window(options.mode, options.screen),
-      store(device.dataFolder + "/settings.json") {}
+      store(device.dataFolder + "/settings.json") {
+    if (window.Headless()) device.openedUrls.emplace();
+}
 
 Host::~Host() = default;
 
