@@ -1,0 +1,48 @@
+#include "engine/base/event.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+
+std::shared_ptr<const Listener> Listener::Make(Owner owner, Function function, MethodKey method) {
+    return std::make_shared<const Listener>(Listener{owner, std::move(function), method});
+}
+
+void Listener::Call(std::shared_ptr<const Listener> listener, const void* arguments) {
+    if (listener && listener->owner) Guarded(listener->owner, [&] { listener->function(arguments); });
+}
+
+EventBase::Listeners EventBase::LiveListeners() const {
+    Listeners live = listeners_ ? *listeners_ : Listeners();
+    std::erase_if(live, [](const auto& listener) { return !listener->owner; });
+    return live;
+}
+
+void EventBase::Append(std::shared_ptr<const Listener> listener) {
+    if (!listener) return;
+    Listeners changed = LiveListeners();
+    changed.push_back(std::move(listener));
+    listeners_ = std::make_shared<const Listeners>(std::move(changed));
+}
+
+void EventBase::RemoveLast(Owner owner, Listener::MethodKey method) {
+    Listeners changed = LiveListeners();
+    const auto last = std::find_if(changed.rbegin(), changed.rend(), [&](const auto& listener) {
+        return listener->owner == owner && listener->method == method;
+    });
+    if (last == changed.rend()) return;
+    changed.erase(std::next(last).base());
+    listeners_ = std::make_shared<const Listeners>(std::move(changed));
+}
+
+void EventBase::RemoveAll(Owner owner) {
+    Listeners changed = LiveListeners();
+    std::erase_if(changed, [&](const auto& listener) { return listener->owner == owner; });
+    listeners_ = std::make_shared<const Listeners>(std::move(changed));
+}
+
+void EventBase::Raise(const void* arguments) const {
+    if (const auto snapshot = listeners_) {
+        for (const auto& listener : *snapshot) Listener::Call(listener, arguments);
+    }
+}

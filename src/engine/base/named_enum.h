@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The names of an enumeration, read from the text of its declaration.
+class EnumNames {
+public:
+    struct Entry {
+        std::string name;
+        int value;
+    };
+
+    EnumNames(std::string_view typeName, std::string_view declaration);
+
+    std::string_view TypeName() const { return typeName_; }
+    const std::vector<Entry>& Entries() const { return entries_; }
+    /// Empty for a value that has no name.
+    const std::string& NameOf(int value) const;
+    std::optional<int> ValueOf(std::string_view name) const;
+
+private:
+    std::string_view typeName_;
+    std::vector<Entry> entries_;
+};
+
+/// Declares an `enum class` whose names templates, saves and `EnumName` can use:
+/// `NAMED_ENUM(Mood, calm, cross = 5);`. Explicit values must be plain integers.
+#define NAMED_ENUM(Name, ...) ENUM_WITH_NAMES(inline, Name, __VA_ARGS__)
+/// The same inside a class.
+#define NESTED_ENUM(Name, ...) ENUM_WITH_NAMES(friend, Name, __VA_ARGS__)
+
+#define ENUM_WITH_NAMES(linkage, Name, ...)                \
+    enum class Name : int { __VA_ARGS__ };                 \
+    linkage const EnumNames& NamesOf(Name) {               \
+        static const EnumNames names(#Name, #__VA_ARGS__); \
+        return names;                                      \
+    }                                                      \
+    static_assert(true)
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires(E value) { NamesOf(value); };
+
+template <NamedEnum E>
+const std::string& EnumName(E value) {
+    return NamesOf(value).NameOf(static_cast<int>(value));
+}
+
+/// The value with exactly this name, if there is one.
+template <NamedEnum E>
+std::optional<E> ParseEnum(std::string_view name) {
+    const std::optional<int> value = NamesOf(E{}).ValueOf(name);
+    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
+}
+
+/// Every value, in the order declared.
+template <NamedEnum E>
+std::vector<E> EnumValues() {
+    std::vector<E> values;
+    for (const auto& entry : NamesOf(E{}).Entries()) values.push_back(static_cast<E>(entry.value));
+    return values;
+}

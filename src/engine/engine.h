@@ -1,0 +1,18 @@
+#pragma once
+
+// The everyday engine, as game code sees it. Precompiled, so a change to any of these rebuilds the whole game.
+
+#include "engine/base/event.h"
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/base/named_enum.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "engine/content/problems.h"
+#include "engine/content/template.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/tintable.h"
