@@ -43,14 +43,14 @@ public:
     CallBack(std::nullptr_t) {}
 
     template <class Function>
-        requires(!std::is_member_function_pointer_v<Function>)
-    CallBack(Owner owner, Function function) : listener_(Listener::Make(owner, Unpacking(std::move(function)))) {}
+    requires(!std::is_member_function_pointer_v<Function>) CallBack(Owner owner, Function function)
+        : listener_(Listener::Make(owner, Unpacking(std::move(function)))) {}
 
     template <class Pointer, class Result, class Class, class... Params>
     CallBack(Pointer owner, Result (Class::*method)(Params...))
-        : listener_(Listener::Make(
-              owner, Unpacking([owner, method](Params... params) { ((*owner).*method)(params...); }),
-              Listener::KeyOf(method))) {}
+        : listener_(Listener::Make(owner,
+                                   Unpacking([owner, method](Params... params) { ((*owner).*method)(params...); }),
+                                   Listener::KeyOf(method))) {}
 
     void operator()(Args... args) const {
         const Arguments arguments(args...);

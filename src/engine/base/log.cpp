@@ -12,7 +12,9 @@ LogSink& Sink() {
 
 }  // namespace
 
-LogSink SetLogSink(LogSink sink) { return std::exchange(Sink(), std::move(sink)); }
+LogSink SetLogSink(LogSink sink) {
+    return std::exchange(Sink(), std::move(sink));
+}
 
 void LogLine(LogLevel level, fmt::string_view format, fmt::format_args values) {
     if (Sink()) {

@@ -41,7 +41,9 @@ private:
     static_assert(true)
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E value) { NamesOf(value); };
+concept NamedEnum = std::is_enum_v<E> && requires(E value) {
+    NamesOf(value);
+};
 
 template <NamedEnum E>
 const std::string& EnumName(E value) {

@@ -11,7 +11,9 @@ std::vector<void (*)()>& CleanUps() {
 
 }  // namespace
 
-void AtRunEnd(void (*cleanUp)()) { CleanUps().push_back(cleanUp); }
+void AtRunEnd(void (*cleanUp)()) {
+    CleanUps().push_back(cleanUp);
+}
 
 void EndRun() {
     while (!CleanUps().empty()) {

@@ -42,7 +42,9 @@ Entity::~Entity() {
     Table().freeSlots.push_back(life_.slot);
 }
 
-std::string Entity::Label() const { return TypeName(typeid(*this)); }
+std::string Entity::Label() const {
+    return TypeName(typeid(*this));
+}
 
 std::string TypeName(const std::type_info& type) {
     char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
@@ -51,4 +53,6 @@ std::string TypeName(const std::type_info& type) {
     return name;
 }
 
-void ThrowEmptyRef() { throw std::logic_error("followed an empty Ref"); }
+void ThrowEmptyRef() {
+    throw std::logic_error("followed an empty Ref");
+}

@@ -58,8 +58,8 @@ public:
     }
 
     template <class U>
-        requires(!std::same_as<T, U> && std::derived_from<U, T>)
-    Ref(const Ref<U>& other) : target_(other.Pointer()), life_(other.life_) {}
+    requires(!std::same_as<T, U> && std::derived_from<U, T>) Ref(const Ref<U>& other)
+        : target_(other.Pointer()), life_(other.life_) {}
 
     explicit operator bool() const { return life_.Alive(); }
     T* operator->() const {

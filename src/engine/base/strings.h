@@ -16,4 +16,6 @@ constexpr std::string_view Trim(std::string_view text) {
     return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-constexpr bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+constexpr bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != text.npos;
+}

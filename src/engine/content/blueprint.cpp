@@ -13,8 +13,9 @@
 namespace {
 
 constexpr std::pair<std::string_view, Data Blueprint::*> kProperties[] = {
-    {"at", &Blueprint::at},       {"stand", &Blueprint::stand},   {"z", &Blueprint::z},     {"angle", &Blueprint::angle},
-    {"scale", &Blueprint::scale}, {"active", &Blueprint::active}, {"tag", &Blueprint::tag}, {"layer", &Blueprint::layer},
+    {"at", &Blueprint::at},       {"stand", &Blueprint::stand}, {"z", &Blueprint::z},
+    {"angle", &Blueprint::angle}, {"scale", &Blueprint::scale}, {"active", &Blueprint::active},
+    {"tag", &Blueprint::tag},     {"layer", &Blueprint::layer},
 };
 
 const ComponentType& TypeNamed(const Data& name) {

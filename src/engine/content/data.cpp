@@ -39,10 +39,18 @@ void Report(const ContentError& fault) {
 
 Data::Data(Node node) : node_(std::make_shared<const Node>(std::move(node))) {}
 
-Data Data::OfText(std::string text) { return Data({.kind = Kind::Scalar, .text = std::move(text)}); }
-Data Data::OfBool(bool value) { return Data({.kind = Kind::Scalar, .text = value ? "true" : "false", .isBare = true}); }
-Data Data::OfList(std::vector<Data> items) { return Data({.kind = Kind::List, .items = std::move(items)}); }
-Data Data::OfMap(std::vector<Entry> entries) { return Data({.kind = Kind::Map, .entries = std::move(entries)}); }
+Data Data::OfText(std::string text) {
+    return Data({.kind = Kind::Scalar, .text = std::move(text)});
+}
+Data Data::OfBool(bool value) {
+    return Data({.kind = Kind::Scalar, .text = value ? "true" : "false", .isBare = true});
+}
+Data Data::OfList(std::vector<Data> items) {
+    return Data({.kind = Kind::List, .items = std::move(items)});
+}
+Data Data::OfMap(std::vector<Entry> entries) {
+    return Data({.kind = Kind::Map, .entries = std::move(entries)});
+}
 
 Data Data::OfNumber(double number) {
     const std::string text = number == std::floor(number) ? fmt::format("{}", number) : fmt::format("{:.7g}", number);
@@ -57,9 +65,13 @@ Data Data::WrittenAt(const Data& other) const {
     return Data(std::move(moved));
 }
 
-Data::Kind Data::GetKind() const { return node_ ? node_->kind : Kind::Null; }
+Data::Kind Data::GetKind() const {
+    return node_ ? node_->kind : Kind::Null;
+}
 
-bool Data::IsNumber() const { return IsScalar() && ParseWhole<float>(Text()); }
+bool Data::IsNumber() const {
+    return IsScalar() && ParseWhole<float>(Text());
+}
 
 const std::string& Data::Text() const {
     if (!IsScalar()) Fail("expected a single value");
@@ -120,7 +132,9 @@ std::string Data::Where() const {
     return node_ && node_->file ? fmt::format("{}:{}", *node_->file, node_->line) : "(no file)";
 }
 
-void Data::Fail(std::string_view message) const { throw ContentError(fmt::format("{}: {}", Where(), message)); }
+void Data::Fail(std::string_view message) const {
+    throw ContentError(fmt::format("{}: {}", Where(), message));
+}
 
 std::string Data::ToJson() const {
     if (IsNull()) return "null";

@@ -128,7 +128,9 @@ struct FieldCodec<std::optional<T>> {
 
 /// A plain record with a `Describe` of its own is written as a map.
 template <class T>
-    requires requires(T record, Fields& fields) { record.Describe(fields); }
+requires requires(T record, Fields& fields) {
+    record.Describe(fields);
+}
 struct FieldCodec<T> {
     static void Read(const Data& data, T& record, Ref<Object> holder) {
         const Fields fields = Fields::Of(record);

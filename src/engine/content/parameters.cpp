@@ -46,7 +46,8 @@ Data Substitute(const Data& data, const Values& values) {
     }
     if (data.IsNull()) return data;
     Values entries;
-    for (const auto& [key, value] : data.Entries()) entries.push_back({Substitute(key, values), Substitute(value, values)});
+    for (const auto& [key, value] : data.Entries())
+        entries.push_back({Substitute(key, values), Substitute(value, values)});
     return Data::OfMap(std::move(entries)).WrittenAt(data);
 }
 

@@ -6,7 +6,8 @@
 
 void Problems::Add(std::string_view problem) const {
     const Object& object = *component_->object;
-    Report(ContentError(fmt::format("{}: {} on '{}': {}", object.source, component_->Type().name, object.name, problem)));
+    Report(
+        ContentError(fmt::format("{}: {} on '{}': {}", object.source, component_->Type().name, object.name, problem)));
 }
 
 void Problems::Require(bool holds, std::string_view problem) const {

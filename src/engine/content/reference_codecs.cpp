@@ -50,7 +50,8 @@ Ref<Object> ResolveObject(const Data& path, Ref<Object> holder) {
     std::string_view rest = path.Text();
     const std::string_view first = TakeUntil(rest, '/');
     for (Ref<Object> scope = holder; scope; scope = scope->Parent()) {
-        for (const Ref<Object>& start : {scope->Child(first), scope->name == first ? scope : nullptr, scope->Find(first)}) {
+        for (const Ref<Object>& start :
+             {scope->Child(first), scope->name == first ? scope : nullptr, scope->Find(first)}) {
             if (const Ref<Object> found = start ? start->Child(rest) : nullptr) return found;
         }
     }
@@ -63,7 +64,9 @@ Ref<Component> ResolveComponent(const Data& path, Ref<Object> holder, ComponentT
     return component;
 }
 
-Data WriteReference(Ref<SceneEntity> target) { return target ? Data::OfText(target->Path()) : Data(); }
+Data WriteReference(Ref<SceneEntity> target) {
+    return target ? Data::OfText(target->Path()) : Data();
+}
 
 void EventCodec::Read(const Data& data, EventBase& event, Ref<Object> holder) {
     for (const Data& binding : data.IsList() ? data.Items() : std::span(&data, 1)) {
@@ -71,7 +74,9 @@ void EventCodec::Read(const Data& data, EventBase& event, Ref<Object> holder) {
     }
 }
 
-Data EventCodec::Write(const EventBase& event) { return Data::OfNumber(event.LiveListeners().size()); }
+Data EventCodec::Write(const EventBase& event) {
+    return Data::OfNumber(event.LiveListeners().size());
+}
 
 void EventCodec::Copy(const EventBase& from, EventBase& to, const Redirects& redirects) {
     for (const auto& listener : from.LiveListeners()) {

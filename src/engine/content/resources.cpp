@@ -26,8 +26,12 @@ std::optional<std::string> ReadWhole(const fs::path& path) {
 
 }  // namespace
 
-const std::string& Resources::ContentFolder() { return PerRun<Folders>().content; }
-const std::string& Resources::BakedFolder() { return PerRun<Folders>().baked; }
+const std::string& Resources::ContentFolder() {
+    return PerRun<Folders>().content;
+}
+const std::string& Resources::BakedFolder() {
+    return PerRun<Folders>().baked;
+}
 
 void Resources::SetFolders(std::string content, std::string baked) {
     PerRun<Folders>() = {std::move(content), std::move(baked)};
@@ -38,7 +42,9 @@ bool Resources::Exists(std::string_view file) {
     return fs::is_regular_file(fs::path(ContentFolder()) / file, ignored);
 }
 
-std::optional<std::string> Resources::Read(std::string_view file) { return ReadWhole(fs::path(ContentFolder()) / file); }
+std::optional<std::string> Resources::Read(std::string_view file) {
+    return ReadWhole(fs::path(ContentFolder()) / file);
+}
 
 std::optional<std::string> Resources::ReadBaked(std::string_view file) {
     return ReadWhole(fs::path(BakedFolder()) / file);

@@ -85,7 +85,9 @@ Template Template::Load(std::string_view path) {
     return loaded;
 }
 
-const std::string& Template::Name() const { return GetBlueprint().name; }
+const std::string& Template::Name() const {
+    return GetBlueprint().name;
+}
 
 const Blueprint& Template::GetBlueprint() const {
     if (path_.empty()) throw std::logic_error("used an empty Template");
@@ -99,9 +101,13 @@ void FieldCodec<Template>::Read(const Data& data, Template& value) {
     if (!value) data.Fail(fmt::format("there is no template '{}'", data.Text()));
 }
 
-Data FieldCodec<Template>::Write(const Template& value) { return value ? Data::OfText(value.Path()) : Data(); }
+Data FieldCodec<Template>::Write(const Template& value) {
+    return value ? Data::OfText(value.Path()) : Data();
+}
 
-Ref<Object> InstantiateAsleep(const Template& source) { return source ? Builder().Build(source.GetBlueprint()) : nullptr; }
+Ref<Object> InstantiateAsleep(const Template& source) {
+    return source ? Builder().Build(source.GetBlueprint()) : nullptr;
+}
 
 Ref<Object> Instantiate(const Template& source, Ref<Object> parent) {
     if (!source) return {};

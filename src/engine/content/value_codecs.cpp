@@ -17,7 +17,9 @@ std::vector<float> ReadNumbers(const Data& data, size_t least, size_t most, floa
     return numbers;
 }
 
-Data WriteNumbers(const std::vector<float>& numbers) { return FieldCodec<std::vector<float>>::Write(numbers); }
+Data WriteNumbers(const std::vector<float>& numbers) {
+    return FieldCodec<std::vector<float>>::Write(numbers);
+}
 
 Color ReadHexColor(const Data& data) {
     std::string digits = data.Text().starts_with('#') ? data.Text().substr(1) : "";
@@ -31,32 +33,56 @@ Color ReadHexColor(const Data& data) {
 
 }  // namespace
 
-void FieldCodec<bool>::Read(const Data& data, bool& value) { value = data.Bool(); }
-Data FieldCodec<bool>::Write(const bool& value) { return Data::OfBool(value); }
+void FieldCodec<bool>::Read(const Data& data, bool& value) {
+    value = data.Bool();
+}
+Data FieldCodec<bool>::Write(const bool& value) {
+    return Data::OfBool(value);
+}
 
-void FieldCodec<int>::Read(const Data& data, int& value) { value = data.Int(); }
-Data FieldCodec<int>::Write(const int& value) { return Data::OfNumber(value); }
+void FieldCodec<int>::Read(const Data& data, int& value) {
+    value = data.Int();
+}
+Data FieldCodec<int>::Write(const int& value) {
+    return Data::OfNumber(value);
+}
 
-void FieldCodec<float>::Read(const Data& data, float& value) { value = data.Number(); }
-Data FieldCodec<float>::Write(const float& value) { return Data::OfNumber(value); }
+void FieldCodec<float>::Read(const Data& data, float& value) {
+    value = data.Number();
+}
+Data FieldCodec<float>::Write(const float& value) {
+    return Data::OfNumber(value);
+}
 
-void FieldCodec<std::string>::Read(const Data& data, std::string& value) { value = data.Text(); }
-Data FieldCodec<std::string>::Write(const std::string& value) { return Data::OfText(value); }
+void FieldCodec<std::string>::Read(const Data& data, std::string& value) {
+    value = data.Text();
+}
+Data FieldCodec<std::string>::Write(const std::string& value) {
+    return Data::OfText(value);
+}
 
-void FieldCodec<Data>::Read(const Data& data, Data& value) { value = data; }
-Data FieldCodec<Data>::Write(const Data& value) { return value; }
+void FieldCodec<Data>::Read(const Data& data, Data& value) {
+    value = data;
+}
+Data FieldCodec<Data>::Write(const Data& value) {
+    return value;
+}
 
 void FieldCodec<Vec2>::Read(const Data& data, Vec2& value) {
     const std::vector<float> n = data.IsScalar() ? std::vector(2, data.Number()) : ReadNumbers(data, 2, 2, 0, "[x, y]");
     value = {n[0], n[1]};
 }
-Data FieldCodec<Vec2>::Write(const Vec2& value) { return WriteNumbers({value.x, value.y}); }
+Data FieldCodec<Vec2>::Write(const Vec2& value) {
+    return WriteNumbers({value.x, value.y});
+}
 
 void FieldCodec<Vec3>::Read(const Data& data, Vec3& value) {
     const std::vector<float> n = ReadNumbers(data, 2, 3, 0, "[x, y] or [x, y, z]");
     value = {n[0], n[1], n[2]};
 }
-Data FieldCodec<Vec3>::Write(const Vec3& value) { return WriteNumbers({value.x, value.y, value.z}); }
+Data FieldCodec<Vec3>::Write(const Vec3& value) {
+    return WriteNumbers({value.x, value.y, value.z});
+}
 
 void FieldCodec<Rect>::Read(const Data& data, Rect& value) {
     const std::vector<float> n = ReadNumbers(data, 4, 4, 0, "[left, bottom, right, top]");
@@ -74,7 +100,9 @@ void FieldCodec<Color>::Read(const Data& data, Color& value) {
         value = {n[0], n[1], n[2], n[3]};
     }
 }
-Data FieldCodec<Color>::Write(const Color& value) { return WriteNumbers({value.r, value.g, value.b, value.a}); }
+Data FieldCodec<Color>::Write(const Color& value) {
+    return WriteNumbers({value.r, value.g, value.b, value.a});
+}
 
 int ReadEnumValue(const Data& data, const EnumNames& names) {
     const std::optional<int> value = names.ValueOf(data.Text());

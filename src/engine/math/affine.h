@@ -18,8 +18,8 @@ struct Affine {
     /// The upright box around the image of `box`.
     Rect Apply(const Rect& box) const {
         const Vec2 size = box.Size();
-        return Rect::Around(Apply(box.Center()), {std::abs(a * size.x) + std::abs(c * size.y),
-                                                  std::abs(b * size.x) + std::abs(d * size.y)});
+        return Rect::Around(Apply(box.Center()),
+                            {std::abs(a * size.x) + std::abs(c * size.y), std::abs(b * size.x) + std::abs(d * size.y)});
     }
 
     /// First `m`, then this.

@@ -4,8 +4,12 @@
 
 inline constexpr float kPi = 3.14159265358979f;
 
-constexpr float ToRadians(float degrees) { return degrees * (kPi / 180); }
-constexpr float ToDegrees(float radians) { return radians * (180 / kPi); }
+constexpr float ToRadians(float degrees) {
+    return degrees * (kPi / 180);
+}
+constexpr float ToDegrees(float radians) {
+    return radians * (180 / kPi);
+}
 
 /// Unlike std::clamp this is safe when the range is inside out: `low` wins.
 constexpr float Clamp(float value, float low, float high) {
@@ -13,10 +17,14 @@ constexpr float Clamp(float value, float low, float high) {
     return value < low ? low : value;
 }
 
-constexpr float Clamp01(float value) { return Clamp(value, 0, 1); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0, 1);
+}
 
 /// -1 below zero, else 1.
-constexpr float Sign(float value) { return value < 0 ? -1.f : 1.f; }
+constexpr float Sign(float value) {
+    return value < 0 ? -1.f : 1.f;
+}
 
 /// From `a` at t = 0 to `b` at t = 1, and on beyond them. Works for numbers, vectors and colours.
 template <class T>
@@ -25,9 +33,13 @@ constexpr T Lerp(const T& a, const T& b, float t) {
 }
 
 /// Where `value` lies between `a` (0) and `b` (1), clamped; 0 when they are equal.
-constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
+constexpr float InverseLerp(float a, float b, float value) {
+    return a == b ? 0 : Clamp01((value - a) / (b - a));
+}
 
-constexpr float MoveTowards(float from, float to, float maxStep) { return from + Clamp(to - from, -maxStep, maxStep); }
+constexpr float MoveTowards(float from, float to, float maxStep) {
+    return from + Clamp(to - from, -maxStep, maxStep);
+}
 
 /// The same direction in [0, 360).
 inline float WrapAngle(float degrees) {

@@ -59,9 +59,15 @@ struct Vec3 {
     float Length() const { return std::sqrt(SquaredLength()); }
 };
 
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+constexpr float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+constexpr float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
 
 inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
     return Distance(from, to) <= maxStep ? to : from + (to - from).Normalized() * maxStep;

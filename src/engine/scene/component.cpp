@@ -25,13 +25,17 @@ void Component::Sync() {
     Guarded(this, [this] { running_ ? OnEnable() : OnDisable(); });
 }
 
-void Component::DestroyComponent() { Scene::Current().doomedComponents_.push_back(this); }
+void Component::DestroyComponent() {
+    Scene::Current().doomedComponents_.push_back(this);
+}
 
 RoutineHandle Component::Run(Routine routine, std::string_view name) {
     return PerRun<Scheduler>().Start(std::move(routine), this, object, name);
 }
 
-void Component::StopRoutine(std::string_view name) { PerRun<Scheduler>().StopHosted(this, name); }
+void Component::StopRoutine(std::string_view name) {
+    PerRun<Scheduler>().StopHosted(this, name);
+}
 
 RoutineHandle Component::After(float seconds, std::function<void()> action) {
     return After(Seconds(seconds), std::move(action));
@@ -49,4 +53,6 @@ RoutineHandle Component::AfterWhileShown(Wait wait, std::function<void()> action
     return Run(Delay(std::move(wait), {this, std::move(action)}));
 }
 
-std::string Component::Label() const { return Path() + " (" + TypeName(typeid(*this)) + ")"; }
+std::string Component::Label() const {
+    return Path() + " (" + TypeName(typeid(*this)) + ")";
+}

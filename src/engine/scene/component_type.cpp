@@ -29,7 +29,9 @@ std::vector<const ComponentType*> ComponentType::All() {
     return all;
 }
 
-bool Shorthand::Register(Shorthand shorthand) { return Registry<Shorthand>().emplace(shorthand.key, shorthand).second; }
+bool Shorthand::Register(Shorthand shorthand) {
+    return Registry<Shorthand>().emplace(shorthand.key, shorthand).second;
+}
 
 const Shorthand* Shorthand::Find(std::string_view key) {
     const auto found = Registry<Shorthand>().find(key);

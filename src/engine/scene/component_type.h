@@ -50,11 +50,18 @@ ComponentType& ComponentType::Of() {
             }
         }(),
         .includes = IsA<T>,
-        .hasFixedUpdate = !requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; },
-        .hasUpdate = !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-        .hasLateUpdate = !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; },
-    };
-    return type;
+        .hasFixedUpdate = !requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+}
+, .hasUpdate = !requires {
+    requires std::same_as<decltype(&T::Update), Inherited>;
+}
+, .hasLateUpdate = !requires {
+    requires std::same_as<decltype(&T::LateUpdate), Inherited>;
+}
+,
+}
+;
+return type;
 }
 
 /// Lets templates name a component class: `REGISTER(NightLamp);`, `REGISTER(Goods, .role = Role::Base);`.

@@ -7,7 +7,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
-Object::Object() { node_ = this; }
+Object::Object() {
+    node_ = this;
+}
 
 Object::~Object() = default;
 
@@ -73,7 +75,9 @@ void Object::PassShownDown(std::vector<Component*>& affected) {
     for (const Ref<Object>& child : children_) child->PassShownDown(affected);
 }
 
-std::vector<Ref<Object>>& Object::Siblings() const { return parent_ ? parent_->children_ : Scene::Current().roots_; }
+std::vector<Ref<Object>>& Object::Siblings() const {
+    return parent_ ? parent_->children_ : Scene::Current().roots_;
+}
 
 void Object::SetParent(Ref<Object> parent, Keep keep) {
     if (parent && parent->IsUnder(this)) return LogError("{}: cannot be put under {}", Path(), parent->Path());
@@ -98,7 +102,9 @@ bool Object::IsUnder(Ref<Object> ancestor) const {
     return ancestor == this || (parent_ && parent_->IsUnder(ancestor));
 }
 
-int Object::SiblingIndex() const { return IndexOf(Siblings(), this); }
+int Object::SiblingIndex() const {
+    return IndexOf(Siblings(), this);
+}
 
 void Object::SetSiblingIndex(int index) {
     std::vector<Ref<Object>>& siblings = Siblings();

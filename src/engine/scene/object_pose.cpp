@@ -3,7 +3,9 @@
 namespace {
 
 /// `value / scale`, or `fallback` where the scale has flattened the axis.
-float Unscale(float value, float scale, float fallback) { return std::abs(scale) > 1e-10f ? value / scale : fallback; }
+float Unscale(float value, float scale, float fallback) {
+    return std::abs(scale) > 1e-10f ? value / scale : fallback;
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void Object::SetXY(Vec2 position) {
     if (above.Invertible()) SetLocalXY(above.Inverse().ApplyToDirection(position - Vec2(above.tx, above.ty)));
 }
 
-void Object::SetZ(float z) { SetLocalZ(Unscale(z - ParentWorld().z, ParentWorld().scale.z, localPosition_.z)); }
+void Object::SetZ(float z) {
+    SetLocalZ(Unscale(z - ParentWorld().z, ParentWorld().scale.z, localPosition_.z));
+}
 
 void Object::SetAngle(float degrees) {
     const float turn = degrees - ParentWorld().angle;
@@ -46,7 +50,9 @@ void Object::SetWorldScale(Vec3 scale) {
                    Unscale(scale.z, above.z, localScale_.z)});
 }
 
-Vec3 Object::ToWorld(Vec3 local) const { return {ToWorld(local.xy()), World().z + World().scale.z * local.z}; }
+Vec3 Object::ToWorld(Vec3 local) const {
+    return {ToWorld(local.xy()), World().z + World().scale.z * local.z};
+}
 
 Vec3 Object::ToLocal(Vec3 world) const {
     return {ToLocal(world.xy()), Unscale(world.z - World().z, World().scale.z, 0)};

@@ -6,13 +6,27 @@
 Wait::Wait(Kind kind, float amount, std::function<bool()> condition)
     : kind(kind), amount(amount), condition(std::move(condition)) {}
 
-Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds}; }
-Wait UnscaledSeconds(float seconds) { return {Wait::Kind::UnscaledSeconds, seconds}; }
-Wait Frames(int count) { return {Wait::Kind::Frames, static_cast<float>(count)}; }
-Wait NextFrame() { return Frames(1); }
-Wait EndOfFrame() { return {Wait::Kind::EndOfFrame}; }
-Wait NextFixedStep() { return {Wait::Kind::FixedStep}; }
-Wait Until(std::function<bool()> condition) { return {Wait::Kind::Until, 0, std::move(condition)}; }
+Wait Seconds(float seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
+Wait UnscaledSeconds(float seconds) {
+    return {Wait::Kind::UnscaledSeconds, seconds};
+}
+Wait Frames(int count) {
+    return {Wait::Kind::Frames, static_cast<float>(count)};
+}
+Wait NextFrame() {
+    return Frames(1);
+}
+Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
+Wait NextFixedStep() {
+    return {Wait::Kind::FixedStep};
+}
+Wait Until(std::function<bool()> condition) {
+    return {Wait::Kind::Until, 0, std::move(condition)};
+}
 
 Routine::Pause Routine::promise_type::await_transform(const Wait& wait) {
     task->wait = wait;
@@ -46,6 +60,10 @@ void RoutineHandle::Stop() const {
     if (task_) task_->stopped = true;
 }
 
-bool RoutineHandle::IsRunning() const { return task_ && task_->CanGoOn(); }
+bool RoutineHandle::IsRunning() const {
+    return task_ && task_->CanGoOn();
+}
 
-RoutineHandle RunFor(Owner owner, Routine routine) { return PerRun<Scheduler>().Start(std::move(routine), owner); }
+RoutineHandle RunFor(Owner owner, Routine routine) {
+    return PerRun<Scheduler>().Start(std::move(routine), owner);
+}

@@ -64,8 +64,8 @@ public:
     struct promise_type {
         promise_type() = default;
         template <class Self, class... Arguments>
-            requires std::derived_from<std::remove_cvref_t<Self>, Entity>
-        promise_type(Self& self, Arguments&...) : self(&self), isMember(true) {}
+        requires std::derived_from<std::remove_cvref_t<Self>, Entity> promise_type(Self& self, Arguments&...)
+            : self(&self), isMember(true) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

@@ -28,15 +28,25 @@ Ref<Object> ChildNamed(const Object& parent, std::string_view name) {
 
 }  // namespace
 
-const std::string& SceneEntity::Name() const { return node_->name; }
+const std::string& SceneEntity::Name() const {
+    return node_->name;
+}
 
-std::string SceneEntity::Path() const { return Parent() ? Parent()->Path() + '/' + Name() : Name(); }
+std::string SceneEntity::Path() const {
+    return Parent() ? Parent()->Path() + '/' + Name() : Name();
+}
 
-Ref<Object> SceneEntity::Parent() const { return node_->parent_; }
+Ref<Object> SceneEntity::Parent() const {
+    return node_->parent_;
+}
 
-int SceneEntity::ChildCount() const { return Count(node_->children_); }
+int SceneEntity::ChildCount() const {
+    return Count(node_->children_);
+}
 
-std::vector<Ref<Object>> SceneEntity::Children() const { return node_->children_; }
+std::vector<Ref<Object>> SceneEntity::Children() const {
+    return node_->children_;
+}
 
 Ref<Object> SceneEntity::Child(int index) const {
     return index >= 0 && index < ChildCount() ? node_->children_[index] : nullptr;

@@ -1,0 +1,57 @@
+#include "engine/runtime.h"
+
+#include <filesystem>
+
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/content/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "platform/host.h"
+
+namespace {
+
+Engine* gRunning = nullptr;
+
+}  // namespace
+
+Engine::Engine(platform::Host& host) : host_(host) {
+    if (gRunning) throw std::logic_error("an engine is running already");
+    gRunning = this;
+
+    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    Resources::SetFolders(home / "content", home / "baked");
+    PerRun<RandomSource>() = RandomSource(host.seed);
+}
+
+Engine::~Engine() {
+    Scene::Current().Quit();
+    EndRun();
+    gRunning = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!gRunning) throw std::logic_error("no engine is running");
+    return *gRunning;
+}
+
+void Engine::Step() {
+    Time& time = PerRun<Time>();
+    Scene& scene = Scene::Current();
+    Scheduler& routines = PerRun<Scheduler>();
+
+    time.BeginFrame();
+    scene.RunStarts();
+    time.RunFixedSteps([&] {
+        scene.RunFixedUpdates();
+        routines.Resume(Scheduler::Moment::FixedStep);
+    });
+    scene.RunUpdates();
+    routines.Resume(Scheduler::Moment::Frame);
+    // What this frame created starts now, so that nothing is ever drawn before it has set itself up.
+    scene.RunStarts();
+    scene.RunLateUpdates();
+    routines.Resume(Scheduler::Moment::EndOfFrame);
+    scene.EndFrame();
+    host_.EndFrame(Time::kFrameSeconds);
+}

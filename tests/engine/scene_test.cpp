@@ -1,0 +1,127 @@
+#include "support/engine_test.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> gSteps;
+
+std::vector<std::string> TakeSteps() {
+    return std::exchange(gSteps, {});
+}
+
+/// Notes each step of its life.
+class Witness : public Component {
+public:
+    void Awake() override { Note("awake"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const std::string& step) { gSteps.push_back(Name() + " " + step); }
+};
+class EarlyWitness : public Witness {};
+
+REGISTER(Witness);
+REGISTER(EarlyWitness, .order = -1);
+
+class SceneTest : public EngineTest {
+protected:
+    SceneTest() { gSteps.clear(); }
+};
+
+TEST_F(SceneTest, WakesAtOnceAndStartsOnceParentsFirst) {
+    const Ref<Object> a =
+        Build("{name: a, Witness: , children: [{name: b, Witness: }, {name: c, active: false, Witness: }]}");
+    EXPECT_THAT(TakeSteps(), ElementsAre("a awake", "a enable", "b awake", "b enable"));
+    Step();
+    EXPECT_THAT(TakeSteps(), ElementsAre("a start", "b start", "a update", "b update"));
+
+    a->SetActive(false);
+    a->Child("c")->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeSteps(), ElementsAre("a disable", "b disable"));
+
+    a->Child("b")->Get<Witness>()->SetEnabled(false);
+    a->SetActive(true);
+    Step();
+    EXPECT_THAT(TakeSteps(), ElementsAre("a enable", "c awake", "c enable", "c start", "a update", "c update"));
+}
+
+TEST_F(SceneTest, ReparentingIsSilentUnlessItHides) {
+    const Ref<Object> a = Build("{name: a, Witness: }");
+    const Ref<Object> places = Build("children: [{name: shown}, {name: hidden, active: false}]");
+    TakeSteps();
+    a->SetParent(places->Child("shown"));
+    EXPECT_THAT(TakeSteps(), IsEmpty());
+    a->SetParent(places->Child("hidden"));
+    EXPECT_THAT(TakeSteps(), ElementsAre("a disable"));
+    EXPECT_TRUE(a->IsActive());
+    EXPECT_EQ(Scene::Find("hidden/a"), a);
+    EXPECT_FALSE(Scene::FindFirst<Witness>());
+}
+
+TEST_F(SceneTest, DestructionIsDeferredRepeatableAndEmptiesRefs) {
+    const Ref<Object> a = Build("{name: a, Witness: , children: [{name: b, Witness: }]}");
+    const Ref<Witness> b = a->Child("b")->Get<Witness>();
+    Step();
+    TakeSteps();
+    a->Destroy();
+    a->Destroy();
+    b->object->Destroy();
+    EXPECT_TRUE(b);
+    Step();
+    EXPECT_THAT(TakeSteps(), ElementsAre("a update", "b update", "a disable", "b disable", "a destroy", "b destroy"));
+
+    Build("{name: successor, Witness: }");
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_THROW(b->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, LoadingKeepsWhatAsksAndWakesInComponentOrder) {
+    Write("Scenes/Next.yaml", "children: [{name: late, Witness: }, {name: early, EarlyWitness: }]");
+    const Ref<Object> old = Object::Create("old"), kept = Object::Create("kept");
+    kept->KeepAcrossScenes();
+    Scene::Load("Next");
+    Step();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_THAT(TakeSteps(), ElementsAre("early awake", "early enable", "late awake", "late enable"));
+    Quit();
+    EXPECT_THAT(TakeSteps(), ElementsAre("late disable", "early disable", "late destroy", "early destroy"));
+}
+
+TEST_F(SceneTest, AFaultIsLoggedWithItsPathAndTheFrameGoesOn) {
+    struct Clumsy : Component {
+        void Update() override { Child("missing")->Destroy(); }
+    };
+    Object::Create("toy", Object::Create("room"))->Add<Clumsy>();
+    Build("{name: a, Witness: }");
+    Step();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("room/toy")));
+    EXPECT_EQ(TakeSteps().back(), "a update");
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnderAnyScale) {
+    for (const char* parent :
+         {"{at: [3, 4, 5], angle: 30, scale: 2}", "{angle: 70, scale: [-1, 1]}", "{scale: 0.01}"}) {
+        const Ref<Object> toy = Build("{at: [1, 2, -6], angle: -20, scale: 1.2, children: [{at: [1, 0]}]}");
+        const Vec3 tip = toy->Child(0)->Position();
+        toy->SetParent(Build(parent));
+        EXPECT_NEAR((toy->Child(0)->Position() - tip).Length(), 0, 1e-4) << parent;
+        EXPECT_NEAR(toy->Angle(), 340, 1e-3) << parent;
+    }
+    const Ref<Object> toy = Build("{at: [1, 2]}"), flat = Build("{scale: 0}");
+    toy->SetParent(flat);
+    toy->SetPosition({5, 5, 5});
+    flat->SetLocalScale(1);
+    EXPECT_EQ(toy->Position(), Vec3(1, 2, 0));
+}
+
+}  // namespace
