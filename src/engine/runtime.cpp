@@ -1,10 +1,10 @@
 #include "engine/runtime.h"
 
-#include <filesystem>
-
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/resources.h"
+#include "engine/input/input_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "platform/host.h"
@@ -19,8 +19,8 @@ Engine::Engine(platform::Host& host) : host_(host) {
     if (gRunning) throw std::logic_error("an engine is running already");
     gRunning = this;
 
-    const std::filesystem::path home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    Resources::SetFolders(home / "content", home / "baked");
+    const std::string home = platform::ProgramFolder();
+    Resources::SetFolders(home + "/content", home + "/baked");
     PerRun<RandomSource>() = RandomSource(host.seed);
 }
 
@@ -41,6 +41,8 @@ void Engine::Step() {
     Scheduler& routines = PerRun<Scheduler>();
 
     time.BeginFrame();
+    PerRun<InputSystem>().BeginFrame(host_.window);
+    Guarded(nullptr, [&] { host_.replies.Deliver(); });
     scene.RunStarts();
     time.RunFixedSteps([&] {
         scene.RunFixedUpdates();
@@ -54,4 +56,5 @@ void Engine::Step() {
     routines.Resume(Scheduler::Moment::EndOfFrame);
     scene.EndFrame();
     host_.EndFrame(Time::kFrameSeconds);
+    if (const auto failure = host_.store.TakeWriteFailure()) LogWarning("{}", *failure);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/build_settings.h"
 #include "platform/device.h"
+#include "platform/services/replies.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
 
@@ -41,6 +42,7 @@ public:
     Device device;
     Window window;
     SettingsStore store;
+    Replies replies;
 };
 
 }  // namespace platform
