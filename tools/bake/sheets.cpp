@@ -15,7 +15,7 @@ namespace bake {
 namespace {
 
 /// Change this whenever the same sheet would bake to other bytes.
-constexpr std::string_view kVersion = "sheet 1, librsvg " LIBRSVG_VERSION "\n";
+constexpr std::string_view kVersion = "sheet 2, librsvg " LIBRSVG_VERSION "\n";
 constexpr int kCompressionLevel = 6;
 /// Room around the measured ink, which leaves out smoothing and the corners of strokes.
 constexpr int kMargin = 8;
@@ -95,7 +95,7 @@ Box InkOf(const Raster& raster) {
 std::string CompressedRgba(const Raster& raster, const Box& part) {
     std::string rgba;
     rgba.reserve(size_t(part.width) * part.height * 4);
-    for (int y = part.y; y < part.y + part.height; ++y) {
+    for (int y = part.y + part.height - 1; y >= part.y; --y) {
         for (int x = part.x; x < part.x + part.width; ++x) {
             for (const int shift : {16, 8, 0, 24}) rgba += char(raster.At(x, y) >> shift);
         }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 /// The layout of a baked sheet, shared by the tool that writes it and the engine that reads it:
-/// a Header, then for each sprite an Entry, its id and its pixels (premultiplied RGBA, top row first, as zstd).
+/// a Header, then for each sprite an Entry, its id and its pixels (premultiplied RGBA, bottom row first, as zstd).
 namespace sheet_file {
 
 constexpr uint32_t kMagic = 0x3153474d;  // "MGS1"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/graphics/image.h"
+
+/// Pixels that can be drawn. They stay in memory, and reach the graphics card when they are first drawn after a change.
+class Texture {
+public:
+    /// How many sizes of it can be drawn: whole, a half, a quarter and an eighth.
+    static constexpr int kLevels = 4;
+
+    /// A transparent one.
+    Texture(int width, int height) : Texture(Image(width, height)) {}
+    explicit Texture(Image image);
+    /// A baked one, which stays compressed until somebody reads its pixels.
+    Texture(int width, int height, std::string packed);
+
+    int Width() const { return image_.width; }
+    int Height() const { return image_.height; }
+    const Image& Pixels() const;
+    /// The pixels, to be changed but not resized. However often this is called, they are uploaded once a frame.
+    Image& Edit();
+
+private:
+    friend class Atlas;
+
+    /// Where one level lies in the atlas.
+    struct Slot {
+        uint32_t generation = 0;
+        uint32_t revision = 0;
+        int x = 0, y = 0;
+    };
+
+    void CopyPremultiplied(Image& into) const;
+
+    mutable Image image_;
+    mutable std::string packed_;
+    uint32_t revision_ = 0;
+    mutable std::array<Slot, kLevels> slots_;
+};
