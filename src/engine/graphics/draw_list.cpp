@@ -1,0 +1,139 @@
+#include "engine/graphics/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/texture.h"
+
+namespace {
+
+/// Drawn smaller than this, a picture would sparkle, so its halved copy is used.
+constexpr float kSmallestScale = 0.52f;
+/// How far a picture's quad reaches past its pixels so that its smoothed edge is not cut: just under half a pixel.
+constexpr float kFringe = 0.49f;
+/// Less than this much of a last tile is rounding, not a tile.
+constexpr float kSliver = 1e-3f;
+
+Vec2 SizeOf(const Texture& texture) {
+    return {float(texture.Width()), float(texture.Height())};
+}
+
+/// `scale` is the view's pixels to one of the texture's.
+int LevelFor(Vec2 scale) {
+    int level = 0;
+    for (float larger = std::max(scale.x, scale.y); larger < kSmallestScale && level + 1 < Texture::kLevels;) {
+        larger *= 2;
+        ++level;
+    }
+    return level;
+}
+
+Vec2 Times(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+Vec2 Over(Vec2 a, Vec2 b) {
+    return {a.x / b.x, a.y / b.y};
+}
+
+/// The four lines that slice a length in three; borders that do not fit shrink together.
+std::array<float, 4> Slices(float from, float to, float first, float last) {
+    const float shrink = first + last > to - from ? (to - from) / (first + last) : 1;
+    return {from, from + first * shrink, to - last * shrink, to};
+}
+
+}  // namespace
+
+void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
+    view_ = view;
+    pixelsPerUnit_ = pixelsPerUnit;
+    quads_.clear();
+    batches_.clear();
+}
+
+Cutter& DrawList::Use(const DrawState& state, const Color& color) {
+    state_ = state;
+    color_ = color;
+    cutter_.Reset();
+    return cutter_;
+}
+
+Vec2 DrawList::Magnification(const Affine& m) const {
+    return Vec2{std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)} * pixelsPerUnit_;
+}
+
+void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Color& tint) {
+    const Texture* texture = sprite.GetTexture();
+    if (!texture) return;
+    const Vec2 texels = SizeOf(*texture);
+    const Vec2 scale = Times(Magnification(toWorld), Over(sprite.Size(), texels));
+    const Vec2 fringe = Over({kFringe / std::max(1.f, scale.x), kFringe / std::max(1.f, scale.y)}, texels);
+    const Vec2 margin = Times(fringe, sprite.Size());
+    AddQuad(*texture, LevelFor(scale), {Vec2{0, 0} - fringe, Vec2{1, 1} + fringe},
+            {sprite.Bounds().min - margin, sprite.Bounds().max + margin}, toWorld, tint);
+}
+
+void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Border& border) {
+    const Texture* texture = sprite.GetTexture();
+    if (!texture || area.max.x <= area.min.x || area.max.y <= area.min.y) return;
+    const Vec2 size = sprite.Size();
+    const auto x = Slices(area.min.x, area.max.x, border.left, border.right);
+    const auto y = Slices(area.min.y, area.max.y, border.bottom, border.top);
+    const auto u = Slices(0, 1, border.left / size.x, border.right / size.x);
+    const auto v = Slices(0, 1, border.bottom / size.y, border.top / size.y);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (x[column] == x[column + 1] || y[row] == y[row + 1]) continue;
+            AddPart(*texture, {{u[column], v[row]}, {u[column + 1], v[row + 1]}},
+                    {{x[column], y[row]}, {x[column + 1], y[row + 1]}}, toWorld);
+        }
+    }
+}
+
+void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& toWorld) {
+    const Texture* texture = sprite.GetTexture();
+    if (!texture) return;
+    const Vec2 tile = sprite.Size();
+    const Vec2 tiles = Over(area.max - area.min, tile);
+    const int level = LevelFor(Times(Magnification(toWorld), Over(tile, SizeOf(*texture))));
+    for (float row = 0; row + kSliver < tiles.y; ++row) {
+        for (float column = 0; column + kSliver < tiles.x; ++column) {
+            const Vec2 from{column, row}, to{std::min(column + 1, tiles.x), std::min(row + 1, tiles.y)};
+            AddQuad(*texture, level, {{0, 0}, to - from}, {area.min + Times(from, tile), area.min + Times(to, tile)},
+                    toWorld);
+        }
+    }
+}
+
+void DrawList::AddPart(const Texture& texture, const Rect& uv, const Rect& area, const Affine& toWorld,
+                       const Color& tint) {
+    const Vec2 pixels = Times(Magnification(toWorld), area.max - area.min);
+    const Vec2 texels = Times(SizeOf(texture), uv.max - uv.min);
+    const Vec2 scale{texels.x > 0 ? pixels.x / texels.x : 0, texels.y > 0 ? pixels.y / texels.y : 0};
+    AddQuad(texture, LevelFor(scale), uv, area, toWorld, tint);
+}
+
+void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
+                       const Color& tint) {
+    const Vec2 a = toWorld.Apply(area.min), b = toWorld.Apply(Vec2{area.max.x, area.min.y});
+    const Vec2 c = toWorld.Apply(area.max), d = toWorld.Apply(Vec2{area.min.x, area.max.y});
+    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
+    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
+    if (right < view_.min.x || left > view_.max.x || top < view_.min.y || bottom > view_.max.y) return;
+    const Pixel color =
+        Pixel::From({color_.r * tint.r, color_.g * tint.g, color_.b * tint.b, color_.a * tint.a}).Premultiplied();
+    if (color.a == 0) return;
+
+    // A blur reads around each pixel, and must be told where this very texture ends.
+    if (batches_.empty() || batches_.back().state != state_ || state_.blur > 0) {
+        batches_.push_back({state_, quads_.size()});
+    }
+    cutter_.Cut({{{{a, uv.min, color},
+                   {b, {uv.max.x, uv.min.y}, color},
+                   {c, uv.max, color},
+                   {d, {uv.min.x, uv.max.y}, color}}},
+                 &texture,
+                 state_.blur > 0 ? 0 : level},
+                quads_);
+    batches_.back().count = quads_.size() - batches_.back().first;
+}

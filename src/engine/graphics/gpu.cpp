@@ -1,0 +1,153 @@
+#include "engine/graphics/gpu.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <cstddef>
+#include <stdexcept>
+
+namespace {
+
+/// As many as 16-bit indices reach.
+constexpr size_t kMostQuads = 16384;
+constexpr int kIndicesPerQuad = 6;
+constexpr int kStencilMarks = 255;
+
+const void* Offset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+}
+
+void ApplyStencil(const DrawState& state) {
+    using enum DrawState::Stencil;
+    const bool paints = state.stencil != Write;
+    glColorMask(paints, paints, paints, paints);
+    if (state.stencil == Ignore) return glDisable(GL_STENCIL_TEST);
+
+    // Each set of masks writes a mark of its own, so the stencil is cleared only when the marks start over.
+    const int mark = state.stencilMark % kStencilMarks + 1;
+    if (!paints && mark == 1) glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(!paints ? GL_ALWAYS : state.stencil == Inside ? GL_EQUAL : GL_NOTEQUAL, mark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : GL_REPLACE);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    std::vector<uint16_t> indices;
+    for (size_t quad = 0; quad < kMostQuads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(quad * 4 + corner));
+    }
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Gpu::~Gpu() {
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Gpu::Clear(const Color& color) {
+    ApplyStencil({});
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Gpu::Clear(const Color& color, const platform::Viewport& viewport) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    Clear(color);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport) {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    for (const Batch& batch : list.Batches()) {
+        for (size_t index = batch.first; index < batch.first + batch.count; ++index) {
+            const Quad& quad = list.Quads()[index];
+            if (vertices_.size() == kMostQuads * 4) Flush(list.View());
+            if (!atlas_.Admit(*quad.texture, quad.level)) {
+                Flush(list.View());
+                atlas_.Forget();
+                if (!atlas_.Admit(*quad.texture, quad.level)) continue;
+            }
+            const Rect place = atlas_.PlaceOf(*quad.texture, quad.level);
+            if (calls_.empty() || calls_.back().state != &batch.state) {
+                calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
+            }
+            ++calls_.back().quads;
+            const Vec2 size = place.max - place.min;
+            for (const auto& [position, uv, color] : quad.corners) {
+                vertices_.push_back({position, place.min + Vec2{uv.x * size.x, uv.y * size.y}, color});
+            }
+        }
+    }
+    Flush(list.View());
+}
+
+void Gpu::Flush(const Rect& view) {
+    if (calls_.empty()) return;
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    for (const Call& call : calls_) {
+        Apply(*call.state, view, call.firstPlace);
+        glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
+                       Offset(call.firstQuad * kIndicesPerQuad * sizeof(uint16_t)));
+    }
+    vertices_.clear();
+    calls_.clear();
+}
+
+void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {
+    std::optional<Shader>& shader = shaders_[Shader::VariantFor(state)];
+    if (!shader) shader.emplace(state);
+    shader->Use(state, view, place);
+    ApplyStencil(state);
+}
+
+void Gpu::Finish() {
+    glFinish();
+}
+
+RenderTarget::RenderTarget(int width, int height) : width_(width), height_(height) {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(2, buffers_.data());
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(buffers_[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+RenderTarget::~RenderTarget() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(2, buffers_.data());
+}
+
+Image RenderTarget::Read() const {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot draw a picture of {} x {}", width_, height_));
+    }
+    Image image(width_, height_);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    for (Pixel& pixel : image.pixels) pixel = pixel.Straightened();
+    return image;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/shader.h"
+#include "platform/window.h"
+
+/// Draws lists with OpenGL ES, into the window or into the RenderTarget that exists at the time.
+class Gpu {
+public:
+    /// Needs a current context for as long as it lives.
+    Gpu();
+    ~Gpu();
+
+    void Clear(const Color& color);
+    void Clear(const Color& color, const platform::Viewport& viewport);
+    void Draw(const DrawList& list, const platform::Viewport& viewport);
+    /// Waits until all is drawn.
+    void Finish();
+
+private:
+    void Flush(const Rect& view);
+    void Apply(const DrawState& state, const Rect& view, const Rect& place);
+
+    /// A batch whose quads have found their places in the atlas.
+    struct Call {
+        const DrawState* state;
+        Rect firstPlace;
+        int firstQuad = 0, quads = 0;
+    };
+
+    Atlas atlas_;
+    std::array<std::optional<Shader>, Shader::kVariants> shaders_;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Call> calls_;
+};
+
+/// While it lives, drawing goes into it and not to the window.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    Image Read() const;
+
+private:
+    int width_, height_;
+    unsigned framebuffer_ = 0;
+    std::array<unsigned, 2> buffers_{};
+};

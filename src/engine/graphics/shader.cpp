@@ -1,0 +1,121 @@
+#include "engine/graphics/shader.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/graphics/atlas.h"
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerTint;
+uniform vec4 view;
+out vec2 uv;
+out vec2 world;
+flat out vec4 tint;
+
+void main() {
+    uv = cornerUv;
+    world = position;
+    tint = cornerTint;
+    gl_Position = vec4((position - view.xy) / (view.zw - view.xy) * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform highp sampler2D atlas;
+uniform vec4 place;
+uniform float blur;
+uniform vec3 waterLine;   // level, wave height, wave rate
+uniform vec4 waterColor;  // colour, clarity
+in vec2 uv;
+in vec2 world;
+flat in vec4 tint;
+out vec4 color;
+
+void main() {
+#if BLUR
+    const float taps = 24.0, goldenAngle = 2.39996;
+    color = vec4(0.0);
+    for (float tap = 0.5; tap < taps; ++tap) {
+        vec2 offset = vec2(cos(tap * goldenAngle), sin(tap * goldenAngle)) * blur * sqrt(tap / taps);
+        color += textureLod(atlas, clamp(uv + offset, place.xy, place.zw), 0.0) / taps;
+    }
+#else
+    color = texture(atlas, uv);
+#endif
+#if MASK
+    if (color.a < 0.5) discard;
+#endif
+    color *= tint;
+#if GREY
+    color.rgb = vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114)));
+#elif INVERTED
+    color.rgb = color.a - color.rgb;
+#endif
+#if WATER
+    float depth = waterLine.x + waterLine.y * sin(world.x * waterLine.z) - world.y;
+    color.rgb = mix(color.rgb, waterColor.rgb * color.a, smoothstep(-0.007, 0.007, depth) * (1.0 - waterColor.a));
+#endif
+})";
+
+void Attach(GLuint program, GLenum kind, const std::string& source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+int Shader::VariantFor(const DrawState& state) {
+    return int(state.shade) * 8 + (state.blur > 0) * 4 + state.water.has_value() * 2 +
+           (state.stencil == DrawState::Stencil::Write);
+}
+
+Shader::Shader(const DrawState& state) : program_(glCreateProgram()) {
+    const std::string heading = fmt::format(
+        "#version 300 es\n#define GREY {:d}\n#define INVERTED {:d}\n#define BLUR {:d}\n#define WATER {:d}\n"
+        "#define MASK {:d}\n",
+        state.shade == Shade::Grey, state.shade == Shade::Inverted, state.blur > 0, state.water.has_value(),
+        state.stencil == DrawState::Stencil::Write);
+    Attach(program_, GL_VERTEX_SHADER, heading + kVertexShader);
+    Attach(program_, GL_FRAGMENT_SHADER, heading + kFragmentShader);
+    glLinkProgram(program_);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = "";
+        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("the sprite shader does not build: {}", log));
+    }
+    view_ = glGetUniformLocation(program_, "view");
+    place_ = glGetUniformLocation(program_, "place");
+    blur_ = glGetUniformLocation(program_, "blur");
+    waterLine_ = glGetUniformLocation(program_, "waterLine");
+    waterColor_ = glGetUniformLocation(program_, "waterColor");
+}
+
+Shader::~Shader() {
+    glDeleteProgram(program_);
+}
+
+void Shader::Use(const DrawState& state, const Rect& view, const Rect& place) const {
+    glUseProgram(program_);
+    glUniform4f(view_, view.min.x, view.min.y, view.max.x, view.max.y);
+    if (state.blur > 0) {
+        glUniform4f(place_, place.min.x, place.min.y, place.max.x, place.max.y);
+        glUniform1f(blur_, state.blur / Atlas::kSide);
+    }
+    if (const auto& water = state.water) {
+        glUniform3f(waterLine_, water->level, water->waveHeight, water->waveRate);
+        glUniform4f(waterColor_, water->color.r, water->color.g, water->color.b, water->clarity);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/graphics/quad.h"
+
+/// One build of the sprite shader. Each holds only the code of its own look, so that plain sprites pay for none.
+class Shader {
+public:
+    static constexpr int kVariants = 24;
+    /// Which build draws this state.
+    static int VariantFor(const DrawState& state);
+
+    /// Needs a current context.
+    explicit Shader(const DrawState& state);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    /// `place` is where in the atlas the batch's first texture lies.
+    void Use(const DrawState& state, const Rect& view, const Rect& place) const;
+
+private:
+    unsigned program_;
+    int view_, place_, blur_, waterLine_, waterColor_;
+};
