@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 /// A convex polygon with room for a corner more from every cut.
 struct Cutter::Polygon {
@@ -11,7 +10,7 @@ struct Cutter::Polygon {
 
     Polygon LeftOf(const Edge& edge) const {
         const Vec2 way = edge.to - edge.from;
-        const auto side = [&](Vec2 point) { return way.x * (point.y - edge.from.y) - way.y * (point.x - edge.from.x); };
+        const auto side = [&](Vec2 point) { return Cross(way, point - edge.from); };
         Polygon kept;
         for (int index = 0; index < count; ++index) {
             const Vertex &here = corners[index], &next = corners[(index + 1) % count];
@@ -19,8 +18,8 @@ struct Cutter::Polygon {
             if (hereSide >= 0) kept.corners[kept.count++] = here;
             if (hereSide * nextSide >= 0) continue;
             const float share = hereSide / (hereSide - nextSide);
-            kept.corners[kept.count++] = {here.position + (next.position - here.position) * share,
-                                          here.uv + (next.uv - here.uv) * share, here.color};
+            kept.corners[kept.count++] = {Lerp(here.position, next.position, share),
+                                          Lerp(here.uv, next.uv, share), here.color};
         }
         return kept;
     }
@@ -43,16 +42,16 @@ void Cutter::KeepInside(const Rect& world) {
 }
 
 void Cutter::KeepFilled(const Rect& area, const Affine& toWorld, FillMode mode, float amount) {
-    const bool mirrored = toWorld.a * toWorld.d < toWorld.b * toWorld.c;
+    const bool mirrored = toWorld.Determinant() < 0;
     const auto edge = [&](Vec2 point, Vec2 way) {
         return Edge{toWorld.Apply(point), toWorld.Apply(mirrored ? point - way : point + way)};
     };
-    const Vec2 reach = area.min + (area.max - area.min) * amount;
+    const Vec2 reach = area.At({amount, amount});
     if (mode == FillMode::Horizontal) return Keep(edge(reach, {0, 1}));
     if (mode == FillMode::Vertical) return Keep(edge(reach, {-1, 0}));
 
-    const Vec2 centre = (area.min + area.max) / 2;
-    const float angle = amount * 2 * std::numbers::pi_v<float>;
+    const Vec2 centre = area.Center();
+    const float angle = amount * 2 * kPi;
     const Edge rightHalf = edge(centre, {0, -1});
     const Edge behindHand = edge(centre, {std::sin(angle), std::cos(angle)});
     if (amount > 0.5f) {

@@ -28,14 +28,6 @@ int LevelFor(Vec2 scale) {
     return level;
 }
 
-Vec2 Times(Vec2 a, Vec2 b) {
-    return {a.x * b.x, a.y * b.y};
-}
-
-Vec2 Over(Vec2 a, Vec2 b) {
-    return {a.x / b.x, a.y / b.y};
-}
-
 /// The four lines that slice a length in three; borders that do not fit shrink together.
 std::array<float, 4> Slices(float from, float to, float first, float last) {
     const float shrink = first + last > to - from ? (to - from) / (first + last) : 1;
@@ -66,16 +58,16 @@ void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Color& tin
     const Texture* texture = sprite.GetTexture();
     if (!texture) return;
     const Vec2 texels = SizeOf(*texture);
-    const Vec2 scale = Times(Magnification(toWorld), Over(sprite.Size(), texels));
-    const Vec2 fringe = Over({kFringe / std::max(1.f, scale.x), kFringe / std::max(1.f, scale.y)}, texels);
-    const Vec2 margin = Times(fringe, sprite.Size());
-    AddQuad(*texture, LevelFor(scale), {Vec2{0, 0} - fringe, Vec2{1, 1} + fringe},
+    const Vec2 scale = Magnification(toWorld) * sprite.Size() / texels;
+    const Vec2 fringe = Vec2(kFringe / std::max(1.f, scale.x), kFringe / std::max(1.f, scale.y)) / texels;
+    const Vec2 margin = fringe * sprite.Size();
+    AddQuad(*texture, LevelFor(scale), {-fringe, Vec2{1, 1} + fringe},
             {sprite.Bounds().min - margin, sprite.Bounds().max + margin}, toWorld, tint);
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Border& border) {
     const Texture* texture = sprite.GetTexture();
-    if (!texture || area.max.x <= area.min.x || area.max.y <= area.min.y) return;
+    if (!texture || area.Width() <= 0 || area.Height() <= 0) return;
     const Vec2 size = sprite.Size();
     const auto x = Slices(area.min.x, area.max.x, border.left, border.right);
     const auto y = Slices(area.min.y, area.max.y, border.bottom, border.top);
@@ -94,12 +86,12 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& to
     const Texture* texture = sprite.GetTexture();
     if (!texture) return;
     const Vec2 tile = sprite.Size();
-    const Vec2 tiles = Over(area.max - area.min, tile);
-    const int level = LevelFor(Times(Magnification(toWorld), Over(tile, SizeOf(*texture))));
+    const Vec2 tiles = area.Size() / tile;
+    const int level = LevelFor(Magnification(toWorld) * tile / SizeOf(*texture));
     for (float row = 0; row + kSliver < tiles.y; ++row) {
         for (float column = 0; column + kSliver < tiles.x; ++column) {
             const Vec2 from{column, row}, to{std::min(column + 1, tiles.x), std::min(row + 1, tiles.y)};
-            AddQuad(*texture, level, {{0, 0}, to - from}, {area.min + Times(from, tile), area.min + Times(to, tile)},
+            AddQuad(*texture, level, {{0, 0}, to - from}, {area.min + from * tile, area.min + to * tile},
                     toWorld);
         }
     }
@@ -107,21 +99,19 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& to
 
 void DrawList::AddPart(const Texture& texture, const Rect& uv, const Rect& area, const Affine& toWorld,
                        const Color& tint) {
-    const Vec2 pixels = Times(Magnification(toWorld), area.max - area.min);
-    const Vec2 texels = Times(SizeOf(texture), uv.max - uv.min);
+    const Vec2 pixels = Magnification(toWorld) * area.Size();
+    const Vec2 texels = SizeOf(texture) * uv.Size();
     const Vec2 scale{texels.x > 0 ? pixels.x / texels.x : 0, texels.y > 0 ? pixels.y / texels.y : 0};
     AddQuad(texture, LevelFor(scale), uv, area, toWorld, tint);
 }
 
 void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
                        const Color& tint) {
+    if (!toWorld.Apply(area).Overlaps(view_)) return;
     const Vec2 a = toWorld.Apply(area.min), b = toWorld.Apply(Vec2{area.max.x, area.min.y});
     const Vec2 c = toWorld.Apply(area.max), d = toWorld.Apply(Vec2{area.min.x, area.max.y});
-    const auto [left, right] = std::minmax({a.x, b.x, c.x, d.x});
-    const auto [bottom, top] = std::minmax({a.y, b.y, c.y, d.y});
-    if (right < view_.min.x || left > view_.max.x || top < view_.min.y || bottom > view_.max.y) return;
     const Pixel color =
-        Pixel::From({color_.r * tint.r, color_.g * tint.g, color_.b * tint.b, color_.a * tint.a}).Premultiplied();
+        Pixel::From(color_ * tint).Premultiplied();
     if (color.a == 0) return;
 
     // A blur reads around each pixel, and must be told where this very texture ends.

@@ -2,29 +2,25 @@
 
 #include <vector>
 
+#include "engine/graphics/border.h"
 #include "engine/graphics/cutter.h"
 #include "engine/graphics/sprite.h"
-
-/// The parts of a picture that keep their size when it is stretched, in units.
-struct Border {
-    float left = 0, bottom = 0, right = 0, top = 0;
-
-    bool operator==(const Border&) const = default;
-};
 
 /// The one batcher: the quads of one view, back to front. Renderers add to it; their colour, look and clipping are
 /// applied for them, and what is out of view is dropped.
 class DrawList {
 public:
     /// A sprite at its own size.
-    void Add(const Sprite& sprite, const Affine& toWorld, const Color& tint = {1, 1, 1, 1});
+    void Add(const Sprite& sprite, const Affine& toWorld, const Color& tint = {});
     /// A sprite stretched over `area`, in nine slices when it has a border.
     void AddStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Border& border = {});
     /// A sprite repeated over `area`, from its bottom left corner.
     void AddTiled(const Sprite& sprite, const Rect& area, const Affine& toWorld);
     /// The part `uv` of a texture (in shares of its size) over `area`.
     void AddPart(const Texture& texture, const Rect& uv, const Rect& area, const Affine& toWorld,
-                 const Color& tint = {1, 1, 1, 1});
+                 const Color& tint = {});
+    /// For a renderer whose colour tints only some of its pictures: from here on the list applies just its opacity.
+    void KeepOnlyAlpha() { color_ = Color().WithAlpha(color_.a); }
 
     /// The part of the world that is being drawn.
     const Rect& View() const { return view_; }
@@ -41,12 +37,12 @@ private:
     /// How many pixels of the view one local unit covers, along each local axis.
     Vec2 Magnification(const Affine& toWorld) const;
     void AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
-                 const Color& tint = {1, 1, 1, 1});
+                 const Color& tint = {});
 
-    Rect view_{};
+    Rect view_;
     float pixelsPerUnit_ = 1;
     DrawState state_;
-    Color color_{1, 1, 1, 1};
+    Color color_;
     Cutter cutter_;
     std::vector<Quad> quads_;
     std::vector<Batch> batches_;

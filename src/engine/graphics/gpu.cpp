@@ -92,9 +92,8 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport) {
                 calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
             }
             ++calls_.back().quads;
-            const Vec2 size = place.max - place.min;
             for (const auto& [position, uv, color] : quad.corners) {
-                vertices_.push_back({position, place.min + Vec2{uv.x * size.x, uv.y * size.y}, color});
+                vertices_.push_back({position, place.At(uv), color});
             }
         }
     }

@@ -15,7 +15,7 @@ NAMED_ENUM(MaskInteraction, None, Inside, Outside);
 /// The surface of water or sand: what lies below it takes on its colour.
 struct WaterLine {
     float level = 0;  ///< World y.
-    Color color{1, 1, 1, 1};
+    Color color;
     float clarity = 0.5f;  ///< How much of a picture's own colour shows through; 0 buries it.
     float waveHeight = 0;
     float waveRate = 0;  ///< Radians to a world unit.

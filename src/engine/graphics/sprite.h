@@ -43,7 +43,9 @@ public:
 
     /// What it covers, in units from its pivot.
     const Rect& Bounds() const { return Get().bounds; }
-    Vec2 Size() const { return Bounds().max - Bounds().min; }
+    Vec2 Size() const { return Bounds().Size(); }
+    /// The same when drawn at another size; a side of 0 stays as it is.
+    Rect BoundsAtSize(Vec2 size) const;
     /// Where its pivot lies in its sheet, in units, y up.
     Vec2 Place() const { return Get().place; }
     /// Null for a marker and for the empty sprite.
@@ -54,8 +56,8 @@ public:
 private:
     struct Body {
         std::string name;
-        Rect bounds{};
-        Vec2 place{};
+        Rect bounds;
+        Vec2 place;
         std::shared_ptr<Texture> texture;
     };
 

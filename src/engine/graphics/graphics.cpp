@@ -1,0 +1,97 @@
+#include "engine/graphics/graphics.h"
+
+#include <cmath>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/gpu.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/engine.h"
+#include "platform/host.h"
+
+namespace {
+
+using platform::Viewport;
+
+platform::Window& Window() {
+    return Engine::Current().host.window;
+}
+
+int Rounded(float value) {
+    return int(std::lround(value));
+}
+
+Viewport PartOf(const Viewport& whole, const Rect& share) {
+    const int left = Rounded(whole.width * share.min.x), bottom = Rounded(whole.height * share.min.y);
+    return {whole.x + left, whole.y + bottom, Rounded(whole.width * share.max.x) - left,
+            Rounded(whole.height * share.max.y) - bottom};
+}
+
+}  // namespace
+
+Graphics::Graphics() = default;
+Graphics::~Graphics() = default;
+
+Gpu& Graphics::RequireGpu() {
+    Window().RequireContext();
+    if (!gpu_) gpu_ = std::make_unique<Gpu>();
+    return *gpu_;
+}
+
+void Graphics::DrawFrame() {
+    Gpu& gpu = RequireGpu();
+    DrawScreen(&gpu, Window().ScreenViewport());
+}
+
+void Graphics::BuildFrame() {
+    DrawScreen(nullptr, Window().ScreenViewport());
+}
+
+void Graphics::Finish() {
+    RequireGpu().Finish();
+}
+
+Image Graphics::Screenshot() {
+    Gpu& gpu = RequireGpu();
+    const auto [width, height] = Window().Screen();
+    const RenderTarget target(width, height);
+    DrawScreen(&gpu, {0, 0, width, height});
+    return target.Read();
+}
+
+Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& background, int cullingMask) {
+    Gpu& gpu = RequireGpu();
+    const Viewport whole{0, 0, Rounded(view.Width() * pixelsPerUnit), Rounded(view.Height() * pixelsPerUnit)};
+    const RenderTarget target(whole.width, whole.height);
+    list_.Begin(view, pixelsPerUnit);
+    sorter_.DrawWorld(list_, cullingMask);
+    gpu.Clear(background);
+    gpu.Draw(list_, whole);
+    return target.Read();
+}
+
+void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
+    const auto submit = [&](const Viewport& viewport) {
+        stats_.drawCalls += int(list_.Batches().size());
+        stats_.quads += int(list_.Quads().size());
+        if (gpu) gpu->Draw(list_, viewport);
+    };
+    stats_ = {};
+    if (gpu) gpu->Clear(Color::Black());
+
+    bool overlaysFound = false;
+    for (const Ref<Camera>& camera : Camera::OnScreen()) {
+        const Viewport viewport = PartOf(screen, camera->viewport);
+        if (viewport.width <= 0 || viewport.height <= 0) continue;
+        if (gpu && camera->clearColor.a > 0) gpu->Clear(camera->clearColor.WithAlpha(1), viewport);
+        if (camera->cullingMask == 0) continue;
+        list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
+        sorter_.DrawWorld(list_, camera->cullingMask);
+        submit(viewport);
+        overlaysFound = true;
+    }
+
+    list_.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
+    if (!overlaysFound) sorter_.DrawWorld(list_, 0);
+    sorter_.DrawOverlays(list_);
+    submit(screen);
+}

@@ -1,0 +1,28 @@
+#include "engine/graphics/renderer.h"
+
+#include "engine/content/fields.h"
+#include "engine/graphics/sorter.h"
+#include "engine/scene/object.h"
+
+REGISTER(Renderer, .role = Role::Base);
+REGISTER_SHORTHAND("order", "Renderer", "order");
+REGISTER_SHORTHAND("color", "Renderer", "color");
+REGISTER_SHORTHAND("alpha", "Renderer", "alpha");
+REGISTER_SHORTHAND("masked", "Renderer", "maskInteraction");
+
+void Renderer::Describe(Fields& fields) {
+    FIELDS(order, color, maskInteraction);
+    fields.Add("alpha", color.a);
+    fields.Add("shade", look.shade);
+    fields.Add("blur", look.blur);
+    fields.Add("fillAmount", look.fillAmount);
+    fields.Add("fillMode", look.fillMode);
+}
+
+Rect Renderer::Bounds() const {
+    return object->WorldMatrix().Apply(LocalBounds());
+}
+
+void Renderer::Present(Sorter& sorter) {
+    sorter.Add(*this);
+}

@@ -1,0 +1,15 @@
+#include "engine/graphics/sorting_group.h"
+
+#include "engine/content/fields.h"
+#include "engine/graphics/sorter.h"
+
+REGISTER(SortingGroup);
+REGISTER_SHORTHAND("group", "SortingGroup", "order");
+
+void SortingGroup::Describe(Fields& fields) {
+    FIELDS(order, sortingLayer, overlay, alpha);
+}
+
+void SortingGroup::Present(Sorter& sorter) {
+    sorter.Add(*this);
+}

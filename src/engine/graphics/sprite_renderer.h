@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/graphics/border.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
+
+/// Mirrors a picture about its pivot: left to right, upside down, or both.
+NAMED_ENUM(Flip, none, x, y, xy);
+
+/// Shows one sprite, with its pivot on the object.
+class SpriteRenderer : public Renderer {
+public:
+    Sprite sprite;
+    Flip flip = Flip::none;
+    /// The size that it is drawn at, growing away from the pivot. A side of 0 is the sprite's own.
+    Vec2 size;
+    /// Repeats the sprite to fill `size` in place of stretching it.
+    bool tiled = false;
+    Border border;
+
+    void Describe(Fields& fields) override;
+    Rect LocalBounds() const override;
+    void Draw(DrawList& list) override;
+
+private:
+    Rect Area() const;
+    Affine Mirror() const;
+};
