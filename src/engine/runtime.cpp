@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/resources.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
@@ -53,6 +54,7 @@ void Engine::Step() {
     // What this frame created starts now, so that nothing is ever drawn before it has set itself up.
     scene.RunStarts();
     scene.RunLateUpdates();
+    if (!host_.window.Headless()) Graphics::Current().DrawFrame();
     routines.Resume(Scheduler::Moment::EndOfFrame);
     scene.EndFrame();
     host_.EndFrame(Time::kFrameSeconds);

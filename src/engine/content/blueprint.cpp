@@ -58,7 +58,7 @@ void ApplyComponent(Blueprint& object, const Data& name, const Data& fields) {
 void ApplyShorthand(Blueprint& object, const Shorthand& shorthand, const Data& key, const Data& value) {
     if (!value) return;
     const auto written = [&](std::string_view text) { return Data::OfText(std::string(text)).WrittenAt(key); };
-    SetField(PartOf(object, TypeNamed(written(shorthand.component))), {written(shorthand.field), value});
+    SetField(PartOf(object, *ComponentType::Find(shorthand.component)), {written(shorthand.field), value});
 }
 
 void Retype(Blueprint& object, const Data& from, const Data& to) {

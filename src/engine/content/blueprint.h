@@ -6,6 +6,7 @@ struct ComponentType;
 
 /// One object of a template with every `use`, parameter and override worked in, ready to be built.
 struct Blueprint {
+    /// A part of an abstract type adds no component: its fields go to all of the object's components of that kind.
     struct Part {
         const ComponentType* type;
         std::vector<Data::Entry> fields;

@@ -46,3 +46,7 @@ std::function<void()> Fields::BindOperation(std::string_view name, const Data& a
     }
     return {};
 }
+
+size_t Fields::Rank(std::string_view name) const {
+    return std::ranges::find(fields_, name, &Field::name) - fields_.begin();
+}

@@ -77,6 +77,8 @@ public:
 
     /// Sets one field. References are looked for from `holder`; `typeName` is for the message about an unknown key.
     void Read(const Data::Entry& entry, Ref<Object> holder, std::string_view typeName) const;
+    /// Where a field stands in the list; past the end for an unknown one.
+    size_t Rank(std::string_view name) const;
     Data Write() const;
     /// `other` describes the same class.
     void CopyFrom(const Fields& other, const Redirects& redirects) const;

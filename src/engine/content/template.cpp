@@ -4,6 +4,7 @@
 #include "engine/base/per_run.h"
 #include "engine/content/blueprint.h"
 #include "engine/content/resources.h"
+#include "engine/content/sheet_placement.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void SetProperties(Object& object, const Blueprint& blueprint) {
     if (blueprint.stand) {
         const Vec2 foot = blueprint.stand.As<Vec2>();
         object.SetLocalPosition({foot, foot.y});
-    } else if (blueprint.at) {
+    } else if (blueprint.at.IsList()) {
         object.SetLocalPosition(blueprint.at.As<Vec3>());
     }
     if (blueprint.z) object.SetLocalZ(blueprint.z.Number());
@@ -39,9 +40,10 @@ void SetProperties(Object& object, const Blueprint& blueprint) {
 class Builder {
 public:
     Ref<Object> Build(const Blueprint& blueprint) {
-        const Ref<Object> root = CreateObjects(blueprint, {});
+        const Ref<Object> root = CreateObjects(blueprint, {}, {});
         for (const auto& [component, part] : components_) Guarded(component, [&] { component->Reset(); });
         for (const auto& [component, part] : components_) ReadFields(*component, *part);
+        for (const auto& [object, part] : shared_) ReportingFaults([&] { ShareFields(*object, *part); });
         for (const auto& [component, part] : components_) {
             Guarded(component, [&] { ReportingFaults([&] { component->Loaded(); }); });
         }
@@ -49,14 +51,29 @@ public:
     }
 
 private:
-    Ref<Object> CreateObjects(const Blueprint& blueprint, Ref<Object> parent) {
+    Ref<Object> CreateObjects(const Blueprint& blueprint, Ref<Object> parent, const Sprite& parentAnchor) {
         const Ref<Object> object = Object::Create(blueprint.name, parent);
         object->source = blueprint.source.Where();
         object->SetActive(parent && StartsActive(blueprint));
+        Sprite anchor;
+        ReportingFaults([&] { anchor = PlaceBySheet(*object, blueprint, parentAnchor); });
         ReportingFaults([&] { SetProperties(*object, blueprint); });
-        for (const Blueprint::Part& part : blueprint.parts) components_.emplace_back(object->Add(*part.type), &part);
-        for (const Blueprint& child : blueprint.children) CreateObjects(child, object);
+        for (const Blueprint::Part& part : blueprint.parts) {
+            if (part.type->create) {
+                components_.emplace_back(object->Add(*part.type), &part);
+            } else {
+                shared_.emplace_back(object, &part);
+            }
+        }
+        for (const Blueprint& child : blueprint.children) CreateObjects(child, object, anchor);
         return object;
+    }
+
+    static void ShareFields(const Object& object, const Blueprint::Part& part) {
+        const std::vector<Ref<Component>> takers = object.AllOwn(part.type->includes);
+        const Data& key = part.fields.front().key;
+        if (takers.empty()) key.Fail(fmt::format("'{}' needs a {} on '{}'", key.Text(), part.type->name, object.name));
+        for (const Ref<Component>& taker : takers) ReadFields(*taker, part);
     }
 
     static void ReadFields(Component& component, const Blueprint::Part& part) {
@@ -64,13 +81,17 @@ private:
         bool enabled = component.IsEnabled();
         Fields fields = Fields::Of(component);
         FIELDS(enabled);
-        for (const Data::Entry& field : part.fields) {
+        // In the order of `Describe`, so that a field may refine an earlier one, as `alpha` does `color`.
+        std::vector<Data::Entry> entries = part.fields;
+        std::ranges::sort(entries, {}, [&](const Data::Entry& entry) { return fields.Rank(entry.key.Text()); });
+        for (const Data::Entry& field : entries) {
             ReportingFaults([&] { fields.Read(field, component.object, part.type->name); });
         }
         component.SetEnabled(enabled);
     }
 
     std::vector<std::pair<Ref<Component>, const Blueprint::Part*>> components_;
+    std::vector<std::pair<Ref<Object>, const Blueprint::Part*>> shared_;
 };
 
 }  // namespace

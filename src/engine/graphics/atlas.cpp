@@ -77,7 +77,7 @@ Atlas::~Atlas() {
 }
 
 void Atlas::Forget() {
-    // Counted across atlases, because baked textures outlive a run.
+    // Counted across atlases, because a texture may outlive one.
     static uint32_t generations = 0;
     generation_ = ++generations;
     stbrp_init_target(&packer_->context, kSide, kSide, packer_->nodes, kSide);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/content/field_codecs.h"
+
 /// The parts of a picture that keep their size when it is stretched, in units.
 /// In a template: one number for all four, or [left, bottom, right, top].
 struct Border {
@@ -7,3 +9,5 @@ struct Border {
 
     bool operator==(const Border&) const = default;
 };
+
+DECLARE_FIELD_CODEC(Border);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/per_run.h"
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/object.h"

@@ -18,8 +18,8 @@ struct Cutter::Polygon {
             if (hereSide >= 0) kept.corners[kept.count++] = here;
             if (hereSide * nextSide >= 0) continue;
             const float share = hereSide / (hereSide - nextSide);
-            kept.corners[kept.count++] = {Lerp(here.position, next.position, share),
-                                          Lerp(here.uv, next.uv, share), here.color};
+            kept.corners[kept.count++] = {Lerp(here.position, next.position, share), Lerp(here.uv, next.uv, share),
+                                          here.color};
         }
         return kept;
     }

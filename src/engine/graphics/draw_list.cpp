@@ -91,8 +91,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& to
     for (float row = 0; row + kSliver < tiles.y; ++row) {
         for (float column = 0; column + kSliver < tiles.x; ++column) {
             const Vec2 from{column, row}, to{std::min(column + 1, tiles.x), std::min(row + 1, tiles.y)};
-            AddQuad(*texture, level, {{0, 0}, to - from}, {area.min + from * tile, area.min + to * tile},
-                    toWorld);
+            AddQuad(*texture, level, {{0, 0}, to - from}, {area.min + from * tile, area.min + to * tile}, toWorld);
         }
     }
 }
@@ -110,20 +109,17 @@ void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const 
     if (!toWorld.Apply(area).Overlaps(view_)) return;
     const Vec2 a = toWorld.Apply(area.min), b = toWorld.Apply(Vec2{area.max.x, area.min.y});
     const Vec2 c = toWorld.Apply(area.max), d = toWorld.Apply(Vec2{area.min.x, area.max.y});
-    const Pixel color =
-        Pixel::From(color_ * tint).Premultiplied();
+    const Pixel color = Pixel::From(color_ * tint).Premultiplied();
     if (color.a == 0) return;
 
     // A blur reads around each pixel, and must be told where this very texture ends.
     if (batches_.empty() || batches_.back().state != state_ || state_.blur > 0) {
         batches_.push_back({state_, quads_.size()});
     }
-    cutter_.Cut({{{{a, uv.min, color},
-                   {b, {uv.max.x, uv.min.y}, color},
-                   {c, uv.max, color},
-                   {d, {uv.min.x, uv.max.y}, color}}},
-                 &texture,
-                 state_.blur > 0 ? 0 : level},
-                quads_);
+    cutter_.Cut(
+        {{{{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}}},
+         &texture,
+         state_.blur > 0 ? 0 : level},
+        quads_);
     batches_.back().count = quads_.size() - batches_.back().first;
 }

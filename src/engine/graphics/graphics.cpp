@@ -5,7 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gpu.h"
 #include "engine/graphics/screen.h"
-#include "engine/scene/engine.h"
+#include "engine/runtime.h"
 #include "platform/host.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using platform::Viewport;
 
 platform::Window& Window() {
-    return Engine::Current().host.window;
+    return Engine::Host().window;
 }
 
 int Rounded(float value) {
@@ -40,6 +40,7 @@ Gpu& Graphics::RequireGpu() {
 void Graphics::DrawFrame() {
     Gpu& gpu = RequireGpu();
     DrawScreen(&gpu, Window().ScreenViewport());
+    Window().Present();
 }
 
 void Graphics::BuildFrame() {

@@ -1,6 +1,6 @@
 #include "engine/graphics/line_renderer.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/texture.h"
 #include "engine/scene/object.h"

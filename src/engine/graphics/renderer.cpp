@@ -1,6 +1,6 @@
 #include "engine/graphics/renderer.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/sorter.h"
 #include "engine/scene/object.h"
 
@@ -12,11 +12,7 @@ REGISTER_SHORTHAND("masked", "Renderer", "maskInteraction");
 
 void Renderer::Describe(Fields& fields) {
     FIELDS(order, color, maskInteraction);
-    fields.Add("alpha", color.a);
-    fields.Add("shade", look.shade);
-    fields.Add("blur", look.blur);
-    fields.Add("fillAmount", look.fillAmount);
-    fields.Add("fillMode", look.fillMode);
+    fields("alpha, shade, blur, fillAmount, fillMode", color.a, look.shade, look.blur, look.fillAmount, look.fillMode);
 }
 
 Rect Renderer::Bounds() const {

@@ -6,8 +6,12 @@
 namespace Screen {
 
 Vec2 Size();
-inline float Width() { return Size().x; }
-inline float Height() { return Size().y; }
+inline float Width() {
+    return Size().x;
+}
+inline float Height() {
+    return Size().y;
+}
 /// The part that no notch or rounded corner hides.
 Rect SafeArea();
 

@@ -7,7 +7,6 @@
 namespace sheet_file {
 
 constexpr uint32_t kMagic = 0x3153474d;  // "MGS1"
-constexpr int kPixelsPerUnit = 100;
 /// The longest side that a sprite may have, in pixels.
 constexpr int kLongestSide = 4000;
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/sorting_group.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/sorter.h"
 
 REGISTER(SortingGroup);

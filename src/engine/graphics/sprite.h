@@ -5,12 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/math/rect.h"
+#include "engine/content/field_codecs.h"
 
-class Data;
 class Texture;
-template <class T>
-struct FieldCodec;
 
 /// A picture with a pivot: one group of a sheet, or a texture. A small value; the default one is empty.
 class Sprite {
@@ -26,8 +23,6 @@ public:
     static Sprite Find(std::string_view sheet, std::string_view id);
     /// The sprites and markers of a sheet ("ward/lamp"), back to front. None when there is no such sheet.
     static const std::vector<Sprite>& AllOf(std::string_view sheet);
-    /// The sprite that a value in a file names. Throws a ContentError when there is none.
-    static Sprite Read(const Data& name);
     /// A plain white square, one unit wide, for tinting and stretching. Its name is "white".
     static const Sprite& White();
 
@@ -68,3 +63,6 @@ private:
     static const Body kNothing;
     std::shared_ptr<const Body> body_;
 };
+
+/// "sheet#id", "white" or "none".
+DECLARE_FIELD_CODEC(Sprite);

@@ -1,6 +1,6 @@
 #include "engine/graphics/sprite_mask.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sorter.h"
 #include "engine/scene/object.h"

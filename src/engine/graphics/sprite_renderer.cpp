@@ -1,32 +1,23 @@
 #include "engine/graphics/sprite_renderer.h"
 
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/object.h"
 
 REGISTER(SpriteRenderer);
 REGISTER_SHORTHAND("sprite", "SpriteRenderer", "sprite");
-REGISTER_SHORTHAND("flip", "SpriteRenderer", "flip");
+REGISTER_SHORTHAND("flip", "SpriteRenderer", "flipX");
 REGISTER_SHORTHAND("size", "SpriteRenderer", "size");
 REGISTER_SHORTHAND("tiled", "SpriteRenderer", "tiled");
 REGISTER_SHORTHAND("border", "SpriteRenderer", "border");
 
 void SpriteRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELDS(sprite, flip, size, tiled, border);
-}
-
-Rect SpriteRenderer::Area() const {
-    return sprite.BoundsAtSize(size);
-}
-
-Affine SpriteRenderer::Mirror() const {
-    return {.a = flip == Flip::x || flip == Flip::xy ? -1.f : 1.f,
-            .d = flip == Flip::y || flip == Flip::xy ? -1.f : 1.f};
+    FIELDS(sprite, flipX, flipY, size, tiled, border);
 }
 
 Rect SpriteRenderer::LocalBounds() const {
-    return flip == Flip::none ? Area() : Mirror().Apply(Area());
+    return Mirror().Apply(sprite.BoundsAtSize(size));
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
@@ -34,8 +25,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (size == Vec2()) {
         list.Add(sprite, toWorld);
     } else if (tiled) {
-        list.AddTiled(sprite, Area(), toWorld);
+        list.AddTiled(sprite, sprite.BoundsAtSize(size), toWorld);
     } else {
-        list.AddStretched(sprite, Area(), toWorld, border);
+        list.AddStretched(sprite, sprite.BoundsAtSize(size), toWorld, border);
     }
 }

@@ -4,14 +4,12 @@
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sprite.h"
 
-/// Mirrors a picture about its pivot: left to right, upside down, or both.
-NAMED_ENUM(Flip, none, x, y, xy);
-
 /// Shows one sprite, with its pivot on the object.
 class SpriteRenderer : public Renderer {
 public:
     Sprite sprite;
-    Flip flip = Flip::none;
+    /// Mirror the picture about its pivot.
+    bool flipX = false, flipY = false;
     /// The size that it is drawn at, growing away from the pivot. A side of 0 is the sprite's own.
     Vec2 size;
     /// Repeats the sprite to fill `size` in place of stretching it.
@@ -23,6 +21,5 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    Rect Area() const;
-    Affine Mirror() const;
+    Affine Mirror() const { return {.a = flipX ? -1.f : 1.f, .d = flipY ? -1.f : 1.f}; }
 };

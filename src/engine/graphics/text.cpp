@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/content/fields.h"
+#include "engine/content/field_codecs.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/font.h"
 #include "engine/scene/object.h"

@@ -5,6 +5,7 @@
 
 class Fields;
 class Problems;
+class Sorter;
 
 /// One job that an object does. Subclasses override the steps they need; a fault in a step is logged and skipped.
 class Component : public SceneEntity {
@@ -65,6 +66,10 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    friend class Sorter;
+
+    /// What takes part in drawing tells the sorter so.
+    virtual void Present(Sorter&) {}
 
     /// Wakes, enables or disables the component to match its flag and its object.
     void Sync();
