@@ -1,0 +1,166 @@
+#include "support/drawing_test.h"
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/texture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char *kBlack = "#000000", *kWhite = "#ffffff", *kRed = "#ff0000", *kGreen = "#00ff00";
+
+TEST_F(DrawingTest, SortsByOrderThenDepthThenHierarchy) {
+    // In each scene the green square is the one in front.
+    const char* const kScenes[] = {
+        "[{$green, order: 1, z: 900}, {$red, z: -900}]",
+        "[{$green, z: -1}, {$red}]",
+        "[{$red, children: [{$green}]}]",
+        "[{$green, z: -1}, {group: 0, children: [{$red, order: 500, z: -5}]}]",
+        "[{group: 1, children: [{$green, order: -500}]}, {$red}]",
+        "[{group: 0, children: [{$green, order: 2}, {group: 1, $red, order: 9}]}]",
+        "[{SortingGroup: {sortingLayer: 1}, $green}, {$red, order: 30000}]",
+        "[{$green}, {$red, active: false}, {$red, SpriteRenderer: {enabled: false}}, {alpha: 0, $red}]",
+    };
+    for (std::string scene : kScenes) {
+        for (const auto& [name, color] : {std::pair<std::string, const char*>{"$red", kRed}, {"$green", kGreen}}) {
+            while (Contains(scene, name)) {
+                scene.replace(scene.find(name), name.size(), fmt::format("sprite: white, color: '{}'", color));
+            }
+        }
+        const Ref<Object> root = Build("children: " + scene);
+        Draw();
+        EXPECT_EQ(At(0, 0), kGreen) << scene;
+        root->SetActive(false);
+    }
+}
+
+TEST_F(DrawingTest, LooksChangeTheColour) {
+    const auto square = Build("{sprite: white, size: [4, 4], color: '#f00'}")->Get<SpriteRenderer>();
+    const std::tuple<Look, const char*, const char*> kAboveAndBelow[] = {
+        {{.shade = Shade::Grey}, "#4c4c4c", "#4c4c4c"},
+        {{.shade = Shade::Inverted}, "#00ffff", "#00ffff"},
+        {{.water = WaterLine{.color = {0, 0, 1}, .clarity = 0.2f}}, kRed, "#3300cc"},
+        {{.clip = Rect{{-9, -9}, {9, 0}}}, kBlack, kRed},
+        {{.fillAmount = 0.4f, .fillMode = FillMode::Vertical}, kBlack, kRed},
+    };
+    for (const auto& [look, above, below] : kAboveAndBelow) {
+        square->look = look;
+        Draw();
+        EXPECT_THAT((std::array{At(0, 1), At(0, -1)}), ElementsAre(above, below));
+    }
+}
+
+TEST_F(DrawingTest, ADialFillsClockwiseFromTheTop) {
+    const auto dial = Build("{sprite: white, size: [4, 4]}")->Get<SpriteRenderer>();
+    for (int quarters = 0; quarters <= 4; ++quarters) {
+        dial->look.fillAmount = quarters / 4.f;
+        Draw();
+        const std::array corners{At(1, 1), At(1, -1), At(-1, -1), At(-1, 1)};
+        for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(corners[corner], corner < quarters ? kWhite : kBlack);
+    }
+}
+
+TEST_F(DrawingTest, ATextureShowsItsEditsAndCanBeBlurred) {
+    const auto texture = std::make_shared<Texture>(200, 200);
+    const auto canvas = Object::Create("Canvas")->Add<SpriteRenderer>();
+    canvas->sprite = Sprite(texture);
+    Draw();
+    EXPECT_EQ(At(0, -0.05f), kBlack);
+
+    std::fill_n(texture->Edit().pixels.begin(), 200 * 100, Pixel{0, 255, 0, 255});
+    Draw();
+    EXPECT_THAT((std::array{At(0, 0.05f), At(0, -0.05f)}), ElementsAre(kBlack, kGreen));
+
+    canvas->look.blur = 20;
+    Draw();
+    EXPECT_NE(At(0, 0.05f), kBlack);
+    EXPECT_NE(At(0, -0.05f), kGreen);
+}
+
+TEST_F(DrawingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
+    for (int index = 0; index < 7; ++index) {
+        Image image(2100, 2100);
+        for (int y = 0; y < image.height; ++y) std::fill_n(&image.At(700 + index * 100, y), 50, Pixel{255, 0, 0, 255});
+        Object::Create("Big")->Add<SpriteRenderer>()->sprite = Sprite(std::make_shared<Texture>(image));
+    }
+    Draw();
+    for (int index = 0; index < 7; ++index) {
+        EXPECT_THAT((std::array{At(index - 3.25f, 0), At(index - 2.75f, 0)}), ElementsAre(kRed, kBlack));
+    }
+}
+
+TEST_F(DrawingTest, ARendererHeedsOnlyItsNearestMasks) {
+    Build(R"(
+children:
+  - children:
+      - {mask: white, at: [-2, 2]}
+      - {sprite: white, size: [8, 1], at: [0, 2], masked: Inside}
+  - children:
+      - {SpriteMask: {sprite: white, size: [1, 8]}, at: [2, 0]}
+      - {sprite: white, size: [8, 1], at: [0, -2], masked: Outside})");
+    Draw();
+    EXPECT_THAT((std::array{At(-2, 2), At(0, 2), At(2, 2)}), ElementsAre(kWhite, kBlack, kBlack));
+    EXPECT_THAT((std::array{At(-2, -2), At(2, -2)}), ElementsAre(kWhite, kBlack));
+}
+
+TEST_F(DrawingTest, CamerasAndOverlaysShareTheScreen) {
+    const Ref<Object> scene = Build(R"(
+children:
+  - {name: Inset, Camera: {depth: 1, viewport: [0.5, 0.5, 1, 1], cullingMask: 2, clearColor: "#00f"}, at: [50, 0]}
+  - {name: Main, Camera: {clearColor: "#f00"}}
+  - {sprite: white, color: "#0f0", layer: 1, at: [50, 0]}
+  - {sprite: white, at: [50, 0], order: 1}
+  - {sprite: white, at: [-5, 0]}
+  - {name: List, SortingGroup: {overlay: true}, children: [{sprite: white, size: [200, 200], at: [100, 100]}]})");
+    scene->Child("List")->Get<SortingGroup>()->clip = Rect{{0, 0}, {100, 500}};
+    const Image screen = Graphics::Current().Screenshot();
+    const auto at = [&](Vec2 pixel) { return Hex(screen.At(pixel.x, pixel.y)); };
+    EXPECT_THAT((std::array{at({460, 540}), at({300, 540}), at({1440, 810}), at({1000, 600})}),
+                ElementsAre(kWhite, kRed, kGreen, "#0000ff"));
+    EXPECT_THAT((std::array{at({50, 50}), at({150, 50})}), ElementsAre(kWhite, kRed));
+    EXPECT_EQ(Graphics::Current().LastFrame().quads, 3);
+
+    const auto inset = scene->Child("Inset")->Get<Camera>();
+    EXPECT_LT(Distance(inset->WorldToScreen({51, 0}), {1490, 810}), 0.01f);
+    EXPECT_LT(Distance(inset->ScreenToWorld({1440, 1080}), {50, 5.4f}), 0.001f);
+    EXPECT_EQ(Camera::Main(), scene->Child("Main")->Get<Camera>());
+
+    inset->targetSize = {60, 40};
+    const Image photo = Image::Decode(inset->Render().EncodePng());
+    EXPECT_EQ(photo.width, 60);
+    EXPECT_EQ(Hex(photo.At(30, 20)), kGreen);
+    EXPECT_EQ(Camera::OnScreen().size(), 1u);
+}
+
+TEST_F(DrawingTest, LinesHaveRoundEndsAndCorners) {
+    Build("LineRenderer: {points: [[-2, 0], [2, 0], [2, 2]], width: 1}");
+    Draw();
+    EXPECT_THAT((std::array{At(0, 0.45f), At(-2.45f, 0), At(2.3f, -0.3f), At(2, 2.45f)}), testing::Each(kWhite));
+    EXPECT_THAT((std::array{At(0, 0.55f), At(-2.42f, 0.42f), At(2.42f, -0.42f)}), testing::Each(kBlack));
+}
+
+TEST_F(DrawingTest, TextWrapsAndStaysInItsBox) {
+    const auto text = Build("Text: {box: [4, 2], color: '#0f0', outline: 0.06, outlineColor: '#f00'}")->Get<Text>();
+    for (const char* words :
+         {"Drag the patient onto the bed, then find the pill that the bubble shows to make her well.",
+          "把病人拖到床上，再找到泡泡里的那颗药丸，她很快就会好起来。然后带她去花园里玩一玩吧。"}) {
+        text->text = words;
+        Draw();
+        Rect ink;
+        std::map<std::string, int> pixels;
+        for (int y = 0; y < drawn_.height; ++y) {
+            for (int x = 0; x < drawn_.width; ++x) {
+                if (drawn_.At(x, y) == Pixel{0, 0, 0, 255}) continue;
+                ink = ink.Including(Vec2(x, y) / 100 - Vec2(4, 4));
+                ++pixels[Hex(drawn_.At(x, y))];
+            }
+        }
+        EXPECT_THAT(ink.Width(), testing::FloatNear(3.8f, 0.3f)) << words;
+        EXPECT_THAT(ink.Height(), testing::FloatNear(1.7f, 0.4f)) << words;
+        EXPECT_GT(std::min(pixels[kGreen], pixels[kRed]), 1000) << words;
+    }
+    EXPECT_EQ(TextLayout("one two\n\n一二。", 2.5f, 0).lines.size(), 5u);
+}
+
+}  // namespace

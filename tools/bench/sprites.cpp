@@ -1,0 +1,84 @@
+// What the engine adds to the cost of bare drawing, and the cost of one layer of pixels that rooms are held to.
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include "allocations.h"
+#include "engine/engine.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/texture.h"
+#include "engine/runtime.h"
+#include "platform/host.h"
+
+namespace {
+
+constexpr int kSprites = 300;
+constexpr int kPictures = 60;
+
+Sprite Stripes(int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(width), 200};
+    }
+    return Sprite(std::make_shared<Texture>(std::move(image)));
+}
+
+/// A camera, a backdrop that fills its view, and some sprites in front; drawn once, so that all is uploaded.
+class Stage {
+public:
+    explicit Stage(int sprites) {
+        const Rect view = Object::Create("Camera")->Add<Camera>()->View();
+        Object::Create("Backdrop")->Add<SpriteRenderer>()->sprite = Stripes(Screen::Width(), Screen::Height());
+        std::vector<Sprite> pictures;
+        while (pictures.size() < kPictures) pictures.push_back(Stripes(60 + pictures.size(), 100));
+        for (int index = 0; index < sprites; ++index) {
+            const Ref<Object> object = Object::Create("Sprite");
+            const Vec2 place = view.At({Random::Real(0, 1), Random::Real(0, 1)});
+            object->SetPosition({place, place.y - view.max.y});
+            object->Add<SpriteRenderer>()->sprite = pictures[index % kPictures];
+        }
+        Frame();
+    }
+
+    void Frame() {
+        engine_.Step();
+        Graphics::Current().DrawFrame();
+        Graphics::Current().Finish();
+    }
+
+    /// The driver allocates as it likes, so this leaves the drawing itself out.
+    size_t AllocationsOfAnIdleFrame() {
+        const size_t before = Allocations();
+        engine_.Step();
+        Graphics::Current().BuildFrame();
+        return Allocations() - before;
+    }
+
+private:
+    platform::Host host_;
+    Engine engine_{host_};
+};
+
+void DrawThroughEngine(benchmark::State& state, int sprites) {
+    Stage stage(sprites);
+    for (auto _ : state) stage.Frame();
+    state.counters["draw_calls"] = Graphics::Current().LastFrame().drawCalls;
+    state.counters["allocations"] = stage.AllocationsOfAnIdleFrame();
+}
+
+/// Repeats the one draw call of the stage's first frame, whose buffers, shader and texture are still bound.
+void DrawRaw(benchmark::State& state) {
+    const Stage stage(kSprites);
+    const int indices = Graphics::Current().LastFrame().quads * 6;
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, nullptr);
+        glFinish();
+    }
+}
+
+BENCHMARK_CAPTURE(DrawThroughEngine, , kSprites)->Name("sprites/engine")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawRaw)->Name("sprites/raw")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawThroughEngine, , 0)->Name("frame/fill")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
