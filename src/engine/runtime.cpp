@@ -6,8 +6,10 @@
 #include "engine/content/resources.h"
 #include "engine/graphics/graphics.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
+#include "engine/tween/playback.h"
 #include "platform/host.h"
 
 namespace {
@@ -47,9 +49,11 @@ void Engine::Step() {
     scene.RunStarts();
     time.RunFixedSteps([&] {
         scene.RunFixedUpdates();
+        PerRun<Physics>().UpdateTriggers();
         routines.Resume(Scheduler::Moment::FixedStep);
     });
     scene.RunUpdates();
+    PerRun<Tweens>().Update();
     routines.Resume(Scheduler::Moment::Frame);
     // What this frame created starts now, so that nothing is ever drawn before it has set itself up.
     scene.RunStarts();

@@ -18,6 +18,10 @@ EventBase::Listeners EventBase::LiveListeners() const {
     return live;
 }
 
+bool EventBase::HasListeners() const {
+    return listeners_ && std::ranges::any_of(*listeners_, [](const auto& listener) { return bool(listener->owner); });
+}
+
 void EventBase::Append(std::shared_ptr<const Listener> listener) {
     if (!listener) return;
     Listeners changed = LiveListeners();

@@ -17,7 +17,7 @@ public:
     }
     void RemoveAll(Owner owner);
     void Clear() { listeners_.reset(); }
-    bool HasListeners() const { return !LiveListeners().empty(); }
+    bool HasListeners() const;
 
     void Append(std::shared_ptr<const Listener> listener);
     Listeners LiveListeners() const;
