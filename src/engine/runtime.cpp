@@ -7,6 +7,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/physics.h"
+#include "engine/input/pointer_press.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/tween/playback.h"
@@ -38,7 +39,7 @@ Engine& Engine::Current() {
     return *gRunning;
 }
 
-void Engine::Step() {
+void Engine::Step(bool draw) {
     Time& time = PerRun<Time>();
     Scene& scene = Scene::Current();
     Scheduler& routines = PerRun<Scheduler>();
@@ -52,13 +53,14 @@ void Engine::Step() {
         PerRun<Physics>().UpdateTriggers();
         routines.Resume(Scheduler::Moment::FixedStep);
     });
+    PerRun<PointerPress>().Update();
     scene.RunUpdates();
     PerRun<Tweens>().Update();
     routines.Resume(Scheduler::Moment::Frame);
     // What this frame created starts now, so that nothing is ever drawn before it has set itself up.
     scene.RunStarts();
     scene.RunLateUpdates();
-    if (!host_.window.Headless()) Graphics::Current().DrawFrame();
+    if (draw && !host_.window.Headless()) Graphics::Current().DrawFrame();
     routines.Resume(Scheduler::Moment::EndOfFrame);
     scene.EndFrame();
     host_.EndFrame(Time::kFrameSeconds);

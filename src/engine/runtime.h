@@ -18,8 +18,8 @@ public:
     static Engine& Current();
     static platform::Host& Host() { return Current().host_; }
 
-    /// Runs one frame of 1/60 s.
-    void Step();
+    /// Runs one frame of 1/60 s, and shows it if there is a window. A loop that is catching up skips the drawing.
+    void Step(bool draw = true);
 
 private:
     platform::Host& host_;

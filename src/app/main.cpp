@@ -1,0 +1,61 @@
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/content/resources.h"
+#include "engine/engine.h"
+#include "engine/input/input_system.h"
+#include "engine/runtime.h"
+#include "platform/command_line.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+/// A machine that falls further behind than this plays slowly, and not in jumps.
+constexpr int kMostUnseenFrames = 4;
+
+void RequireContent() {
+    if (!Template::Exists("Scenes/Start") || !std::filesystem::exists(Resources::BakedFolder() + "/sheets")) {
+        throw std::runtime_error(fmt::format("the game's content is missing from {} or {}; ./play makes it",
+                                             Resources::ContentFolder(), Resources::BakedFolder()));
+    }
+}
+
+void Play(platform::Host& host) {
+    Engine engine(host);
+    RequireContent();
+    Scene::Load("Start");
+    engine.Step(/*draw=*/false);
+
+    for (Clock::time_point due = Clock::now(); !PerRun<InputSystem>().QuitRequested();) {
+        std::this_thread::sleep_until(due);
+        // Frames that are overdue are played unseen.
+        const int overdue = (Clock::now() - due) / kFrame;
+        for (int frame = 0; frame < std::min(overdue, kMostUnseenFrames); ++frame) engine.Step(/*draw=*/false);
+        engine.Step();
+        due += (overdue + 1) * kFrame;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    platform::HostOptions options{.language = platform::SystemLanguage(), .seed = std::random_device()(), .now = {}};
+    bool fullscreen = false;
+    platform::CommandLine line("marigold", "Marigold Hospital, a pretend-play hospital for children.", options);
+    line.AddFlag("--fullscreen", fullscreen, "Fill the display");
+    if (!line.Parse(argc, argv)) return 0;
+
+    options.mode = fullscreen ? platform::WindowMode::fullscreen : platform::WindowMode::windowed;
+    if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
+    platform::Host host(options);
+    Play(host);
+    return 0;
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "marigold: %s\n", failure.what());
+    return 1;
+}

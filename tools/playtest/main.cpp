@@ -1,0 +1,35 @@
+#include <fstream>
+#include <iostream>
+
+#include "platform/command_line.h"
+#include "playtest/content_check.h"
+#include "playtest/preview.h"
+#include "playtest/script.h"
+
+int main(int argc, char** argv) try {
+    platform::HostOptions options;
+    std::string file;
+    std::vector<std::string> preview;
+    bool checkContent = false;
+    PreviewMarks marks;
+
+    platform::CommandLine line("playtest", "Plays Marigold Hospital without a window.\n\n" + ScriptHelp(), options);
+    line.AddRepeatableRunOptions();
+    line.AddOption("FILE", file, "Commands, one a line; - for the standard input");
+    line.AddFlag("--check-content", checkContent, "Load all content, and report every fault");
+    line.AddPair("--preview", preview, "TEMPLATE|SHEET FILE.png: draw one template or sheet");
+    line.AddFlag("--colliders", marks.colliders, "Outline the colliders in the preview");
+    line.AddFlag("--pivots", marks.pivots, "Mark the pivots in the preview");
+    if (!line.Parse(argc, argv)) return 0;
+
+    if (checkContent) return CheckContent(options) ? 0 : 1;
+    if (!preview.empty()) return Preview(preview[0], preview[1], marks, options) ? 0 : 1;
+    if (file.empty()) throw std::invalid_argument("name a file of commands, or see --help");
+    if (file == "-") return RunScript(std::cin, std::cout, options) ? 0 : 1;
+    std::ifstream commands(file);
+    if (!commands) throw std::invalid_argument("cannot read " + file);
+    return RunScript(commands, std::cout, options) ? 0 : 1;
+} catch (const std::exception& failure) {
+    std::cerr << "playtest: " << failure.what() << '\n';
+    return 2;
+}

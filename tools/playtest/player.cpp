@@ -1,0 +1,118 @@
+#include "playtest/player.h"
+
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/image.h"
+#include "engine/runtime.h"
+#include "platform/temporary_folder.h"
+#include "playtest/aim.h"
+#include "playtest/log_tap.h"
+
+struct Player::Session {
+    Session(Player& player, const std::function<void(platform::Host&)>& before)
+        : log([&player](const std::string& error) {
+              player.trace_.errors.push_back(error);
+              player.errors_.push_back(error);
+          }),
+          host(player.options_) {
+        if (before) before(host);
+        engine.emplace(host);
+    }
+
+    LogTap log;
+    platform::Host host;
+    std::optional<Engine> engine;
+};
+
+Player::Player() = default;
+
+Player::~Player() {
+    Quit();
+}
+
+void Player::Launch(const platform::HostOptions& options) {
+    Quit();
+    options_ = options;
+    if (options_.dataFolder.empty()) {
+        folder_ = std::make_unique<platform::TemporaryFolder>();
+        options_.dataFolder = folder_->Path();
+    }
+    Start({});
+}
+
+void Player::Restart(const std::function<void(platform::Host&)>& meanwhile) {
+    if (session_) options_.now = Host().device.Now();
+    Quit();
+    Start(meanwhile);
+}
+
+void Player::Start(const std::function<void(platform::Host&)>& before) {
+    session_ = std::make_unique<Session>(*this, before);
+    Listen();
+    if (Template::Exists("Scenes/Start")) Scene::Load("Start"); else Object::Create("Camera")->Add<Camera>();
+    WaitFrames(2);
+}
+
+void Player::Quit() {
+    session_.reset();
+    fingers_.clear();
+}
+
+platform::Host& Player::Host() {
+    return session_->host;
+}
+
+void Player::WaitFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) session_->engine->Step();
+}
+
+void Player::Wait(float seconds) {
+    WaitFrames(FramesIn(seconds));
+}
+
+int Player::FramesIn(float seconds) {
+    return std::lround(seconds * Time::kFramesPerSecond);
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, float atMostSeconds, std::source_location caller) {
+    if (!Within(atMostSeconds, condition)) {
+        throw PlayError(fmt::format("{}:{}: still not so after {} s", caller.file_name(), caller.line(), atMostSeconds));
+    }
+}
+
+bool Player::Within(float seconds, const std::function<bool()>& condition) {
+    for (int frames = FramesIn(seconds); !condition(); --frames) {
+        if (frames <= 0) return false;
+        WaitFrames(1);
+    }
+    return true;
+}
+
+void Player::WaitFor(std::string_view nameOrPath, float atMostSeconds) {
+    if (!Within(atMostSeconds, [&] { return IsShown(nameOrPath); })) {
+        throw PlayError(fmt::format("'{}' did not show within {} s", nameOrPath, atMostSeconds));
+    }
+}
+
+bool Player::IsShown(std::string_view nameOrPath) const {
+    return std::ranges::any_of(ObjectsCalled(nameOrPath), [](Ref<Object> object) { return object->IsShown(); });
+}
+
+bool Player::IsInView(const Target& target) const {
+    return Aim::OnScreen(Aim::Middle(target));
+}
+
+bool Player::Heard(std::string_view sound) const {
+    return Contains(trace_.sounds, sound);
+}
+
+bool Player::Reported(std::string_view event) const {
+    return Contains(trace_.events, event);
+}
+
+Image Player::Screenshot() {
+    return Graphics::Current().Screenshot();
+}
+
+void Player::Shot(const std::string& pngFile) {
+    Screenshot().SavePng(pngFile);
+}
