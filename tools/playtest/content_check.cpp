@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/content/resources.h"
+#include "engine/rig/rig_data.h"
 #include "engine/runtime.h"
 #include "playtest/log_tap.h"
 
@@ -43,7 +44,9 @@ private:
     void ReadFile(const std::string& file) {
         const Data data = Data::Load(file);
         const std::string path = file.substr(0, file.find('.'));
-        if (file == path + ".yaml") {
+        if (file.ends_with(RigData::kEnding)) {
+            RigData::Load(Data::OfText(path).WrittenAt(data));
+        } else if (file == path + ".yaml") {
             CollectUses(data, templates_[path]);
             used_.insert(templates_[path].begin(), templates_[path].end());
         }

@@ -1,6 +1,7 @@
 #include "engine/input/pointer_press.h"
 
 #include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input_system.h"
 #include "engine/input/pointer_handler.h"
