@@ -48,7 +48,10 @@ void Player::Restart(const std::function<void(platform::Host&)>& meanwhile) {
 void Player::Start(const std::function<void(platform::Host&)>& before) {
     session_ = std::make_unique<Session>(*this, before);
     Listen();
-    if (Template::Exists("Scenes/Start")) Scene::Load("Start"); else Object::Create("Camera")->Add<Camera>();
+    if (Template::Exists("Scenes/Start"))
+        Scene::Load("Start");
+    else
+        Object::Create("Camera")->Add<Camera>();
     WaitFrames(2);
 }
 
@@ -75,7 +78,8 @@ int Player::FramesIn(float seconds) {
 
 void Player::WaitUntil(const std::function<bool()>& condition, float atMostSeconds, std::source_location caller) {
     if (!Within(atMostSeconds, condition)) {
-        throw PlayError(fmt::format("{}:{}: still not so after {} s", caller.file_name(), caller.line(), atMostSeconds));
+        throw PlayError(
+            fmt::format("{}:{}: still not so after {} s", caller.file_name(), caller.line(), atMostSeconds));
     }
 }
 

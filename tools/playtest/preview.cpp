@@ -50,7 +50,8 @@ void Stroke(std::vector<Vec2> points, Color ink, float width) {
 std::vector<Vec2> Outline(const Collider& collider) {
     std::vector<Vec2> corners = collider.points;
     if (corners.empty() && collider.radius > 0) {
-        for (int degrees = 0; degrees < 360; degrees += 10) corners.push_back(Vec2(collider.radius, 0).Rotated(degrees));
+        for (int degrees = 0; degrees < 360; degrees += 10)
+            corners.push_back(Vec2(collider.radius, 0).Rotated(degrees));
     } else if (corners.empty()) {
         for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
             corners.push_back(side * collider.size / 2);
@@ -100,7 +101,8 @@ bool Preview(std::string path, const std::string& pngFile, PreviewMarks marks, c
 
     if (marks.pivots && root) MarkPivots(root);
     if (marks.colliders) {
-        for (const Ref<Collider>& collider : Scene::FindAll<Collider>()) Stroke(Outline(*collider), kColliderInk, 0.03f);
+        for (const Ref<Collider>& collider : Scene::FindAll<Collider>())
+            Stroke(Outline(*collider), kColliderInk, 0.03f);
     }
     Picture().SavePng(pngFile);
     return sound;

@@ -53,7 +53,8 @@ private:
     static std::optional<float> ParseNumber(std::string_view text) {
         float number = 0;
         const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-        return error == std::errc() && end == text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
+        return error == std::errc() && end == text.end() && std::isfinite(number) ? std::optional(number)
+                                                                                  : std::nullopt;
     }
 
     static std::optional<Vec2> ParsePoint(std::string_view text) {
@@ -160,7 +161,8 @@ const Command kCommands[] = {
      [](Player& p, const Words& w, Answer&) { p.Drag(w.Aimed(1), w.Aimed(2), w.Number(3, kDrag)); }},
     {"carry T T", "drags, scrolling the room on the way",
      [](Player& p, const Words& w, Answer&) { p.Carry(w.Aimed(1), w.Aimed(2)); }},
-    {"down F T", "puts finger number F down", [](Player& p, const Words& w, Answer&) { p.Down(w.Aimed(2), w.Number(1)); }},
+    {"down F T", "puts finger number F down",
+     [](Player& p, const Words& w, Answer&) { p.Down(w.Aimed(2), w.Number(1)); }},
     {"move F T [S]", "moves it",
      [](Player& p, const Words& w, Answer&) { p.Move(w.Aimed(2), w.Number(3, kDrag), w.Number(1)); }},
     {"up F", "lifts it", [](Player& p, const Words& w, Answer&) { p.Up(w.Number(1)); }},
@@ -221,6 +223,7 @@ std::string ScriptHelp() {
     std::string help;
     for (const Command& command : kCommands) help += fmt::format("  {:<22}{}\n", command.usage, command.help);
     return help +
-           "\nA target T is the name or the end of the path of a shown object, a world point x,y, or a pixel @x,y from\n"
+           "\nA target T is the name or the end of the path of a shown object, a world point x,y, or a pixel @x,y "
+           "from\n"
            "the top left corner. Each command is answered with one line of JSON.\n";
 }
