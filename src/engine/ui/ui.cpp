@@ -1,0 +1,64 @@
+#include "engine/ui/ui.h"
+
+#include <tuple>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/tween/verbs.h"
+
+namespace {
+
+/// The hits of one renderer, or of one whole sorting group, front-most first.
+struct Layer {
+    std::tuple<bool, int, int, float> turn;
+    std::vector<Ref<UiImage>> hits;
+};
+
+/// `layers` come in hierarchy order, where later is in front, as in drawing.
+std::vector<Ref<UiImage>> FrontFirst(std::vector<Layer> layers) {
+    std::ranges::stable_sort(layers, {}, &Layer::turn);
+    std::vector<Ref<UiImage>> hits;
+    for (const Layer& layer : layers) hits.insert(hits.begin(), layer.hits.begin(), layer.hits.end());
+    return hits;
+}
+
+bool Covers(const Object& object, const Rect& local, Vec2 point) {
+    return object.WorldMatrix().Invertible() && local.Contains(object.ToLocal(point));
+}
+
+void CollectHits(const Object& object, Vec2 point, std::vector<Layer>& layers) {
+    Ref<SortingGroup> group = object.Get<SortingGroup>();
+    if (group && !group->IsRunning()) group = nullptr;
+    if (group && group->clip && !Covers(object, *group->clip, point)) return;
+
+    std::vector<Layer> members;
+    std::vector<Layer>& into = group ? members : layers;
+    const Ref<UiImage> image = object.Get<UiImage>();
+    if (image && image->IsRunning() && image->raycastTarget && Covers(object, image->LocalBounds(), point)) {
+        into.push_back({{false, 0, image->order, -object.Position().z}, {image}});
+    }
+    for (const Ref<Object>& child : object.ChildList()) {
+        if (child->IsActive() && !child->Get<Canvas>()) CollectHits(*child, point, into);
+    }
+    if (members.empty()) return;
+    layers.push_back({{group->overlay, group->sortingLayer, group->order, -object.Position().z}, FrontFirst(members)});
+}
+
+}  // namespace
+
+std::vector<Ref<UiImage>> Ui::Raycast(Vec2 pixel) {
+    std::vector<Layer> layers;
+    for (const Ref<Canvas>& canvas : Canvas::All()) CollectHits(*canvas->object, canvas->FromScreen(pixel), layers);
+    return FrontFirst(std::move(layers));
+}
+
+Vec2 Ui::ScreenPosition(Ref<Object> object) {
+    const Ref<Canvas> canvas = object->GetInParent<Canvas>();
+    return canvas ? canvas->ToScreen(object->XY()) : Camera::Main()->WorldToScreen(object->XY());
+}
+
+Tween MoveAnchored(Ref<RectTransform> element, Vec2 to, float seconds) {
+    return TweenProperty(
+        element, [element] { return element->AnchoredPosition(); }, to, seconds,
+        [element](Vec2 position) { element->SetAnchoredPosition(position); });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
+
+namespace Ui {
+
+/// The images under a screen pixel that take touches, front-most first.
+std::vector<Ref<UiImage>> Raycast(Vec2 pixel);
+
+/// Where an object appears on the screen, be it in a canvas or in the main camera's world.
+Vec2 ScreenPosition(Ref<Object> object);
+
+}  // namespace Ui
+
+/// Tweens an element's offset from its anchor.
+Tween MoveAnchored(Ref<RectTransform> element, Vec2 to, float seconds);
