@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "engine/tween/playback.h"
+#include "engine/ui/ui_system.h"
 #include "platform/host.h"
 
 namespace {
@@ -46,6 +47,7 @@ void Engine::Step(bool draw) {
 
     time.BeginFrame();
     PerRun<InputSystem>().BeginFrame(host_.window);
+    PerRun<UiSystem>().Dispatch(PerRun<InputSystem>());
     Guarded(nullptr, [&] { host_.replies.Deliver(); });
     scene.RunStarts();
     time.RunFixedSteps([&] {

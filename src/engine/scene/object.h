@@ -79,6 +79,7 @@ public:
     void SetY(float y) { SetXY({XY().x, y}); }
     void SetZ(float z);
     void SetAngle(float degrees);
+    void SetWorldScale(Vec3 scale);
 
     Vec3 ToWorld(Vec3 local) const;
     Vec3 ToLocal(Vec3 world) const;
@@ -116,7 +117,6 @@ private:
     const WorldPose& ParentWorld() const;
     void UpdateWorld() const;
     void MarkMoved();
-    void SetWorldScale(Vec3 scale);
 
     std::vector<Ref<Object>>& Siblings() const;
     void RefreshShown();
