@@ -86,7 +86,8 @@ children:
     UiImage:
     ScrollRect: {content: Strip}
     children: [{name: Strip, rect: [1000, 200], children: [{rect: 200, UiImage: , Button: }]}]
-)")->Find("Strip");
+)")
+                                  ->Find("Strip");
     CountClicks(strip->Child(0));
     Swipe(middle, middle + Vec2(700, 90));
     EXPECT_GT(strip->LocalPosition().x, 200);

@@ -1,6 +1,9 @@
 #include "engine/content/sheet_placement.h"
 
+#include <algorithm>
+
 #include "engine/content/blueprint.h"
+#include "engine/scene/component_type.h"
 
 namespace {
 
@@ -11,6 +14,14 @@ Sprite SpriteOf(const Blueprint& blueprint) {
         }
     }
     return {};
+}
+
+/// The interface counts in pixels, the world in units.
+float UnitOf(const Blueprint& blueprint) {
+    const auto isInterface = [](const Blueprint::Part& part) {
+        return part.type->name == "UiImage" || part.type->name == "UiText";
+    };
+    return std::ranges::any_of(blueprint.parts, isInterface) ? Sprite::kPixelsPerUnit : 1;
 }
 
 bool ShareASheet(const Sprite& a, const Sprite& b) {
@@ -25,9 +36,11 @@ Sprite PlaceBySheet(Object& object, const Blueprint& blueprint, const Sprite& pa
 
     if (blueprint.at) {
         const Sprite marker = blueprint.at.As<Sprite>();
-        object.SetLocalXY(marker.Place() - (ShareASheet(marker, parentAnchor) ? parentAnchor.Place() : Vec2()));
+        const Vec2 origin = ShareASheet(marker, parentAnchor) ? parentAnchor.Place() : Vec2();
+        object.SetLocalXY((marker.Place() - origin) * UnitOf(blueprint));
         return sprite.Sheet().empty() ? marker : sprite;
     }
-    if (ShareASheet(sprite, parentAnchor)) object.SetLocalXY(sprite.Place() - parentAnchor.Place());
+    if (ShareASheet(sprite, parentAnchor))
+        object.SetLocalXY((sprite.Place() - parentAnchor.Place()) * UnitOf(blueprint));
     return sprite ? sprite : parentAnchor;
 }

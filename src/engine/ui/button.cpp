@@ -11,7 +11,9 @@ constexpr float kPressSeconds = 0.07f;
 
 }  // namespace
 
-void Button::Describe(Fields& fields) { FIELDS(interactable, greysOut, pressedScale, onClick); }
+void Button::Describe(Fields& fields) {
+    FIELDS(interactable, greysOut, pressedScale, onClick);
+}
 
 void Button::LateUpdate() {
     pressed_ = MoveTowards(pressed_, held_ && interactable, Time::kFrameSeconds / kPressSeconds);

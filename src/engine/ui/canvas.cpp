@@ -14,7 +14,9 @@ struct RunningCanvases : std::vector<Ref<Canvas>> {};
 
 }  // namespace
 
-const std::vector<Ref<Canvas>>& Canvas::All() { return PerRun<RunningCanvases>(); }
+const std::vector<Ref<Canvas>>& Canvas::All() {
+    return PerRun<RunningCanvases>();
+}
 
 void Canvas::Describe(Fields& fields) {
     RectTransform::Describe(fields);
@@ -26,15 +28,21 @@ void Canvas::OnEnable() {
     Fit();
 }
 
-void Canvas::OnDisable() { std::erase(PerRun<RunningCanvases>(), this); }
+void Canvas::OnDisable() {
+    std::erase(PerRun<RunningCanvases>(), this);
+}
 
 Ref<Camera> Canvas::Viewer() const {
     if (mode == CanvasMode::Overlay) return {};
     return camera ? camera : Camera::Main();
 }
 
-Vec2 Canvas::FromScreen(Vec2 pixel) const { return Viewer() ? Viewer()->ScreenToWorld(pixel) : pixel; }
-Vec2 Canvas::ToScreen(Vec2 position) const { return Viewer() ? Viewer()->WorldToScreen(position) : position; }
+Vec2 Canvas::FromScreen(Vec2 pixel) const {
+    return Viewer() ? Viewer()->ScreenToWorld(pixel) : pixel;
+}
+Vec2 Canvas::ToScreen(Vec2 position) const {
+    return Viewer() ? Viewer()->WorldToScreen(position) : position;
+}
 
 void Canvas::Fit() {
     const Ref<SortingGroup> group = object->GetOrAdd<SortingGroup>();

@@ -4,7 +4,9 @@
 
 REGISTER(LayoutGroup);
 
-void LayoutGroup::Describe(Fields& fields) { FIELDS(pitch, columns); }
+void LayoutGroup::Describe(Fields& fields) {
+    FIELDS(pitch, columns);
+}
 
 void LayoutGroup::LateUpdate() {
     const int count = std::ranges::count_if(object->ChildList(), [](Ref<Object> child) { return child->IsActive(); });

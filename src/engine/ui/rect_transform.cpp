@@ -7,7 +7,9 @@ REGISTER_SHORTHAND("pivot", "RectTransform", "pivot");
 
 namespace {
 
-constexpr Rect Point(float x, float y) { return {{x, y}, {x, y}}; }
+constexpr Rect Point(float x, float y) {
+    return {{x, y}, {x, y}};
+}
 
 constexpr std::pair<std::string_view, Rect> kNamedAnchors[] = {
     {"TopLeft", Point(0, 1)},    {"Top", Point(0.5f, 1)},       {"TopRight", Point(1, 1)},
@@ -28,7 +30,9 @@ void FieldCodec<Anchor>::Read(const Data& data, Anchor& value) {
     value.shares = named->second;
 }
 
-Data FieldCodec<Anchor>::Write(const Anchor& value) { return FieldCodec<Rect>::Write(value.shares); }
+Data FieldCodec<Anchor>::Write(const Anchor& value) {
+    return FieldCodec<Rect>::Write(value.shares);
+}
 
 void RectTransform::Describe(Fields& fields) {
     FIELDS(anchor, pivot);

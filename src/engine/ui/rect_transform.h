@@ -2,9 +2,9 @@
 
 #include "engine/content/field_codecs.h"
 
-/// Where an element hangs in its parent's rectangle, in shares of it. With two corners apart, it stretches between them.
-/// In a template: [x, y], [left, bottom, right, top], or one of Center, Left, Right, Top, Bottom, TopLeft, TopRight,
-/// BottomLeft, BottomRight, Fill, TopEdge and BottomEdge.
+/// Where an element hangs in its parent's rectangle, in shares of it. With two corners apart, it stretches between
+/// them. In a template: [x, y], [left, bottom, right, top], or one of Center, Left, Right, Top, Bottom, TopLeft,
+/// TopRight, BottomLeft, BottomRight, Fill, TopEdge and BottomEdge.
 struct Anchor {
     Rect shares{{0.5f, 0.5f}, {0.5f, 0.5f}};
 };

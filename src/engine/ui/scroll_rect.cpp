@@ -27,7 +27,9 @@ float ShiftToCover(float low, float high, float windowLow, float windowHigh) {
 
 }  // namespace
 
-void ScrollRect::Describe(Fields& fields) { FIELDS(content, horizontal, vertical, clips); }
+void ScrollRect::Describe(Fields& fields) {
+    FIELDS(content, horizontal, vertical, clips);
+}
 
 void ScrollRect::Check(Problems& problems) const {
     problems.RequireComponent<RectTransform>();

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kPixels = Sprite::kPixelsPerUnit;
 
-Rect Scaled(const Rect& rect, float factor) { return {rect.min * factor, rect.max * factor}; }
+Rect Scaled(const Rect& rect, float factor) {
+    return {rect.min * factor, rect.max * factor};
+}
 
 }  // namespace
 
