@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "oven.h"
 #include "sheets.h"
+#include "sounds.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ bake::Plan PlanEverything(const bake::fs::path& content) {
     bake::Plan plan;
     bake::PlanFonts(plan);
     bake::PlanSheets(content, plan);
+    bake::PlanSounds(content, plan);
     return plan;
 }
 

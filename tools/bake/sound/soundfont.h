@@ -1,0 +1,11 @@
+#pragma once
+
+#include "score.h"
+#include "dsp.h"
+
+namespace bake::sound {
+
+/// Plays notes on one instrument of the soundfont, and lets the last of them ring out.
+Signal PlayNotes(const std::vector<Note>& notes, int instrument, int transpose);
+
+}  // namespace bake::sound
