@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/base/log.h"
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/resources.h"
@@ -27,6 +28,7 @@ Engine::Engine(platform::Host& host) : host_(host) {
     const std::string home = platform::ProgramFolder();
     Resources::SetFolders(home + "/content", home + "/baked");
     PerRun<RandomSource>() = RandomSource(host.seed);
+    if (!host.window.Headless()) Audio::OpenDevice();
 }
 
 Engine::~Engine() {

@@ -1,0 +1,151 @@
+#include "core/sound/audio_manager.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/engine.h"
+#include "engine/runtime.h"
+#include "platform/host.h"
+
+REGISTER(AudioManager, .role = Role::AddedAtRunTime);
+REGISTER(AudioListenerCtrl, .role = Role::AddedAtRunTime);
+
+namespace {
+
+constexpr float kMusicFadeSeconds = 0.5f;
+
+}  // namespace
+
+Ref<AudioListenerCtrl> AudioListenerCtrl::Init() {
+    const Ref<Object> listener = Object::Create("AudioListener", AudioManager::Instance()->object);
+    listener->Add<AudioListener>();
+    return listener->Add<AudioListenerCtrl>();
+}
+
+void AudioManager::Awake() {
+    musicAudioSource = object->Add<AudioSource>();
+}
+
+void AudioManager::Init() {
+    PersistentSingleton::Init();
+    if (!listenerCtrl) listenerCtrl = AudioListenerCtrl::Init();
+}
+
+SoundHandle AudioManager::PlaySound(SoundType id, bool loop) {
+    return PlaySound(id, 0, loop);
+}
+
+SoundHandle AudioManager::PlaySound(SoundType id, float delay, bool loop) {
+    return PlaySound(id, soundVolume, delay, loop);
+}
+
+SoundHandle AudioManager::PlaySound(SoundType id, float volume, float delay, bool loop) {
+    const AudioClip* clip = ClipOrWarn(id);
+    return clip ? UnusedToUsed()->PlaySound(*clip, volume, delay, !loop, loop) : SoundHandle();
+}
+
+SoundHandle AudioManager::PlaySound(const AudioClip& clip, bool autoKill, bool loop) {
+    return UnusedToUsed()->PlaySound(clip, soundVolume, autoKill, loop);
+}
+
+SoundHandle AudioManager::PlaySound_3D(SoundType id, Vec2 posW, bool loop) {
+    const AudioClip* clip = ClipOrWarn(id);
+    return clip ? PlaySound_3D(*clip, posW, loop) : SoundHandle();
+}
+
+SoundHandle AudioManager::PlaySound_3D(const AudioClip& clip, Vec2 posW, bool loop) {
+    const Ref<AudioSourceItem> item = UnusedToUsed();
+    item->object->SetPosition({posW.x, 0, 0});
+    return item->PlaySound_3D(clip, soundVolume, !loop, loop);
+}
+
+SoundHandle AudioManager::StopSound(SoundHandle sourceItem) {
+    sourceItem.Stop();
+    return {};
+}
+
+void AudioManager::StopAllSound() {
+    for (const Ref<AudioSourceItem> item : SourceItems) {
+        if (item) item->StopImmediately();
+    }
+}
+
+void AudioManager::ChangeSoundVolume(float volume) {
+    soundVolume = volume;
+    for (const Ref<AudioSourceItem> item : SourceItems) {
+        if (item) item->audioSource->volume = volume;
+    }
+}
+
+void AudioManager::PlayMusic(SoundType id, bool loop) {
+    musicVoumeTween.Stop();
+    musicVoumeTween = Run(ChangeMusic(ClipOrWarn(id), loop));
+}
+
+Routine AudioManager::ChangeMusic(const AudioClip* clip, bool loop) {
+    co_await FadeMusic(0);
+    musicAudioSource->clip = clip;
+    musicAudioSource->loop = loop;
+    musicAudioSource->Play();
+    if (clip) co_await FadeMusic(musicVolume);
+    musicAudioSource->volume = musicVolume;
+}
+
+Routine AudioManager::FadeMusic(float volume) {
+    const float from = musicAudioSource->volume;
+    for (float left = 1; left > Time::kTolerance;) {
+        co_await NextFrame();
+        left -= Time::Delta() / kMusicFadeSeconds;
+        musicAudioSource->volume = std::lerp(volume, from, left * left);
+    }
+}
+
+void AudioManager::ChangeMusicVolume(float volume) {
+    musicVoumeTween.Stop();
+    musicAudioSource->volume = volume;
+}
+
+std::string AudioManager::GetNowMusicClipName() const {
+    return musicAudioSource->clip ? musicAudioSource->clip->name : "";
+}
+
+const AudioClip* AudioManager::GetAudioClip(SoundType soundType) {
+    if (myAudioClips.contains(soundType)) return myAudioClips[soundType];
+    if (_soundPathDic.empty()) {
+        const bool chinese = Engine::Host().device.language == platform::Language::chinese;
+        _soundPathDic = SoundPathInfo::Load().value_or(SoundPathInfo()).For(chinese);
+    }
+    const auto path = _soundPathDic.find(EnumName(soundType));
+    if (path == _soundPathDic.end()) return nullptr;
+    return myAudioClips[soundType] = AudioClip::Load(path->second);
+}
+
+const AudioClip* AudioManager::ClipOrWarn(SoundType id) {
+    if (id == SoundType::none) return nullptr;
+    const AudioClip* clip = GetAudioClip(id);
+    if (!clip) LogWarning("{}声音不存在", EnumName(id).empty() ? std::to_string(static_cast<int>(id)) : EnumName(id));
+    return clip;
+}
+
+Ref<AudioSourceItem> AudioManager::UnusedToUsed() {
+    std::erase(SourceItems, Ref<AudioSourceItem>());
+    for (const Ref<AudioSourceItem> item : SourceItems) {
+        if (item->audioname.empty()) return item;
+    }
+    return AddAudioSource();
+}
+
+Ref<AudioSourceItem> AudioManager::AddAudioSource() {
+    return SourceItems.emplace_back(Object::Create("MyAudioSource", object)->Add<AudioSourceItem>());
+}
+
+void AudioManager::UsedToUnused(Ref<AudioSourceItem> sourceItem) {
+    sourceItem->audioname.clear();
+    sourceItem->onCollect();
+}
+
+void AudioManager::CreateJson(const SoundPathInfo& info) {
+    const auto file = std::filesystem::path(Engine::Host().device.dataFolder) / "Resources" / SoundPathInfo::File();
+    std::filesystem::create_directories(file.parent_path());
+    if (!(std::ofstream(file) << info.ToJson() << std::endl)) LogWarning("Cannot write {}", file.string());
+}
