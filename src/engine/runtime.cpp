@@ -1,7 +1,7 @@
 #include "engine/runtime.h"
 
-#include "engine/base/log.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/content/resources.h"

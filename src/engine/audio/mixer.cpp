@@ -48,8 +48,13 @@ void Audio::OpenDevice() {
 }
 
 void Audio::OpenLoopback() {
-    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                  ALC_FREQUENCY, kLoopbackRate, 0};
+    constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                  ALC_STEREO_SOFT,
+                                  ALC_FORMAT_TYPE_SOFT,
+                                  ALC_FLOAT_SOFT,
+                                  ALC_FREQUENCY,
+                                  kLoopbackRate,
+                                  0};
     PerRun<AudioOutput>().mixer = Mixer::Open(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
 }
 

@@ -22,9 +22,10 @@ uint32_t SeedOf(const std::string& name) {
 void MixLayer(std::vector<Signal>& channels, const Recipe& recipe, const Layer& layer, Dice& dice) {
     for (size_t i = 0; i < layer.starts.size(); ++i) {
         const float semitones = layer.climb * i;
-        const Signal signal = layer.source == Source::notes
-                                  ? PlayNotes(layer.phrases[i], layer.instruments[i % layer.instruments.size()], semitones)
-                                  : Synthesise(layer, FromSemitones(semitones), dice);
+        const Signal signal =
+            layer.source == Source::notes
+                ? PlayNotes(layer.phrases[i], layer.instruments[i % layer.instruments.size()], semitones)
+                : Synthesise(layer, FromSemitones(semitones), dice);
         const float loudness = Loudness(signal);
         if (!(loudness > 1e-5f)) throw std::runtime_error(recipe.name + " has a layer that makes no sound");
         const float gain = FromDecibels(layer.gain - layer.fade * i) / loudness;

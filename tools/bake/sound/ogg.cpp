@@ -83,7 +83,8 @@ private:
 std::string EncodeOgg(const std::vector<Signal>& channels) {
     Encoder encoder(channels.size());
     const size_t length = channels.front().size();
-    for (size_t start = 0; start < length; start += kChunk) encoder.Add(channels, start, std::min(kChunk, length - start));
+    for (size_t start = 0; start < length; start += kChunk)
+        encoder.Add(channels, start, std::min(kChunk, length - start));
     return encoder.Finish();
 }
 

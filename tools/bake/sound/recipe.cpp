@@ -63,9 +63,9 @@ class RecipeReader {
 public:
     RecipeReader(const Words& heading, int line) {
         if (heading.size() < 2) throw std::invalid_argument("expected a form and a name, as in 'sound click1'");
-        recipe_.form = Choose<Form>(
-            "form", heading[0],
-            {{"sound", Form::sound}, {"loop", Form::loop}, {"song", Form::song}, {"music", Form::music}});
+        recipe_.form =
+            Choose<Form>("form", heading[0],
+                         {{"sound", Form::sound}, {"loop", Form::loop}, {"song", Form::song}, {"music", Form::music}});
         recipe_.name = heading[1];
         recipe_.line = line;
         if (!std::ranges::all_of(recipe_.name, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) {
@@ -85,10 +85,16 @@ public:
         Options options(Words(words.begin(), colon), 3);
         Layer& layer = recipe_.layers.emplace_back();
         layer.source = Choose<Source>("source", words[1],
-                                      {{"sine", Source::sine}, {"reed", Source::reed}, {"buzz", Source::buzz},
-                                       {"noise", Source::noise}, {"wood", Source::wood}, {"metal", Source::metal},
-                                       {"glass", Source::glass}, {"bubbles", Source::bubbles},
-                                       {"crackle", Source::crackle}, {"voice", Source::voice},
+                                      {{"sine", Source::sine},
+                                       {"reed", Source::reed},
+                                       {"buzz", Source::buzz},
+                                       {"noise", Source::noise},
+                                       {"wood", Source::wood},
+                                       {"metal", Source::metal},
+                                       {"glass", Source::glass},
+                                       {"bubbles", Source::bubbles},
+                                       {"crackle", Source::crackle},
+                                       {"voice", Source::voice},
                                        {"notes", Source::notes}});
         if ((layer.source == Source::notes) != (colon != words.end())) {
             throw std::invalid_argument("'notes', and nothing else, ends with ' : ' and a line of notes");
@@ -185,7 +191,8 @@ private:
             options.Read("level", layer.level, 0, 1);
         }
         if (layer.source == Source::sine) options.Read("fm", layer.fm, 0, 10);
-        if (layer.source == Source::bubbles || layer.source == Source::crackle) options.Read("rate", layer.rate, 1, 2000);
+        if (layer.source == Source::bubbles || layer.source == Source::crackle)
+            options.Read("rate", layer.rate, 1, 2000);
         if (layer.source == Source::voice) ReadVoice(layer, options);
     }
 

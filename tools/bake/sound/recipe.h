@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "score.h"
 #include "dsp.h"
+#include "score.h"
 
 namespace bake::sound {
 
@@ -46,7 +46,7 @@ struct Layer {
     float size = 1;  ///< of the throat: 1 is a grown-up, 0.6 a baby
     float breath = 0.1f;
 
-    std::vector<int> instruments;  ///< taken in turn by the starts
+    std::vector<int> instruments;            ///< taken in turn by the starts
     std::vector<std::vector<Note>> phrases;  ///< the notes of each start
 };
 

@@ -20,9 +20,23 @@ int TakePitchClass(std::string_view& word) {
 
 int ReadDrum(std::string_view name) {
     return Choose<int>("drum", name,
-                       {{"kick", 36}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"hat", 42}, {"tom", 45},
-                        {"cymbal", 49}, {"ride", 51}, {"jingle", 54}, {"cowbell", 56}, {"bongo", 60}, {"conga", 63},
-                        {"shake", 70}, {"clave", 75}, {"tick", 76}, {"tock", 77}, {"triangle", 81}});
+                       {{"kick", 36},
+                        {"rim", 37},
+                        {"snare", 38},
+                        {"clap", 39},
+                        {"hat", 42},
+                        {"tom", 45},
+                        {"cymbal", 49},
+                        {"ride", 51},
+                        {"jingle", 54},
+                        {"cowbell", 56},
+                        {"bongo", 60},
+                        {"conga", 63},
+                        {"shake", 70},
+                        {"clave", 75},
+                        {"tick", 76},
+                        {"tock", 77},
+                        {"triangle", 81}});
 }
 
 const Chord& ChordAt(const Metre& metre, int step) {
@@ -84,23 +98,26 @@ int Velocity(const Metre& metre, int step) {
 int ReadInstrument(std::string_view name) {
     return Choose<int>(
         "instrument", name,
-        {{"piano", 0}, {"epiano", 4}, {"harpsichord", 6}, {"celesta", 8}, {"glockenspiel", 9}, {"musicbox", 10},
-         {"vibes", 11}, {"marimba", 12}, {"xylophone", 13}, {"bells", 14}, {"organ", 16}, {"accordion", 21},
-         {"harmonica", 22}, {"guitar", 24}, {"jazzguitar", 26}, {"bass", 32}, {"ebass", 33}, {"violin", 40},
-         {"cello", 42}, {"pizzicato", 45}, {"harp", 46}, {"timpani", 47}, {"strings", 49}, {"choir", 52},
-         {"trumpet", 56}, {"trombone", 57}, {"tuba", 58}, {"mutedtrumpet", 59}, {"horn", 60}, {"oboe", 68},
-         {"bassoon", 70}, {"clarinet", 71}, {"flute", 73}, {"recorder", 74}, {"panflute", 75}, {"whistle", 78},
-         {"ocarina", 79}, {"square", 80}, {"calliope", 82}, {"pad", 89}, {"banjo", 105}, {"koto", 107},
-         {"kalimba", 108}, {"steeldrum", 114}, {"drums", kDrumKit}});
+        {{"piano", 0},     {"epiano", 4},     {"harpsichord", 6},   {"celesta", 8},     {"glockenspiel", 9},
+         {"musicbox", 10}, {"vibes", 11},     {"marimba", 12},      {"xylophone", 13},  {"bells", 14},
+         {"organ", 16},    {"accordion", 21}, {"harmonica", 22},    {"guitar", 24},     {"jazzguitar", 26},
+         {"bass", 32},     {"ebass", 33},     {"violin", 40},       {"cello", 42},      {"pizzicato", 45},
+         {"harp", 46},     {"timpani", 47},   {"strings", 49},      {"choir", 52},      {"trumpet", 56},
+         {"trombone", 57}, {"tuba", 58},      {"mutedtrumpet", 59}, {"horn", 60},       {"oboe", 68},
+         {"bassoon", 70},  {"clarinet", 71},  {"flute", 73},        {"recorder", 74},   {"panflute", 75},
+         {"whistle", 78},  {"ocarina", 79},   {"square", 80},       {"calliope", 82},   {"pad", 89},
+         {"banjo", 105},   {"koto", 107},     {"kalimba", 108},     {"steeldrum", 114}, {"drums", kDrumKit}});
 }
 
 std::vector<Chord> ReadBarOfChords(std::string_view word) {
     std::vector<Chord> bar;
     for (std::string_view name : Split(word, ',')) {
         const int root = (TakePitchClass(name) + 12) % 12;
-        bar.push_back({root, Choose<std::array<int, 3>>("kind of chord", name,
-                                                        {{"", {4, 7, 12}}, {"m", {3, 7, 12}}, {"7", {4, 7, 10}},
-                                                         {"m7", {3, 7, 10}}, {"maj7", {4, 7, 11}}})});
+        bar.push_back(
+            {root,
+             Choose<std::array<int, 3>>(
+                 "kind of chord", name,
+                 {{"", {4, 7, 12}}, {"m", {3, 7, 12}}, {"7", {4, 7, 10}}, {"m7", {3, 7, 10}}, {"maj7", {4, 7, 11}}})});
     }
     if (bar.empty()) throw std::invalid_argument("a bar has no chord");
     return bar;

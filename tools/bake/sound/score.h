@@ -33,7 +33,7 @@ struct Metre {
 /// How a line of notes is to be played.
 struct Playing {
     int firstBar = 0;
-    int bars = 0;  ///< repeats the line until it fills so many bars; 0 plays it once
+    int bars = 0;    ///< repeats the line until it fills so many bars; 0 plays it once
     int octave = 4;  ///< of the chord tones
     int shift = 0;   ///< semitones
     bool drums = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "score.h"
 #include "dsp.h"
+#include "score.h"
 
 namespace bake::sound {
 

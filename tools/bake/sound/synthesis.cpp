@@ -15,7 +15,8 @@ constexpr float kHighestPartial = 7000;
 struct Mode {
     float ratio, level, life;
 };
-constexpr Mode kWood[] = {{1, 1, 1}, {1.58f, 0.5f, 0.6f}, {2.57f, 0.45f, 0.45f}, {4.2f, 0.25f, 0.25f}, {6.3f, 0.12f, 0.15f}};
+constexpr Mode kWood[] = {
+    {1, 1, 1}, {1.58f, 0.5f, 0.6f}, {2.57f, 0.45f, 0.45f}, {4.2f, 0.25f, 0.25f}, {6.3f, 0.12f, 0.15f}};
 constexpr Mode kMetal[] = {{1, 1, 1},           {1.47f, 0.7f, 0.9f}, {2.09f, 0.6f, 0.7f},
                            {2.56f, 0.5f, 0.6f}, {3.39f, 0.3f, 0.4f}, {4.83f, 0.2f, 0.3f}};
 constexpr Mode kGlass[] = {{1, 1, 1}, {1.004f, 0.5f, 1}, {2.76f, 0.3f, 0.5f}, {5.4f, 0.1f, 0.2f}};
