@@ -1,0 +1,60 @@
+#include "core/app/dont_destory.h"
+
+#include "core/camera/scene_property.h"
+#include "core/sound/sound.h"
+#include "engine/runtime.h"
+#include "engine/ui/ui.h"
+#include "platform/host.h"
+
+namespace {
+
+struct Registries {
+    std::map<_MyTitleEnum, std::vector<Ref<CharaVessel>>> bodyParts;
+    std::map<FoodEnum, std::vector<Ref<FoodTitle>>> foods;
+};
+
+struct LanguageAtLaunch {
+    platform::Language language = Engine::Host().device.language;
+};
+
+}  // namespace
+
+std::map<_MyTitleEnum, std::vector<Ref<CharaVessel>>>& DontDestory::AllCharaVesselDic() {
+    return PerRun<Registries>().bodyParts;
+}
+
+std::map<FoodEnum, std::vector<Ref<FoodTitle>>>& DontDestory::AllFoodTitleDic() {
+    return PerRun<Registries>().foods;
+}
+
+platform::Language DontDestory::MyLanguage() {
+    return PerRun<LanguageAtLaunch>().language;
+}
+
+float DontDestory::HalfScreenWidth_World() {
+    return SceneProperty::Instance()->HalfScreenWidth_World();
+}
+
+bool DontDestory::IsPointerHitUI(Vec2 screenPosition) {
+    std::vector<Ref<Object>> hits;
+    IsPointerHitUI(screenPosition, hits);
+    return std::ranges::any_of(hits, [](Ref<Object> hit) { return !Contains(hit->name, "IgnoreUI"); });
+}
+
+void DontDestory::IsPointerHitUI(Vec2 screenPosition, std::vector<Ref<Object>>& hits) {
+    hits.clear();
+    for (const Ref<UiImage>& image : Ui::Raycast(screenPosition)) hits.push_back(image->object);
+}
+
+void DontDestory::PlayClickSound() {
+    using enum SoundType;
+    PlaySound(Random::Pick(std::array{click1, click2, click3, click4}));
+}
+
+void DontDestory::OpenMarket_Link(const std::string& link) {
+    Engine::Host().device.OpenUrl(link);
+}
+
+void DontDestory::RateToOther(const std::string& appPkg, const std::string& /*marketPkg*/) {
+    OpenMarket_Link("market://details?id=" + appPkg);
+}

@@ -1,0 +1,64 @@
+#include "core/rooms/back_buttons.h"
+
+#include "core/app/dont_destory.h"
+#include "core/app/loading.h"
+#include "core/my_const.h"
+#include "core/my_event.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/sound.h"
+#include "engine/ui/button.h"
+
+REGISTER(Back_Btn);
+REGISTER(BackLastScene_Btn);
+
+void BackScene::Describe(Fields& fields) {
+    FIELDS(backSceneName);
+    OPERATION(GoBack);
+}
+
+void BackScene::GoBack() {
+    DontDestory::Instance()->LoadSceneFakeAsync(backSceneName, false);
+}
+
+void BackButton::SetBtnCanUse(bool usable) {
+    Get<Button>()->interactable = usable;
+}
+
+void BackButton::Check(Problems& problems) const {
+    problems.RequireComponent<Button>();
+}
+
+void BackButton::Start() {
+    Get<Button>()->onClick.Add(this, [this] {
+        if (Loading::IsShowing()) return;
+        PlaySound(SoundType::returnLastStep);
+        GoBack();
+    });
+}
+
+void Back_Btn::Start() {
+    BackButton::Start();
+    const auto showIn = [this](SceneNameType room) {
+        object->SetActive(!Contains(MyGlobal::Instance()->hideBackBtnScenes, room));
+    };
+    MyEvent::Instance()->startLoadingScene.Add(this, [this] { SetBtnCanUse(true); });
+    MyEvent::Instance()->LoadSceneDone.Add(this, showIn);
+}
+
+void Back_Btn::GoBack() {
+    using enum SceneNameType;
+    static const std::map<SceneNameType, int> kFloorOutside = {{WonderRoom, 0}, {HugeWorld, 1}, {MagicShop, 2},
+                                                               {DarkMagic, 3},  {Home, 3},      {ZhengXing, 4}};
+    static const std::vector kLeadToMap = {School, MagicStation, MiniWorld, WuGuan, AnimalHospital};
+
+    const SceneNameType room = MyGlobal::Instance()->ActiveScene_Enum;
+    LogDebug("----MyGlobal.Instance.ActiveScene_Enum->{}", EnumName(room));
+    if (kFloorOutside.contains(room)) MyConst::Get().nowStationIndex = kFloorOutside.at(room);
+    backSceneName = Contains(kLeadToMap, room) ? SelectRoom : School;
+    BackScene::GoBack();
+}
+
+void BackLastScene_Btn::GoBack() {
+    backSceneName = SceneNameType::School;
+    BackScene::GoBack();
+}
