@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
@@ -28,6 +29,7 @@ void RequireContent() {
 void Play(platform::Host& host) {
     Engine engine(host);
     RequireContent();
+    Audio::OpenDevice();
     Scene::Load("Start");
     engine.Step(/*draw=*/false);
 

@@ -2,9 +2,11 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input_system.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/input/pointer_press.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui.h"
 #include "playtest/player.h"
 
 namespace Aim {
@@ -12,15 +14,27 @@ namespace {
 
 constexpr int kSamplesPerSide = 15;
 
-Rect ToScreen(const Rect& world) {
+/// `world` is in the world of the object's canvas, when it is in one.
+Rect ToScreen(Ref<Object> object, const Rect& world) {
+    if (const auto canvas = object->GetInParent<Canvas>())
+        return {canvas->ToScreen(world.min), canvas->ToScreen(world.max)};
     return {MainCamera()->WorldToScreen(world.min), MainCamera()->WorldToScreen(world.max)};
 }
 
-/// The part of the screen that stands for an object: its collider, else the first below it, else its picture.
+/// What stands for an object under a finger: its own collider or image, else the first below it.
+Ref<Component> Surface(Ref<Object> object) {
+    if (const auto collider = object->Get<Collider>()) return collider;
+    if (const auto image = object->Get<UiImage>()) return image;
+    if (const auto image = object->GetInChildren<UiImage>(); image && object->Get<Button>()) return image;
+    if (const auto collider = object->GetInChildren<Collider>()) return collider;
+    return object->GetInChildren<Renderer>();
+}
+
 Rect AreaOf(Ref<Object> object) {
-    if (const auto collider = object->GetInChildren<Collider>()) return ToScreen(collider->Bounds());
-    if (const auto renderer = object->GetInChildren<Renderer>()) return ToScreen(renderer->Bounds());
-    return ToScreen({object->XY(), object->XY()});
+    const Ref<Component> surface = Surface(object);
+    if (const auto collider = surface.As<Collider>()) return ToScreen(collider->object, collider->Bounds());
+    if (const auto renderer = surface.As<Renderer>()) return ToScreen(renderer->object, renderer->Bounds());
+    return ToScreen(object, {object->XY(), object->XY()});
 }
 
 std::optional<Rect> VisibleAreaOf(Ref<Object> object) {
@@ -33,11 +47,26 @@ std::optional<Rect> VisibleAreaOf(Ref<Object> object) {
     throw PlayError("'" + target.Label() + "' is off screen");
 }
 
+/// The button, or else the image, that a touch on the interface goes to.
+Ref<Object> InterfaceTaker(Ref<UiImage> image) {
+    const Ref<Button> button = image->GetInParent<Button>();
+    return button ? button->object : image->object;
+}
+
 /// What a touch at this pixel goes to: `wanted`, something in its way, or nothing.
-Ref<Object> Taker(Vec2 pixel, Ref<Object> wanted) {
+Ref<Object> Taker(Vec2 pixel, Ref<Component> wanted) {
+    const Ref<Component> cover = PerRun<InputSystem>().TopCover().As<Component>();
+    if (cover && !wanted->object->IsUnder(cover->object)) return cover->object;
+
+    const std::vector<Ref<UiImage>> images = Ui::Raycast(pixel);
+    if (const Ref<UiImage> image = wanted.As<UiImage>()) {
+        if (images.empty()) return {};
+        const Ref<Object> taker = InterfaceTaker(images.front());
+        return taker == InterfaceTaker(image) ? image->object : taker;
+    }
     if (wanted->Get<PointerHandler>()) return PointerPress::ObjectAt(pixel);
     for (const Ref<Collider>& hit : Physics::AtPoint(MainCamera()->ScreenToWorld(pixel))) {
-        if (hit->object == wanted) return wanted;
+        if (hit == wanted) return hit->object;
     }
     return {};
 }
@@ -69,7 +98,8 @@ Vec2 ForPress(const Target& target) {
     if (target.IsPoint()) return ForDrop(target);
     Ref<Object> object = target.Resolve();
     if (!object->IsShown()) throw PlayError("'" + target.Label() + "' is hidden");
-    if (const auto collider = object->GetInChildren<Collider>()) object = collider->object;
+    const Ref<Component> surface = Surface(object);
+    if (!surface) throw PlayError("'" + target.Label() + "' takes no touches");
     const std::optional<Rect> area = VisibleAreaOf(object);
     if (!area) ThrowOffScreen(target);
 
@@ -83,8 +113,8 @@ Vec2 ForPress(const Target& target) {
 
     Ref<Object> inTheWay;
     for (const Vec2 sample : samples) {
-        const Ref<Object> taker = Taker(sample, object);
-        if (taker == object) return sample;
+        const Ref<Object> taker = Taker(sample, surface);
+        if (taker == surface->object) return sample;
         if (!inTheWay) inTheWay = taker;
     }
     throw PlayError(inTheWay ? fmt::format("'{}' takes the touch meant for '{}'", inTheWay->Path(), target.Label())

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/sound/sound_check.h"
 #include "engine/content/resources.h"
 #include "engine/rig/rig_data.h"
 #include "engine/runtime.h"
@@ -36,6 +37,7 @@ public:
             if (!reached_.contains(path)) CheckTemplate(path);
         }
         CheckEveryClassIsPlaced();
+        ReportingFaults(CheckSounds);
     }
 
     int TemplateCount() const { return templates_.size(); }

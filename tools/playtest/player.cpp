@@ -1,11 +1,13 @@
 #include "playtest/player.h"
 
+#include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/runtime.h"
 #include "platform/temporary_folder.h"
 #include "playtest/aim.h"
 #include "playtest/log_tap.h"
+#include "services/desktop/desktop_services.h"
 
 struct Player::Session {
     Session(Player& player, const std::function<void(platform::Host&)>& before)
@@ -47,7 +49,8 @@ void Player::Restart(const std::function<void(platform::Host&)>& meanwhile) {
 
 void Player::Start(const std::function<void(platform::Host&)>& before) {
     session_ = std::make_unique<Session>(*this, before);
-    Listen();
+    Audio::OnPlayed([this](const std::string& sound) { trace_.sounds.push_back(sound); });
+    DesktopServices::Get().analytics.observer = [this](const std::string& event) { trace_.events.push_back(event); };
     if (Template::Exists("Scenes/Start"))
         Scene::Load("Start");
     else

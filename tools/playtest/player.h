@@ -118,8 +118,6 @@ private:
     }
 
     void Start(const std::function<void(platform::Host&)>& before);
-    /// Has the game's sounds and analytics written to the trace.
-    void Listen();
     void Post(platform::InputEvent::Kind kind, int finger, Vec2 pixel);
     Vec2 FingerAt(int finger) const;
     int FreeFinger() const;

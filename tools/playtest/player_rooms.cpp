@@ -1,6 +1,5 @@
 #include "playtest/player.h"
 
-void Player::Listen() {}
 void Player::Enter(std::string_view, int) {
     throw PlayError("there are no rooms yet");
 }

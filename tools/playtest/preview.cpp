@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/runtime.h"
+#include "engine/ui/ui.h"
 #include "playtest/log_tap.h"
 
 namespace {
@@ -72,9 +73,11 @@ void MarkPivots(Ref<Object> object) {
 Image Picture() {
     std::optional<Rect> extent;
     for (const Ref<Renderer>& renderer : Scene::FindAll<Renderer>()) {
+        if (renderer->GetInParent<Canvas>()) continue;
         extent = extent.value_or(renderer->Bounds()).Including(renderer->Bounds());
     }
-    const Rect view = extent.value_or(Rect()).Grown(kMargin);
+    if (!extent) return Graphics::Current().Screenshot();
+    const Rect view = extent->Grown(kMargin);
     const Vec2 fit = kLargestPicture / view.Size();
     return Graphics::Current().Render(view, std::min({kMostPixelsPerUnit, fit.x, fit.y}), kPaper);
 }
@@ -96,6 +99,10 @@ bool Preview(std::string path, const std::string& pngFile, PreviewMarks marks, c
 
     const Ref<Object> root = Build(std::move(path));
     if (!root) return false;
+    // A piece of interface needs a canvas to stand in.
+    if ((root->Get<UiImage>() || root->Get<RectTransform>()) && !root->Get<Canvas>()) {
+        root->SetParent(Object::Create("Canvas")->Add<Canvas>()->object, Keep::LocalPose);
+    }
     root->SetActive(true);
     for (int frame = 0; frame < kSettlingFrames; ++frame) engine.Step();
 
