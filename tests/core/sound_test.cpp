@@ -1,0 +1,110 @@
+#include "core/sound/audio_manager.h"
+#include "core/sound/sound_check.h"
+#include "engine/audio/audio.h"
+#include "engine/runtime.h"
+#include "platform/host.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Sound : public EngineTest {
+protected:
+    Sound() {
+        Audio::OnPlayed([this](const std::string& name) { heard.push_back(name); });
+    }
+
+    std::vector<std::string> heard;
+    const Ref<AudioManager> manager = AudioManager::Instance();
+};
+
+TEST_F(Sound, APlayerIsFreeThreeFramesAfterItsSoundEnds) {
+    const SoundHandle click = PlaySound(SoundType::click1), shower = LoopSound(SoundType::huasa);
+    const Ref<AudioSourceItem> player = click.Item();
+    int completions = 0;
+    click.OnComplete({manager, [&] { ++completions; }});
+
+    while (click.IsPlaying()) Step();
+    EXPECT_NEAR(Time::Now(), manager->GetAudioClip(SoundType::click1)->seconds, 0.05);
+    Step(2);
+    EXPECT_EQ(player->audioname, "click1");
+    Step();
+    EXPECT_EQ(PlaySound(SoundType::mao).Item(), player);
+
+    Wait(10);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(shower.IsPlaying(SoundType::huasa));
+    EXPECT_EQ(manager->SourceItems.size(), 2);
+}
+
+TEST_F(Sound, OldHandlesAndRepeatedStopsLeaveThePlayersNextSoundAlone) {
+    const SoundHandle first = LoopSound(SoundType::huasa);
+    const Ref<AudioSourceItem> player = first.Item();
+    first.Stop();
+    Step(2);
+    player->StopImmediately();
+    Step();
+    player->StopImmediately();
+
+    const SoundHandle second = LoopSound(SoundType::huasa);
+    ASSERT_EQ(second.Item(), player);
+    first.Stop();
+    Wait(1);
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_EQ(player->audioname, "huasa");
+}
+
+TEST_F(Sound, StoppingAllSparesOnlyTheMusic) {
+    manager->PlayMusic(SoundType::School_Bg);
+    const SoundHandle record = PlaySoundAt(SoundType::changPian1, {3, 7}, true);
+    EXPECT_EQ(record.Item()->object->XY(), Vec2(3, 0));
+    PlaySoundAfter(2, SoundType::mao);
+    Wait(1);
+    manager->StopAllSound();
+    Wait(2);
+    EXPECT_FALSE(record.IsPlaying());
+    EXPECT_TRUE(manager->musicAudioSource->IsPlaying());
+    EXPECT_THAT(heard, ElementsAre("changPian1", "School_Bg"));
+}
+
+TEST_F(Sound, TheLastChangeOfMusicWins) {
+    manager->PlayMusic(SoundType::School_Bg);
+    Wait(0.3f);
+    manager->PlayMusic(SoundType::Home_Bg);
+    Wait(1.1f);
+    EXPECT_THAT(heard, ElementsAre("Home_Bg"));
+    EXPECT_FLOAT_EQ(manager->musicAudioSource->volume, 0.8f);
+
+    manager->PlayMusic(SoundType::School_Bg);
+    Wait(0.3f);
+    manager->ChangeMusicVolume(1);
+    Wait(2);
+    EXPECT_EQ(manager->GetNowMusicClipName(), "Home_Bg");
+    EXPECT_EQ(manager->musicAudioSource->volume, 1);
+
+    manager->PlayMusic(static_cast<SoundType>(66));
+    Wait(0.6f);
+    EXPECT_FALSE(manager->musicAudioSource->IsPlaying());
+    EXPECT_EQ(manager->GetNowMusicClipName(), "");
+}
+
+TEST_F(Sound, ASoundOfTheOtherLanguageHasNoClip) {
+    Write(SoundPathInfo::File(), SoundPathInfo{.soundsPathDic_zh = {{"mao", "Sounds/mao"}},
+                                               .soundsPathDic_en = {{"gou", "Sounds/gou"}}}.ToJson());
+    Engine::Host().device.language = platform::Language::chinese;
+    EXPECT_TRUE(PlaySound(SoundType::mao).IsPlaying());
+    EXPECT_FALSE(PlaySound(SoundType::gou).IsPlaying());
+}
+
+TEST_F(Sound, TheCheckFindsMissingAndSharedClips) {
+    Write(SoundPathInfo::File(), SoundPathInfo{{{"gou", "Sounds/mao"}, {"mao", "Sounds/mao"}}}.ToJson());
+    CheckSounds();
+    const auto errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("mao is the same audio as gou")));
+    EXPECT_THAT(errors, Contains(HasSubstr("click1 has no clip")));
+}
+
+}  // namespace
