@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/runtime.h"
+#include "engine/tween/verbs.h"
 #include "platform/host.h"
 
 REGISTER(AudioManager, .role = Role::AddedAtRunTime);
@@ -78,30 +79,26 @@ void AudioManager::ChangeSoundVolume(float volume) {
 }
 
 void AudioManager::PlayMusic(SoundType id, bool loop) {
-    musicVoumeTween.Stop();
-    musicVoumeTween = Run(ChangeMusic(ClipOrWarn(id), loop));
+    FadeMusic(0).OnComplete(this, [this, clip = ClipOrWarn(id), loop] {
+        musicAudioSource->clip = clip;
+        musicAudioSource->loop = loop;
+        musicAudioSource->Play();
+        if (clip) {
+            FadeMusic(musicVolume);
+        } else {
+            musicAudioSource->volume = musicVolume;
+        }
+    });
 }
 
-Routine AudioManager::ChangeMusic(const AudioClip* clip, bool loop) {
-    co_await FadeMusic(0);
-    musicAudioSource->clip = clip;
-    musicAudioSource->loop = loop;
-    musicAudioSource->Play();
-    if (clip) co_await FadeMusic(musicVolume);
-    musicAudioSource->volume = musicVolume;
-}
-
-Routine AudioManager::FadeMusic(float volume) {
-    const float from = musicAudioSource->volume;
-    for (float left = 1; left > Time::kTolerance;) {
-        co_await NextFrame();
-        left -= Time::Delta() / kMusicFadeSeconds;
-        musicAudioSource->volume = std::lerp(volume, from, left * left);
-    }
+Tween AudioManager::FadeMusic(float volume) {
+    musicVoumeTween.Kill();
+    return musicVoumeTween = TweenValue(this, musicAudioSource->volume, volume, kMusicFadeSeconds,
+                                        [this](float now) { musicAudioSource->volume = now; });
 }
 
 void AudioManager::ChangeMusicVolume(float volume) {
-    musicVoumeTween.Stop();
+    musicVoumeTween.Kill();
     musicAudioSource->volume = volume;
 }
 

@@ -3,6 +3,7 @@
 #include "core/mono_singleton.h"
 #include "core/sound/audio_source_item.h"
 #include "core/sound/sound_path_info.h"
+#include "engine/tween/tween.h"
 
 /// Marks the object that carries the game's one listener; the hospital moves it under its camera.
 class AudioListenerCtrl : public Component {
@@ -52,12 +53,11 @@ private:
     const AudioClip* ClipOrWarn(SoundType id);
     Ref<AudioSourceItem> UnusedToUsed();
     Ref<AudioSourceItem> AddAudioSource();
-    Routine ChangeMusic(const AudioClip* clip, bool loop);
-    Routine FadeMusic(float volume);
+    Tween FadeMusic(float volume);
 
     static constexpr float musicVolume = 0.8f;
     float soundVolume = 1;
-    RoutineHandle musicVoumeTween;
+    Tween musicVoumeTween;
     SoundPathInfo::Paths _soundPathDic;
     std::map<SoundType, const AudioClip*> myAudioClips;
 };

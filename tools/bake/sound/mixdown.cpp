@@ -49,13 +49,14 @@ void CloseLoop(Signal& signal, size_t length) {
     signal.resize(length);
 }
 
-void TrimTail(Signal& signal) {
+void TidyEdges(Signal& signal) {
     const auto size = [](float sample) { return std::abs(sample); };
     const float inaudible = size(std::ranges::max(signal, {}, size)) * FromDecibels(kInaudibleDecibels);
     while (size(signal.back()) < inaudible) signal.pop_back();
-    const size_t fadeIn = Samples(0.001), fadeOut = std::min(Samples(0.04), signal.size() / 2);
-    for (size_t i = 0; i < std::min(fadeIn, signal.size()); ++i) signal[i] *= static_cast<float>(i) / fadeIn;
+    const size_t fadeOut = std::min(Samples(0.04), signal.size() / 2);
     for (size_t i = 0; i < fadeOut; ++i) signal[signal.size() - 1 - i] *= static_cast<float>(i) / fadeOut;
+    // The encoder smears a sharp attack a little ahead of itself; at the very start that would be a click.
+    signal.insert(signal.begin(), Samples(0.008), 0.f);
 }
 
 /// Leaves the sample alone below the knee, and bends it under the ceiling above.
@@ -84,7 +85,7 @@ std::vector<Signal> MixDown(const Recipe& recipe) {
         AddRoom(channels[side], recipe.room, side);
         Soften(channels[side]);
         if (recipe.form == Form::sound) {
-            TrimTail(channels[side]);
+            TidyEdges(channels[side]);
         } else {
             CloseLoop(channels[side], Samples(recipe.loopSeconds));
         }
