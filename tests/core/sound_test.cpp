@@ -92,8 +92,9 @@ TEST_F(Sound, TheLastChangeOfMusicWins) {
 }
 
 TEST_F(Sound, ASoundOfTheOtherLanguageHasNoClip) {
-    Write(SoundPathInfo::File(), SoundPathInfo{.soundsPathDic_zh = {{"mao", "Sounds/mao"}},
-                                               .soundsPathDic_en = {{"gou", "Sounds/gou"}}}.ToJson());
+    Write(SoundPathInfo::File(),
+          SoundPathInfo{.soundsPathDic_zh = {{"mao", "Sounds/mao"}}, .soundsPathDic_en = {{"gou", "Sounds/gou"}}}
+              .ToJson());
     Engine::Host().device.language = platform::Language::chinese;
     EXPECT_TRUE(PlaySound(SoundType::mao).IsPlaying());
     EXPECT_FALSE(PlaySound(SoundType::gou).IsPlaying());

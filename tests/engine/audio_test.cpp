@@ -30,7 +30,8 @@ protected:
 
 TEST_F(Mixing, ALoopGoesOnAndFadesEvenlyWithDistanceOnItsOwnSide) {
     const Ref<Object> ears = Build("AudioListener: {}");
-    const Ref<Object> shower = Build("AudioSource: {clip: Sounds/huasa, loop: true, playOnAwake: true, positional: true}");
+    const Ref<Object> shower =
+        Build("AudioSource: {clip: Sounds/huasa, loop: true, playOnAwake: true, positional: true}");
     const double round = shower->Get<AudioSource>()->clip->seconds;
 
     const Levels near = Listen(round);

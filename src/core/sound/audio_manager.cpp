@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/app/dont_destory.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
 #include "engine/tween/verbs.h"
@@ -109,8 +110,7 @@ std::string AudioManager::GetNowMusicClipName() const {
 const AudioClip* AudioManager::GetAudioClip(SoundType soundType) {
     if (myAudioClips.contains(soundType)) return myAudioClips[soundType];
     if (_soundPathDic.empty()) {
-        const bool chinese = Engine::Host().device.language == platform::Language::chinese;
-        _soundPathDic = SoundPathInfo::Load().value_or(SoundPathInfo()).For(chinese);
+        _soundPathDic = SoundPathInfo::Load().value_or(SoundPathInfo()).For(DontDestory::Iszh());
     }
     const auto path = _soundPathDic.find(EnumName(soundType));
     if (path == _soundPathDic.end()) return nullptr;
