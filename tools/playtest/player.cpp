@@ -51,10 +51,7 @@ void Player::Start(const std::function<void(platform::Host&)>& before) {
     session_ = std::make_unique<Session>(*this, before);
     Audio::OnPlayed([this](const std::string& sound) { trace_.sounds.push_back(sound); });
     DesktopServices::Get().analytics.observer = [this](const std::string& event) { trace_.events.push_back(event); };
-    if (Template::Exists("Scenes/Start"))
-        Scene::Load("Start");
-    else
-        Object::Create("Camera")->Add<Camera>();
+    Scene::Load("Start");
     WaitFrames(2);
 }
 

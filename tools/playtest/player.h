@@ -42,7 +42,7 @@ public:
     void Quit();
 
     /// Short cut: leaves the title if need be, switches to a room slot and waits until the loading screen has closed.
-    /// Floors of the building count from 0, the basement.
+    /// Floors of the building count from 0, the basement; naming one skips the first visit's tour.
     void Enter(std::string_view room, int floor = kSameFloor);
     /// Short cut: makes a template in the shown room.
     Ref<Object> Spawn(std::string_view path, Vec2 at);
@@ -118,6 +118,7 @@ private:
     }
 
     void Start(const std::function<void(platform::Host&)>& before);
+    void LeaveTitle();
     void Post(platform::InputEvent::Kind kind, int finger, Vec2 pixel);
     Vec2 FingerAt(int finger) const;
     int FreeFinger() const;

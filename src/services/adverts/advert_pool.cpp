@@ -1,5 +1,6 @@
 #include "services/adverts/advert_pool.h"
 
+#include "core/app/dont_destory.h"
 #include "core/sound/audio_manager.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
@@ -89,7 +90,7 @@ void AdvertPool::ChangeAudioVolume(int volume) {
 }
 
 void AdvertPool::ShowConnectError() {
-    if (Engine::Host().device.language == platform::Language::chinese) {
+    if (DontDestory::Iszh()) {
         MyAlert::Instance()->ShowAlertDialog({"网络异常", "啊哦！网络不太好，稍等再试试吧！", "确定"});
     } else {
         MyAlert::Instance()->ShowAlertDialog(
