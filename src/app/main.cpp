@@ -4,7 +4,6 @@
 #include <random>
 #include <thread>
 
-#include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
@@ -29,7 +28,6 @@ void RequireContent() {
 void Play(platform::Host& host) {
     Engine engine(host);
     RequireContent();
-    Audio::OpenDevice();
     Scene::Load("Start");
     engine.Step(/*draw=*/false);
 

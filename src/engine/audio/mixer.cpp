@@ -33,7 +33,7 @@ public:
     Mixer(const Mixer&) = delete;
 
     ~Mixer() {
-        alcMakeContextCurrent(nullptr);
+        if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
     }
