@@ -8,7 +8,8 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/object.h"
 
-REGISTER(Camera);
+// Early, so that whatever else wakes with a scene finds its cameras.
+REGISTER(Camera, .order = -200);
 
 namespace {
 
