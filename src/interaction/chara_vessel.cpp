@@ -1,0 +1,23 @@
+#include "interaction/chara_vessel.h"
+
+#include "core/app/dont_destory.h"
+
+REGISTER(CharaVessel, .role = Role::Base);
+REGISTER(CantEatTitle);
+
+void CharaVessel::Describe(Fields& fields) {
+    Vessel::Describe(fields);
+    FIELDS(canHitVessel);
+}
+
+void CharaVessel::Register() {
+    AddOnce(DontDestory::AllCharaVesselDic()[Mytitle], Ref(this));
+}
+
+CharaVesselsByTitle CharaVessel::GroupByTitle(const std::vector<Ref<Object>>& objects) {
+    CharaVesselsByTitle parts;
+    for (const Ref<Object>& object : objects) {
+        if (const auto part = object->Get<CharaVessel>()) parts[part->Mytitle].push_back(part);
+    }
+    return parts;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/sound/sound.h"
+#include "engine/engine.h"
+#include "interaction/categories.h"
+
+/// Pours while the item beside it is held, on whatever stays under its stream from one look to the next.
+class Pourer : public Component {
+public:
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+protected:
+    /// Set by the subclass before `Start`.
+    Ref<Collider> stream;
+    Ref<Object> effect;
+
+    virtual void SetTilted(bool tilted) = 0;
+    virtual void PourOn(Ref<Collider> target) = 0;
+
+    /// What it pours on, how it sounds, and the seconds between two looks.
+    std::vector<FoodEnum> kinds = {FoodEnum::water};
+    SoundType sound = SoundType::none;
+    float holdDuration = 0.5f;
+
+private:
+    void SetPouring(bool pouring);
+    Routine AddWater();
+
+    SoundHandle sourceItem;
+    RoutineHandle pouring_;
+};
+
+/// Fills the empty cups under its child "WaterColl". A tween on it or a child tips it, and "Waterdrops" shows.
+class Kettle : public Pourer {
+public:
+    std::string waterName = "water";
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+private:
+    void SetTilted(bool tilted) override;
+    void PourOn(Ref<Collider> target) override;
+};
+
+/// A watering can, which tells its listeners what is under its child "HitColl".
+class Topple : public Pourer {
+public:
+    /// The part that tilts, and by how many degrees.
+    Ref<Object> dragRotateTf;
+    float DragRotate_Z = 45;
+    Event<Ref<Collider>> onHitIn;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+private:
+    void SetTilted(bool tilted) override;
+    void PourOn(Ref<Collider> target) override { onHitIn(target); }
+
+    Tween rotate_Tween;
+};

@@ -1,0 +1,57 @@
+#include "interaction/held_effects.h"
+
+REGISTER(DragPlayEffect);
+REGISTER(MaoShuaToy);
+
+void DragPlayEffect::Describe(Fields& fields) {
+    FIELDS(part, playSound);
+}
+
+void DragPlayEffect::Check(Problems& problems) const {
+    problems.RequireComponent<TouchItem>();
+    problems.Require(bool(part), "needs the particles `part`");
+}
+
+void DragPlayEffect::Start() {
+    playRateOverTime = std::exchange(part->rate, 0);
+    playRateOverDistance = std::exchange(part->ratePerUnit, 0);
+    Get<TouchItem>()->MyOnTouchDown.Add(this, &DragPlayEffect::Begin);
+    Get<TouchItem>()->MyOnTouchUp.Add(this, &DragPlayEffect::End);
+}
+
+void DragPlayEffect::Begin() {
+    sourceItem = LoopSound(playSound);
+    part->rate = playRateOverTime;
+    trail_ = After(NextFrame(), [this] { part->ratePerUnit = playRateOverDistance; });
+}
+
+void DragPlayEffect::End() {
+    trail_.Stop();
+    sourceItem.Stop();
+    part->rate = part->ratePerUnit = 0;
+}
+
+void MaoShuaToy::Check(Problems& problems) const {
+    Toys::Check(problems);
+    problems.RequireChildren({"MaoFa", "hit_Coll2D"});
+}
+
+void MaoShuaToy::Start() {
+    Toys::Start();
+    effect = Child("MaoFa")->Get<Particles>();
+    hit_Coll2D = Child("hit_Coll2D")->Get<Collider>();
+    hit_Coll2D->SetEnabled(false);
+    MyOnTouchDown.Add(this, [this] { hit_Coll2D->SetEnabled(true); });
+    MyOnTouchUp.Add(this, [this] {
+        hit_Coll2D->SetEnabled(false);
+        effect->Stop();
+    });
+}
+
+void MaoShuaToy::OnTouchDrag() {
+    Toys::OnTouchDrag();
+    if (effect->IsEmitting()) return;
+    for (const RayHit& hit : Physics::Raycast(hit_Coll2D->object->XY(), Physics::kDown)) {
+        if (hit.collider->Get<IFurry>()) return effect->Play();
+    }
+}

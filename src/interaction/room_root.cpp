@@ -1,0 +1,115 @@
+#include "interaction/room_root.h"
+
+#include "core/camera/move_cam.h"
+#include "core/camera/scene_property.h"
+#include "core/my_const.h"
+#include "core/my_event.h"
+#include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
+#include "engine/tween/verbs.h"
+#include "interaction/character_roles.h"
+#include "interaction/touch_frame.h"
+#include "interaction/vessel.h"
+
+REGISTER(ScenePlayItem);
+
+namespace {
+
+constexpr float kBringAfterSeconds = 0.2f;
+
+std::optional<float> TreatmentPlaceX(SceneNameType room) {
+    switch (room) {
+        case SceneNameType::MagicShop: return 0;
+        case SceneNameType::HugeWorld: return 25;
+        case SceneNameType::MagicStation: return 16.9f;
+        default: return std::nullopt;
+    }
+}
+
+bool IsGhost(const std::string& name) {
+    const auto who = ParseEnum<CharaNameEnum>(name);
+    return who && Record().AllCharaState.contains(*who) && Record().AllCharaState.at(*who) == CharaState::sleep;
+}
+
+Ref<Goods> FindCharacter(const std::string& name) {
+    for (const Ref<Object>& root : Scene::Roots()) {
+        for (const Ref<IChara>& character : root->GetAllInChildren<IChara>(Hidden::Include)) {
+            if (character.As<Goods>()->Name() == name) return character.As<Goods>();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Ref<ScenePlayItem> ScenePlayItem::Instance() {
+    return MyGlobal::Instance()->ActiveScene_Tf()->GetOrAdd<ScenePlayItem>();
+}
+
+void ScenePlayItem::Describe(Fields& fields) {
+    FIELDS(groundPar, dragInMiniPar, dragInMiniSorting, miniPlayRangePar, speed);
+}
+
+void ScenePlayItem::Start() {
+    TouchFrame::Instance();
+    MyEvent::Instance()->LoadSceneDone.Add(this, [this](SceneNameType room) {
+        if (IsRunning() && !MyConst::Get().needCharaName.empty()) MoveCam(room, false);
+    });
+    for (const Ref<Object>& area : miniPlayRangePar) {
+        std::vector<Vec2>& outline = miniPlayRange.emplace_back();
+        for (const Ref<Object>& corner : area->ChildList()) outline.push_back(corner->XY());
+    }
+}
+
+void ScenePlayItem::MoveCam(SceneNameType sceneNameType, bool isYao) {
+    if (!isYao) {
+        if (const std::optional<float> x = TreatmentPlaceX(sceneNameType)) PanTo(*x);
+    } else if (const Ref<Object> pills = Storey()->Child("YaoArea")) {
+        SetActive(pills->Child("YaoEffect"), true);
+        PanTo(pills->XY().x);
+    } else {
+        FindChara();
+    }
+}
+
+void ScenePlayItem::PanTo(float x) {
+    const Ref<MyGlobal> global = MyGlobal::Instance();
+    if (global->leftRange && global->rightDownRange) {
+        const float halfView = SceneProperty::Instance()->HalfScreenWidth_World();
+        x = Clamp(x, global->leftRange->XY().x + halfView, global->rightDownRange->XY().x - halfView);
+    }
+    const Ref<Object> camera = MainCameraObject();
+    const float seconds = std::abs(camera->XY().x - x) / speed;
+    MoveX(camera, x, seconds).OnComplete(this, &ScenePlayItem::FindChara);
+}
+
+void ScenePlayItem::FindChara() {
+    std::string& wanted = MyConst::Get().needCharaName;
+    if (wanted.empty() || IsGhost(wanted)) return;
+    const Ref<Goods> patient = FindCharacter(std::exchange(wanted, {}));
+    if (!patient) return;
+
+    if (!patient->object->IsUnder(object) && !patient->touchOn) {
+        patient.As<IChara>()->PutInScene(MainCameraObject()->Position(), nullptr, true);
+        patient->canMove = true;
+    }
+    if (patient->parentVessel) patient->OutVessel(true);
+
+    After(kBringAfterSeconds, [this, patient] {
+        if (patient->touchOn || !IsRunning()) return;
+        patient->KillMoves();
+        patient->object->SetX(MainCameraObject()->XY().x);
+        // In the building the patient may be on another floor, which a plain drop would not leave.
+        const Ref<Object> floor = Storey() == object ? nullptr : Storey()->Child("JiQiRenActionRange");
+        if (floor && floor->Get<Vessel>()) {
+            floor->Get<Vessel>()->InVessel(patient);
+        } else {
+            patient->HitVessel();
+        }
+    });
+}
+
+Ref<Object> ScenePlayItem::Storey() const {
+    const Ref<Object> bound = MyGlobal::Instance()->leftRange;
+    return bound ? bound->Parent() : object;
+}

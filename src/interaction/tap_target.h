@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/input/pointer_handler.h"
+
+/// The base of every prop that answers a tap. `TouchFrame` presses and releases it; it decides what is a click.
+class MyCollButton : public Component {
+public:
+    bool canClick = true;
+    bool ignoreUI = false;
+    bool clickPlaySound = true;
+    /// A finger that travels this far in the world, or a hundred times as many pixels, does not click.
+    float canClickDis = 0.3f;
+    Event<> OnMouseDown_, OnMouseUp_, OnMouseClick;
+
+    /// The finger that presses it; -1 for none.
+    int FingerID = -1;
+    /// Where the last click was, with z 0.
+    Vec3 clickPos_W;
+    Vec2 mouseDownPos_W, mouseUpPos_W;
+    /// The same in screen pixels.
+    Vec2 mouseDownPos, mouseUpPos;
+
+    void Describe(Fields& fields) override;
+    /// A subclass that does not call this hears presses and releases, but no clicks.
+    void Start() override;
+
+    virtual void MouseDown() {}
+    virtual void MouseUp() { DecMouseClick(); }
+    virtual void DecMouseClick();
+    virtual bool CanClick() { return canClick; }
+    virtual bool IsHitUI();
+
+private:
+    friend class TouchFrame;
+
+    bool cancelled_ = false;
+};
+
+/// A silent tap target on the pointer's own path: only the front-most collider under the first finger is pressed.
+class MyCollButton2 : public Component, public PointerHandler {
+public:
+    bool canClick = true;
+    bool ignoreUI = false;
+    float canClickDis = 0.5f;
+    Event<> OnMouseDown_, OnMouseUp_, OnMouseClick;
+
+    /// Where the last click was, at the object's own depth.
+    Vec3 touchPos;
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+    void OnMouseDown() override;
+    void OnMouseUp() override;
+    void OnMouseCancel() override { OnMouseUp_(); }
+
+private:
+    bool IsOverInterface() const;
+
+    Vec2 mousePos;
+};
