@@ -5,7 +5,7 @@
 /// Ends its object, usually a burst of particles, a while after it appears.
 class Effect : public Component {
 public:
-    NAMED_MEMBER_ENUM(DestroyType, gameobjectPoolCollect, destroy, justHide);
+    NESTED_ENUM(DestroyType, gameobjectPoolCollect, destroy, justHide);
 
     DestroyType destroyType = DestroyType::gameobjectPoolCollect;
     float delayTime = 1;

@@ -3,7 +3,6 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/rooms/my_global.h"
-#include "engine/graphics/camera.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(DragMoveCam, .role = Role::AddedAtRunTime);

@@ -3,8 +3,6 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
-#include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
 #include "interaction/character_roles.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessel.h"
@@ -60,7 +58,7 @@ Vec3 HitSth::LandingPoint(Ref<Goods> inGoods, Vec3 dropPos, Ref<Vessel> myVessel
     }
 
     Vec2 local = myVessel->object->ToLocal(place);
-    if (myVessel->Mytitle == _MyTitleEnum::chair && inGoods->Get<IChara>()) local.y -= kSeatedDrop;
+    if (myVessel->Mytitle == _MyTitleEnum::chair) local.y -= inGoods->Get<IChara>() ? kSeatedDrop : myVessel->cushionDepth;
     return {local, inGoods->object->LocalPosition().z};
 }
 

@@ -7,7 +7,7 @@
 class KuangChe : public TouchItem {
 public:
     /// It keeps to the straight line between the end points, or to the band between their heights.
-    NAMED_MEMBER_ENUM(MoveType, line, area);
+    NESTED_ENUM(MoveType, line, area);
 
     Ref<Object> left_Tf, right_Tf;
     MoveType moveType = MoveType::line;

@@ -6,7 +6,6 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "engine/tween/verbs.h"
 #include "interaction/character_roles.h"
 #include "interaction/touch_frame.h"
 #include "interaction/vessel.h"

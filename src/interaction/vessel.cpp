@@ -2,8 +2,6 @@
 
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
-#include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
 
@@ -32,7 +30,7 @@ void SendTo(Ref<Goods> goods, Vec2 place) {
 }  // namespace
 
 void MyTitle::Describe(Fields& fields) {
-    FIELDS(Mytitle, maxCount, pointCount, putInEase, howDoWenSetFull, endPos, ObjInVessel, limitWidth, limitHeight,
+    FIELDS(Mytitle, maxCount, pointCount, cushionDepth, putInEase, howDoWenSetFull, endPos, ObjInVessel, limitWidth, limitHeight,
            onlyInclude, zBaseType, getXType, canOverride, onChildAdded, onChildRemoved, onVesselFull);
 }
 

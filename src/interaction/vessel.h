@@ -21,6 +21,8 @@ public:
     /// So many of the first children are landing points: one is a spot, two a line, more an area. With none, items
     /// land on the target's own origin.
     int pointCount = 0;
+    /// In a seat, how far the cushion lies below the landing point. Anything but a character rests on it.
+    float cushionDepth = 0;
     /// `OutBounce` falls or hops, `Unset` does not move the item at all, and any other glides.
     Easing putInEase = OutBounce;
     SetFull howDoWenSetFull = SetFull::toOtherBox;

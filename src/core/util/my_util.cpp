@@ -36,7 +36,7 @@ bool MyUtil::IsNull(std::string_view str) {
     return Trim(str).empty() || str == "None" || str == "none" || str == "null" || str == "Null";
 }
 
-Color MyUtil::TryParseHtmlString(std::string_view htmlColor) {
+Color MyUtil::TryParseHtmlString(std::string_view htmlColor, Color fallback) {
     if (htmlColor.starts_with('#')) htmlColor.remove_prefix(1);
     std::string digits;
     for (const char digit : htmlColor) digits.append(htmlColor.size() <= 4 ? 2 : 1, digit);
@@ -44,7 +44,7 @@ Color MyUtil::TryParseHtmlString(std::string_view htmlColor) {
 
     uint32_t rgba = 0;
     const char* end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return Color::White();
+    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) return fallback;
     return Color::Hex(rgba >> 8).WithAlpha((rgba & 255) / 255.f);
 }
 

@@ -39,8 +39,8 @@ std::string ToStr(Vec3 vec);
 
 /// True for blank text and for the words that tables use for "nothing".
 bool IsNull(std::string_view str);
-/// Reads RGB, RGBA, RRGGBB or RRGGBBAA, with or without a '#'. Anything else gives white.
-Color TryParseHtmlString(std::string_view htmlColor);
+/// Reads RGB, RGBA, RRGGBB or RRGGBBAA, with or without a '#'. Anything else gives `fallback`.
+Color TryParseHtmlString(std::string_view htmlColor, Color fallback = Color::White());
 
 }  // namespace MyUtil
 

@@ -48,7 +48,7 @@ private:
 class Food_CustomGrow : public Food {
 public:
     /// The end of the fruit that it grows out of.
-    NAMED_MEMBER_ENUM(RebuildPointType, top, center, down);
+    NESTED_ENUM(RebuildPointType, top, center, down);
 
     RebuildPointType rebPointType = RebuildPointType::down;
     /// Grows a little above its place, and drops.

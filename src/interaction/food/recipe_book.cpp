@@ -1,6 +1,7 @@
 #include "interaction/food/recipe_book.h"
 
 #include "core/util/my_util.h"
+#include "engine/content/resources.h"
 #include "interaction/food/cut_food.h"
 
 namespace {

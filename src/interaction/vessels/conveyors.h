@@ -7,7 +7,7 @@
 class ConveyorVessel : public Vessel {
 public:
     /// Towards the first point, or the last.
-    NAMED_MEMBER_ENUM(Direction, left, right);
+    NESTED_ENUM(Direction, left, right);
 
     /// Units a second.
     float speed = 1;
