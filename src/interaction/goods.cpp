@@ -207,7 +207,8 @@ void Goods::TakeOnLookOf(Ref<Vessel> vessel) {
     if (vessel->IsOnSilhouette()) TweenColor(true);
     if (!vessel->GetInParent<WaterVessel>()) return;
     for (Ref<Object> carrier = object; carrier; carrier = carrier->Parent()) {
-        if (const auto goods = carrier->Get<Goods>(); goods && goods->mpb) return WaterVessel::SetWaterMat(this, goods->mpb);
+        if (const auto goods = carrier->Get<Goods>(); goods && goods->mpb)
+            return WaterVessel::SetWaterMat(this, goods->mpb);
     }
 }
 
@@ -244,15 +245,16 @@ void Goods::Regrow() {
         return HitSth::RebuildAnim(this, {this, [this] { onRebuildFin(); }});
     }
     HitSth::RebuildAnim_JustScale(this, {this, [this, home] {
-        onRebuildFin();
-        const bool goesHome = reToVesselType == RebuildToVesselEnum::startParVessel && home &&
-                              home->Mytitle != _MyTitleEnum::trash && home->CanInVessel(this);
-        if (goesHome) {
-            home->InVessel(this);
-        } else {
-            HitVessel();
-        }
-    }});
+                                             onRebuildFin();
+                                             const bool goesHome =
+                                                 reToVesselType == RebuildToVesselEnum::startParVessel && home &&
+                                                 home->Mytitle != _MyTitleEnum::trash && home->CanInVessel(this);
+                                             if (goesHome) {
+                                                 home->InVessel(this);
+                                             } else {
+                                                 HitVessel();
+                                             }
+                                         }});
 }
 
 void Goods::KillTweens() {

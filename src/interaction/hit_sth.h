@@ -73,8 +73,7 @@ public:
 template <class T>
 std::vector<Ref<T>> FrontFirst(std::vector<Ref<T>> components) {
     std::erase(components, Ref<T>());
-    std::ranges::stable_sort(components, {}, [](Ref<T> component) {
-        return component.template As<Component>()->object->Position().z;
-    });
+    std::ranges::stable_sort(components, {},
+                             [](Ref<T> component) { return component.template As<Component>()->object->Position().z; });
     return components;
 }

@@ -58,7 +58,8 @@ Vec3 HitSth::LandingPoint(Ref<Goods> inGoods, Vec3 dropPos, Ref<Vessel> myVessel
     }
 
     Vec2 local = myVessel->object->ToLocal(place);
-    if (myVessel->Mytitle == _MyTitleEnum::chair) local.y -= inGoods->Get<IChara>() ? kSeatedDrop : myVessel->cushionDepth;
+    if (myVessel->Mytitle == _MyTitleEnum::chair)
+        local.y -= inGoods->Get<IChara>() ? kSeatedDrop : myVessel->cushionDepth;
     return {local, inGoods->object->LocalPosition().z};
 }
 

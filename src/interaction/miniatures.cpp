@@ -24,7 +24,9 @@ using Outline = std::vector<Vec2>;
 
 /// The area that holds the point, else the `current` one, else the nearest.
 int ChooseArea(const std::vector<Outline>& areas, Vec2 point, int current) {
-    const auto distanceTo = [&](int area) { return Distance(point, MyHelper::pintoToPolygonMinDist(point, areas[area])); };
+    const auto distanceTo = [&](int area) {
+        return Distance(point, MyHelper::pintoToPolygonMinDist(point, areas[area]));
+    };
     int nearest = 0;
     for (int area = 0; area < Count(areas); ++area) {
         if (MyHelper::IsInPolygon(point, areas[area])) return area;

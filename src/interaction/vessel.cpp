@@ -30,8 +30,8 @@ void SendTo(Ref<Goods> goods, Vec2 place) {
 }  // namespace
 
 void MyTitle::Describe(Fields& fields) {
-    FIELDS(Mytitle, maxCount, pointCount, cushionDepth, putInEase, howDoWenSetFull, endPos, ObjInVessel, limitWidth, limitHeight,
-           onlyInclude, zBaseType, getXType, canOverride, onChildAdded, onChildRemoved, onVesselFull);
+    FIELDS(Mytitle, maxCount, pointCount, cushionDepth, putInEase, howDoWenSetFull, endPos, ObjInVessel, limitWidth,
+           limitHeight, onlyInclude, zBaseType, getXType, canOverride, onChildAdded, onChildRemoved, onVesselFull);
 }
 
 void MyTitle::Check(Problems& problems) const {

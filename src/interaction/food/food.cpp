@@ -171,6 +171,7 @@ void Food_HeadEffect::EatFoodCall(Ref<Vessel> target) {
     if (!eater) return;
     eater->After(kHeadEffectAfterSeconds, [eater, effect = effect] {
         const Ref<Object> head = eater->Child("Head");
-        if (head && effect) Spawn(effect, head->Position() + kHeadEffectOffset, head)->SetSiblingIndex(kHeadEffectSiblingIndex);
+        if (head && effect)
+            Spawn(effect, head->Position() + kHeadEffectOffset, head)->SetSiblingIndex(kHeadEffectSiblingIndex);
     });
 }
