@@ -47,7 +47,7 @@ TEST_F(Adverts, TheBannerKeepsOffTheTitleAndTapsStillHitBelowIt) {
     Enter("SelectRoom");
     EXPECT_TRUE(IsShown("Banner"));
     EXPECT_FLOAT_EQ(Camera::Main()->viewport.Height(), 0.875f);
-    Tap("SelectRoom/GengYiShi");
+    Tap("ChangingRoom");
     WaitForRoom("GengYiShi");
     Tap("BackBtn");
     EXPECT_TRUE(Within(10, [&] { return Room() != "GengYiShi"; }));

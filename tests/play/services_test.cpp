@@ -73,7 +73,8 @@ TEST_F(Services, AlertsTakeTurnsAndEachReportsToTheHandlerItWasShownWith) {
     for (const char* button : {"AlertYes", "AlertYes", "AlertNo", "AlertYes"}) Tap(button);
     EXPECT_THAT(first, ElementsAre(-3));
     EXPECT_THAT(second, ElementsAre(-2));
-    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
+    EXPECT_THAT(*Host().device.openedUrls,
+                ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
 }
 
 TEST_F(Services, ATimedEventCountsFromItsFirstStart) {

@@ -1,5 +1,6 @@
 #include "playtest/aim.h"
 
+#include "core/app/dont_destory.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input_system.h"
@@ -7,6 +8,8 @@
 #include "engine/input/pointer_press.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
+#include "interaction/tap_target.h"
+#include "interaction/touch_item.h"
 #include "playtest/player.h"
 
 namespace Aim {
@@ -37,12 +40,6 @@ Rect AreaOf(Ref<Object> object) {
     return ToScreen(object, {object->XY(), object->XY()});
 }
 
-std::optional<Rect> VisibleAreaOf(Ref<Object> object) {
-    const Rect area = AreaOf(object), screen{{}, Screen::Size()};
-    if (!area.Overlaps(screen)) return std::nullopt;
-    return Rect{screen.Nearest(area.min), screen.Nearest(area.max)};
-}
-
 [[noreturn]] void ThrowOffScreen(const Target& target) {
     throw PlayError("'" + target.Label() + "' is off screen");
 }
@@ -53,8 +50,17 @@ Ref<Object> InterfaceTaker(Ref<UiImage> image) {
     return button ? button->object : image->object;
 }
 
+bool IgnoresInterface(Ref<Component> thing) {
+    if (const auto item = thing->Get<TouchItem>()) return item->ignoreUI;
+    if (const auto button = thing->Get<MyCollButton>()) return button->ignoreUI;
+    return bool(thing->Get<PointerHandler>());
+}
+
+/// An item under a tap target gets the finger too.
+enum class Sharing { None, WithButtons };
+
 /// What a touch at this pixel goes to: `wanted`, something in its way, or nothing.
-Ref<Object> Taker(Vec2 pixel, Ref<Component> wanted) {
+Ref<Object> Taker(Vec2 pixel, Ref<Component> wanted, Sharing sharing) {
     const Ref<Component> cover = PerRun<InputSystem>().TopCover().As<Component>();
     if (cover && !wanted->object->IsUnder(cover->object)) return cover->object;
 
@@ -64,9 +70,16 @@ Ref<Object> Taker(Vec2 pixel, Ref<Component> wanted) {
         const Ref<Object> taker = InterfaceTaker(images.front());
         return taker == InterfaceTaker(image) ? image->object : taker;
     }
+    if (!IgnoresInterface(wanted) && DontDestory::IsPointerHitUI(pixel)) return InterfaceTaker(images.front());
     if (wanted->Get<PointerHandler>()) return PointerPress::ObjectAt(pixel);
+
+    const bool shares = sharing == Sharing::WithButtons && !wanted->Get<MyCollButton>();
     for (const Ref<Collider>& hit : Physics::AtPoint(MainCamera()->ScreenToWorld(pixel))) {
-        if (hit == wanted) return hit->object;
+        if (hit->object == wanted->object) return hit->object;
+        const Ref<TouchItem> item = hit->Get<TouchItem>();
+        const Ref<MyCollButton> button = hit->Get<MyCollButton>();
+        if (item && item->FingerID < 0 && item->CanTouch()) return hit->object;
+        if (button && button->CanClick() && !shares) return hit->object;
     }
     return {};
 }
@@ -83,13 +96,19 @@ bool OnScreen(Vec2 pixel) {
     return Rect{{}, Screen::Size()}.Contains(pixel);
 }
 
+std::optional<Rect> VisibleArea(Ref<Object> object) {
+    const Rect area = AreaOf(object), screen{{}, Screen::Size()};
+    if (!area.Overlaps(screen)) return std::nullopt;
+    return Rect{screen.Nearest(area.min), screen.Nearest(area.max)};
+}
+
 Vec2 Middle(const Target& target) {
     return target.IsPoint() ? target.PointOnScreen() : AreaOf(target.Resolve()).Center();
 }
 
 Vec2 ForDrop(const Target& target) {
     if (OnScreen(Middle(target))) return Middle(target);
-    const auto visible = target.IsPoint() ? std::nullopt : VisibleAreaOf(target.Resolve());
+    const auto visible = target.IsPoint() ? std::nullopt : VisibleArea(target.Resolve());
     if (!visible) ThrowOffScreen(target);
     return visible->Center();
 }
@@ -100,7 +119,7 @@ Vec2 ForPress(const Target& target) {
     if (!object->IsShown()) throw PlayError("'" + target.Label() + "' is hidden");
     const Ref<Component> surface = Surface(object);
     if (!surface) throw PlayError("'" + target.Label() + "' takes no touches");
-    const std::optional<Rect> area = VisibleAreaOf(object);
+    const std::optional<Rect> area = VisibleArea(object);
     if (!area) ThrowOffScreen(target);
 
     std::vector<Vec2> samples;
@@ -112,10 +131,12 @@ Vec2 ForPress(const Target& target) {
     std::ranges::stable_sort(samples, {}, [&](Vec2 sample) { return Distance(sample, area->Center()); });
 
     Ref<Object> inTheWay;
-    for (const Vec2 sample : samples) {
-        const Ref<Object> taker = Taker(sample, surface);
-        if (taker == surface->object) return sample;
-        if (!inTheWay) inTheWay = taker;
+    for (const Sharing sharing : {Sharing::None, Sharing::WithButtons}) {
+        for (const Vec2 sample : samples) {
+            const Ref<Object> taker = Taker(sample, surface, sharing);
+            if (taker == surface->object) return sample;
+            if (!inTheWay) inTheWay = taker;
+        }
     }
     throw PlayError(inTheWay ? fmt::format("'{}' takes the touch meant for '{}'", inTheWay->Path(), target.Label())
                              : fmt::format("'{}' takes no touches", target.Label()));

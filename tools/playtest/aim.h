@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/camera.h"
 #include "playtest/target.h"
 
@@ -9,6 +11,8 @@ namespace Aim {
 Ref<Camera> MainCamera();
 bool OnScreen(Vec2 pixel);
 
+/// The part of an object's collider or picture that is on the screen, if any.
+std::optional<Rect> VisibleArea(Ref<Object> object);
 /// The middle of the target, wherever that is.
 Vec2 Middle(const Target& target);
 /// Where to drop something on the target: its middle, or the nearest of it that is on the screen.

@@ -99,6 +99,7 @@ public:
     bool Reported(std::string_view event) const;
     Trace TakeTrace() { return std::exchange(trace_, {}); }
     /// Every error logged, across restarts and traces. A test that expects some takes them.
+    const std::vector<std::string>& Errors() const { return errors_; }
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
     Image Screenshot();

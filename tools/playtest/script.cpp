@@ -8,6 +8,7 @@
 
 #include "engine/graphics/screen.h"
 #include "playtest/aim.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 
 namespace {
@@ -129,6 +130,23 @@ void TakeTrace(Player& player, const Words&, Answer& answer) {
     answer.Add("errors", trace.errors);
 }
 
+void PlayMonkey(Player& player, const Words& words, Answer& answer) {
+    MonkeyReport report;
+    const auto addReport = [&] {
+        answer.Add("places", std::vector(report.places.begin(), report.places.end()));
+        answer.Add("panels", std::vector(report.panels.begin(), report.panels.end()));
+        answer.Add("games", std::vector(report.games.begin(), report.games.end()));
+        answer.Add("objects", report.objects);
+    };
+    try {
+        RunMonkey(player, words.Number(1), report);
+    } catch (const PlayError&) {
+        addReport();
+        throw;
+    }
+    addReport();
+}
+
 /// Counting from 0, or as the elevator's buttons say it.
 int Floor(const Words& words) {
     if (words.Count() < 3) return Player::kSameFloor;
@@ -177,6 +195,7 @@ const Command kCommands[] = {
     {"trace", "the sounds, analytics events and errors since the last trace", TakeTrace},
     {"shot FILE", "the screen, as a PNG", [](Player& p, const Words& w, Answer&) { p.Shot(w.Text(1)); }},
     {"panorama FILE", "the whole room or floor", [](Player& p, const Words& w, Answer&) { p.Panorama(w.Text(1)); }},
+    {"monkey S", "S seconds of a toddler, checking that nothing is lost or stuck", PlayMonkey},
     {"restart", "quits and launches again on the same data", [](Player& p, const Words&, Answer&) { p.Restart(); }},
 };
 

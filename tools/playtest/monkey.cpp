@@ -1,0 +1,153 @@
+#include "playtest/monkey.h"
+
+#include "core/app/loading.h"
+#include "core/interface/game_ui.h"
+#include "core/my_const.h"
+#include "engine/ui/ui.h"
+#include "interaction/tap_target.h"
+#include "playtest/invariants.h"
+#include "playtest/player.h"
+#include "playtest/toddler.h"
+
+namespace {
+
+constexpr const char* kMap = "SelectRoom";
+constexpr const char* kBuilding = "School";
+constexpr const char* kFloors[] = {"B1", "1F", "2F", "3F", "4F"};
+constexpr float kShortestBurst = 4, kLongestBurst = 30;
+constexpr float kSettleSeconds = 3;
+constexpr float kLongestWayHomeSeconds = 240;
+constexpr int kFramesBetweenChecks = 30;
+
+struct Place {
+    std::string room;
+    int floor = Player::kSameFloor;
+};
+
+std::vector<Place> AllPlaces() {
+    std::vector<Place> places;
+    for (const SceneNameType slot : EnumValues<SceneNameType>()) {
+        const std::string& room = EnumName(slot);
+        if (room == kBuilding && Template::Exists("SceneObjs/" + room)) {
+            for (int floor = 0; floor < Count(std::span(kFloors)); ++floor) places.push_back({room, floor});
+        } else if (Template::Exists("SceneObjs/" + room)) {
+            places.push_back({room});
+        }
+    }
+    return places;
+}
+
+/// The shown buttons that close something or lead back, by their names, which is as a child knows them by their looks.
+std::vector<Ref<Object>> WaysOut() {
+    std::vector<Ref<Object>> ways;
+    for (const std::string_view word : {"AlertYes", "Close", "close", "Back", "back"}) {
+        for (const Ref<Button>& button : Scene::FindAll<Button>()) {
+            if (button->CanClick() && Contains(button->Name(), word)) ways.push_back(button->object);
+        }
+        for (const Ref<MyCollButton>& button : Scene::FindAll<MyCollButton>()) {
+            if (button->CanClick() && button->Name().starts_with(word)) ways.push_back(button->object);
+        }
+    }
+    return ways;
+}
+
+/// One run: a burst of play, the checks, the way back to the map, and on to the next place.
+class Monkey {
+public:
+    Monkey(Player& player, MonkeyReport& report)
+        : player_(player), report_(report), chance_(uint64_t{player.Host().seed} << 32 | Time::Frame()) {}
+
+    void Run(float seconds) {
+        const double end = Time::Unscaled() + seconds;
+        if (player_.Room().empty()) player_.Enter(kMap);
+        for (;;) {
+            PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end - Time::Unscaled()));
+            GoBackToMap();
+            if (Time::Unscaled() >= end) return;
+            TryTheMap();
+            if (chance_.Int(0, 4) > 0) GoToNextPlace();
+        }
+    }
+
+private:
+    void PlayBurst(float seconds) {
+        Toddler toddler(player_, chance_);
+        for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) {
+            toddler.PlayFrame();
+            invariants_.Watch();
+            if (frame % kFramesBetweenChecks == 0) Look();
+        }
+        toddler.LetGo();
+        Settle(kSettleSeconds);
+        invariants_.CheckAtRest();
+    }
+
+    void Settle(float seconds) {
+        player_.Wait(seconds);
+        if (!player_.Within(kLongestWayHomeSeconds, [] { return !Loading::IsShowing(); })) {
+            throw PlayError("the loading screen never closes");
+        }
+        Look();
+    }
+
+    void Look() {
+        if (!player_.Errors().empty()) throw PlayError("the game logged: " + player_.Errors().front());
+        Invariants::CheckPositions();
+        const std::string room = player_.Room();
+        report_.places.insert(room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex] : room);
+        for (const Ref<UIBase>& panel : Scene::FindAll<UIBase>()) report_.panels.insert(EnumName(panel->panelType));
+        report_.objects = Scene::ObjectCount();
+    }
+
+    bool TryTap(const Target& target) {
+        try {
+            player_.Tap(target);
+            return true;
+        } catch (const PlayError&) {
+            return false;
+        }
+    }
+
+    void GoBackToMap() {
+        const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
+        for (auto ways = WaysOut(); player_.Room() != kMap || !ways.empty() || Time::Scale() == 0; ways = WaysOut()) {
+            if (Time::Unscaled() > giveUp) throw PlayError("no way back leads from " + player_.Room() + " to the map");
+            const bool tapped = std::ranges::any_of(ways, [this](Ref<Object> way) { return TryTap(way); });
+            if (!tapped && player_.Room() == kMap && Time::Scale() > 0) return;
+            Settle(1);
+        }
+    }
+
+    void TryTheMap() {
+        const char* departments[] = {"Surgery", "Dentistry", "Ward", "Psychiatry", "Emergency", "ChangingRoom"};
+        const std::string button = fmt::format("Departments/{}", departments[chance_.Int(0, std::size(departments))]);
+        player_.Reveal(button);
+        player_.Tap(button);
+        Settle(1);
+        if (player_.Room() == kMap) throw PlayError("the map takes no tap on " + button);
+    }
+
+    void GoToNextPlace() {
+        if (unvisited_.empty()) unvisited_ = AllPlaces();
+        std::swap(unvisited_[chance_.Int(0, Count(unvisited_))], unvisited_.back());
+        player_.Enter(unvisited_.back().room, unvisited_.back().floor);
+        unvisited_.pop_back();
+    }
+
+    Player& player_;
+    MonkeyReport& report_;
+    RandomSource chance_;
+    Invariants invariants_;
+    std::vector<Place> unvisited_;
+};
+
+}  // namespace
+
+void RunMonkey(Player& player, float seconds, MonkeyReport& report) {
+    try {
+        Monkey(player, report).Run(seconds);
+    } catch (const PlayError& finding) {
+        throw PlayError(fmt::format("{} (in {} at {:.1f} s; --seed {} repeats it)", finding.what(), player.Room(),
+                                    Time::Unscaled(), player.Host().seed));
+    }
+}
