@@ -7,7 +7,7 @@
 
 REGISTER(LoadingZi);
 REGISTER(LoadingDot);
-REGISTER(uiloadingDestroy);
+REGISTER(uiloadingDestroy, .role = Role::AuthoringAid);
 REGISTER(AsyncLoading);
 
 namespace {

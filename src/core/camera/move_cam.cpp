@@ -74,7 +74,7 @@ void MoveCam::Update() {
     const Touch* touch = Input::FindTouch(fingerID);
     if (!touch) {
         ForceTouchUp(true);
-    } else if (canUse && !IsBlockedAt(touch->position)) {
+    } else if (canUse && !touch->Lifted() && !IsBlockedAt(touch->position)) {
         Follow(*touch);
     }
 }

@@ -1,6 +1,7 @@
 #include "core/camera/screen_fitting.h"
 
 #include "core/my_event.h"
+#include "services/adverts/banner_advert.h"
 
 REGISTER(NotchScreen_Cam);
 REGISTER(CamMatchWidth);
@@ -32,6 +33,8 @@ void NotchScreen_Cam::Start() {
     SetCamRect(NotchScreen::Instance()->nowCamRect);
     NotchScreen::Instance()->onScreenRotate.Add(this, &NotchScreen_Cam::SetCamRect);
     MyEvent::Instance()->BannerHeightInPixel.Add(this, &NotchScreen_Cam::SetSizeH);
+    const Ref<AdMobBannerAds> banner = AdMobBannerAds::Existing();
+    if (banner && banner->isShow) SetSizeH(banner->HeightInPixels());
 }
 
 void NotchScreen_Cam::SetCamRect(Rect rect) {

@@ -6,9 +6,9 @@
 using VexaCore::Util::Locale;
 
 REGISTER(Caption);
-REGISTER(Locale);
+REGISTER(Locale, .role = Role::AuthoringAid);
 REGISTER(SetHintLanguage);
-REGISTER(SetLanguage_DB);
+REGISTER(SetLanguage_DB, .role = Role::AuthoringAid);
 REGISTER(TextSpacing);
 
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
+#include "services/analytics/my_flurry.h"
 
 REGISTER(LayerDaily);
 
@@ -102,6 +103,7 @@ void LayerDaily::OnBtnGetRewordClick() {
     RewardDaily();
     ++signNum;
     MarkDays(false);
+    if (signNum >= 2) MyFlurry::LogEvent(fmt::format("每日登录第{}天领取的人数", signNum));
     SetSignData(today);
     SetSignNum(signNum);
     CloseCor = After(kAutoCloseSeconds, [this] { Close(); });

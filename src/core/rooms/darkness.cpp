@@ -5,7 +5,7 @@
 #include "core/rooms/my_global.h"
 
 REGISTER(MyGlobalLight);
-REGISTER(SceneWeather);
+REGISTER(SceneWeather, .role = Role::AuthoringAid);
 
 namespace {
 constexpr float kFadeSeconds = 0.2f;

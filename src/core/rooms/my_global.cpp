@@ -7,6 +7,7 @@
 #include "core/rooms/room_analytics.h"
 #include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
+#include "services/adverts/banner_advert.h"
 
 // First, so that the bounds are set before any room hears that it is shown.
 REGISTER(MyGlobal, .order = -100);
@@ -56,6 +57,8 @@ void MyGlobal::Awake() {
 
     const Ref<MyEvent> events = MyEvent::Instance();
     events->GetMyData.Add(this, &MyGlobal::SaveCamPos);
+    AdMobBannerAds::Instance()->ShowBanner();
+    events->CloseLoading.Add(this, [] { AdMobBannerAds::Instance()->ShowBanner(); });
     events->LoadSceneDone.Add(this, &MyGlobal::OnRoomShown);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/enums.h"
 
 /// Logs that a room was entered and starts timing the stay. In the building, the floor counts as the room.

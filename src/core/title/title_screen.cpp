@@ -1,14 +1,112 @@
 #include "core/title/title_screen.h"
 
 #include "core/app/loading.h"
+#include "core/camera/scene_property.h"
+#include "core/camera/screen_fitting.h"
+#include "core/record/save_read_info.h"
+#include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
+#include "interaction/tap_target.h"
+#include "services/adverts/advert_consent.h"
+#include "services/adverts/banner_advert.h"
+#include "services/adverts/interstitial_adverts.h"
+#include "services/adverts/rewarded_adverts.h"
+#include "services/analytics/my_flurry.h"
+#include "services/logo/logo_video.h"
+#include "services/promotion/recommendation.h"
 
+REGISTER(Start_Anim);
+
+namespace {
+
+constexpr float kButtonDelaySeconds = 0.8f, kButtonEntrySeconds = 0.5f, kPulseSeconds = 1.2f;
+constexpr float kEntryAngle = -100;
+constexpr float kLargest = 1.1f, kSmallest = 0.9f;
+constexpr float kWideAspect = 16.f / 9;
+constexpr Color kPressedTint(0.78f, 0.78f, 0.78f);
+/// A scene request has all its files at this progress.
 constexpr float kSceneReady = 0.9f;
 
+}  // namespace
+
+void Start_Anim::Describe(Fields& fields) {
+    FIELDS(startBtn, opAnim, upCanvas);
+}
+
+void Start_Anim::Check(Problems& problems) const {
+    problems.Require(startBtn && startBtn->Child("StartImg"), "needs a startBtn with a child StartImg");
+}
+
+void Start_Anim::Awake() {
+    startSR = startBtn->Child("StartImg")->Get<SpriteRenderer>();
+    SceneProperty::Instance()->SetMainCam_Func = Camera::Main;
+}
+
+void Start_Anim::Start() {
+    RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);
+    ATT::OnReady({this, [this](bool granted) {
+                      AdMobInterstitialAds::InitMobileAds(granted);
+                      OnPrivacyComplete();
+                  }});
+    if (Record().PlayCount >= 1) ZqRec::Instance()->Show();
+    ++Record().PlayCount;
+    InitAnim();
+}
+
+void Start_Anim::OnPrivacyComplete() {
+    MyFlurry::Instance()->InitFirebase();
+    AdMobInterstitialAds::Instance()->InitInterstitialAds(1);
+    RuzuredorAnim::Instance()->PlayAnim();
+    AdMobBannerAds::Instance()->LoadBanner();
+}
+
+void Start_Anim::InitAnim() {
+    startSR->object->SetLocalScale(0);
+    startSR->object->SetLocalAngle(kEntryAngle);
+    startBtn->canClick = false;
+}
+
+void Start_Anim::PlayStartAnim() {
+    AudioManager::Instance()->PlayMusic(SoundType::SelectRoom_Bg);
+    SetActive(upCanvas, true);
+    startBtn->OnMouseClick.Add(this, &Start_Anim::StartBtnFunc);
+    startBtn->OnMouseDown_.Add(this, [this] { startSR->color = kPressedTint; });
+    startBtn->OnMouseUp_.Add(this, [this] { startSR->color = Color::White(); });
+    Run(BringInButton());
+}
+
+Routine Start_Anim::BringInButton() {
+    co_await Seconds(kButtonDelaySeconds);
+    RotateLocal(startSR, 0, kButtonEntrySeconds);
+    co_await Scale(startSR, kLargest, kButtonEntrySeconds);
+    startBtn->canClick = true;
+    Scale(startSR, kSmallest, kPulseSeconds).Ease(InOutSine).Loops(kForever, Yoyo);
+}
+
+void Start_Anim::StartBtnFunc() {
+    MyFlurry::LogEvent("开始按钮");
+    startBtn->canClick = false;
+    if (Record().watchedOPAnim) {
+        LoadMainScene();
+    } else {
+        SetActive(upCanvas, false);
+        opAnim->SetActive(true);
+    }
+}
+
 void Start_Anim::LoadMainScene() {
+    AdMobRewardedAds::Instance()->InitRewardAds(1);
     const Ref<LoadRequest> request = LoadRequest::ForScene("Main");
     Loading::Instance()->Load_ByProgress({
         .updateProgressHandle = [request] { return request->Progress() < kSceneReady ? request->Progress() : 1; },
         .allowClose = [] { return true; },
     });
+}
+
+void Start_Anim::FitScreen() {
+    Get<Camera>()->orthographicSize *= std::max(1.f, kWideAspect / ScreenAspect());
+}
+
+Vec2 Start_Anim::GetHalfScreenWH_W() {
+    return Camera::Main()->View().Size() / 2;
 }

@@ -1,0 +1,11 @@
+#include "core/title/rig_mask.h"
+
+REGISTER(DBMask, .role = Role::AuthoringAid);
+
+void DBMask::Describe(Fields& fields) {
+    FIELDS(dbasset);
+}
+
+void DBMask::UpdateMask() {
+    for (const Ref<Rig>& rig : dbasset) rig->look.clip = Get<SpriteRenderer>()->Bounds();
+}

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "core/app/dont_destory.h"
+#include "core/app/loading.h"
+#include "core/camera/scene_property.h"
+#include "core/my_const.h"
+#include "core/my_event.h"
+#include "core/rooms/darkness.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/audio_manager.h"
+#include "engine/input/input.h"
+#include "play/play_test.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class RoomSwitch : public PlayTest {
+protected:
+    RoomSwitch() {
+        Enter("SelectRoom");
+        TakeTrace();
+    }
+
+    void Go(const std::string& button, std::string_view room) {
+        Reveal(button);
+        Tap(button);
+        WaitForRoom(room);
+    }
+    static float CameraX() { return MainCameraObject()->XY().x; }
+};
+
+TEST_F(RoomSwitch, SurgeryFromTheMapAndBackToItsFloor) {
+    Tap("Surgery");
+    Wait(2.4f);
+    EXPECT_THAT(Events(), ElementsAre("楼层导图页面外科按钮的点击次数"));
+    WaitForRoom("MagicShop");
+    Wait(1);
+    EXPECT_TRUE(Reported("外科进入"));
+    EXPECT_EQ(AudioManager::Instance()->GetNowMusicClipName(), "MagicShop_Bg");
+
+    TakeTrace();
+    Go("BackBtn", "School");
+    EXPECT_EQ(MyConst::Get().nowStationIndex, 2);
+    EXPECT_THAT(Events(), ElementsAre("外科退出", "外科时长", "二层进入"));
+}
+
+TEST_F(RoomSwitch, EveryButtonOfTheMapLeadsToItsRoom) {
+    const std::pair<std::string, std::string> kButtons[] = {
+        {"Dentistry", "MagicStation"}, {"EarNoseThroat", "WuGuan"},  {"Ward", "DarkMagic"},
+        {"Psychiatry", "Home"},        {"Obstetrics", "MiniWorld"},  {"ChangingRoom", "GengYiShi"},
+        {"Emergency", "HugeWorld"},    {"RepairRoom", "WonderRoom"}, {"AnimalYard", "AnimalHospital"}};
+    for (const auto& [button, room] : kButtons) {
+        Go(button, room);
+        Enter("SelectRoom");
+    }
+
+    Tap("Scaffolding");
+    EXPECT_TRUE(Reported("楼层导图页面整容科按钮的点击次数"));
+    EXPECT_FALSE(Loading::IsShowing());
+    Go("Floors/fuyi", "School");
+    EXPECT_TRUE(Reported("楼层导图右侧-1楼按钮的点击次数"));
+}
+
+TEST_F(RoomSwitch, TwoFingersAndTapsWhileLoadingMakeOneSwitch) {
+    int switches = 0;
+    MyEvent::Instance()->startLoadingScene.Add(MyEvent::Instance(), [&] { ++switches; });
+    Down("Ward", 0);
+    Down("Dentistry", 1);
+    for (const int finger : {0, 1}) {
+        const Vec2 pixel = Input::FindTouch(finger)->position;
+        Host().window.Post({platform::InputEvent::Kind::fingerUp, finger, pixel.x, pixel.y});
+    }
+    WaitFrames(1);
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap(Vec2(CameraX(), 0));
+        DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::SelectRoom, false);
+        Wait(0.4f);
+    }
+    Wait(5);
+    EXPECT_THAT(DontDestory::Instance()->sceneNameLayer, ElementsAre(SceneNameType::SelectRoom));
+    EXPECT_THAT(Room(), testing::AnyOf("DarkMagic", "MagicStation"));
+    EXPECT_EQ(switches, 1);
+}
+
+TEST_F(RoomSwitch, EventsComeInOrderEachInItsRoom) {
+    std::vector<std::string> heard;
+    const Ref<MyEvent> events = MyEvent::Instance();
+    const auto note = [&](std::string name) { return [&, name] { heard.push_back(name + " " + Room()); }; };
+    events->startLoadingScene.Add(events, note("start"));
+    events->GetMyData.Add(events, note("store"));
+    events->LoadSceneDone.Add(events, note("done"));
+    events->CloseLoading.Add(events, note("close"));
+    Go("Ward", "DarkMagic");
+    EXPECT_THAT(heard, ElementsAre("start SelectRoom", "store SelectRoom", "done DarkMagic", "close DarkMagic"));
+}
+
+TEST_F(RoomSwitch, AMissingRoomAndAnEmptyStackDoNoHarm) {
+    const Ref<DontDestory> app = DontDestory::Instance();
+    Go("Ward", "DarkMagic");
+    app->LoadSceneFakeAsync(SceneNameType::ZhengXing, true);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_FALSE(Loading::IsShowing());
+    EXPECT_THAT(app->sceneNameLayer, ElementsAre(SceneNameType::SelectRoom));
+
+    app->sceneNameLayer.clear();
+    app->LoadSceneFakeAsync(SceneNameType::None, false);
+    WaitForRoom("SelectRoom");
+}
+
+TEST_F(RoomSwitch, ARoomRemembersItsViewAndItsDarkness) {
+    Go("Ward", "DarkMagic");
+    EXPECT_FLOAT_EQ(CameraX(), -10.46f);
+    const Ref<MyGlobalLight> light = MyGlobalLight::Instance();
+    MainCameraObject()->SetX(-8);
+    light->ChangeLight(true, 3);
+
+    Enter("Home");
+    EXPECT_EQ(light->darkSR->color.a, 0);
+    DontDestory::Instance()->isDay = false;
+    Enter("DarkMagic");
+    EXPECT_FLOAT_EQ(CameraX(), -8);
+    EXPECT_NEAR(light->darkSR->color.a, 0.45f, 1e-4f);
+}
+
+TEST_F(RoomSwitch, AnAnimatedDoorOpensThenLeadsBackAndIsShutOnReturn) {
+    Go("AnimalYard", "AnimalHospital");
+    Reveal("GardenGate");
+    Tap("GardenGate");
+    EXPECT_TRUE(Heard("openDoor"));
+    EXPECT_FALSE(Loading::IsShowing());
+    Go("GardenGate", "School");
+
+    Enter("AnimalHospital");
+    EXPECT_EQ(Find<Rig>("GardenGate")->Current(), "shut");
+    Tap("GardenGate");
+    EXPECT_FALSE(Loading::IsShowing());
+}
+
+}  // namespace

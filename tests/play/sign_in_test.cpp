@@ -1,0 +1,76 @@
+#include <fstream>
+#include <thread>
+
+#include "core/record/save_read_info.h"
+#include "core/util/time_tool.h"
+#include "play/play_test.h"
+
+namespace {
+
+class SignIn : public PlayTest {
+protected:
+    void ReturnToTheMap() {
+        Enter("MagicStation");
+        Tap("BackBtn");
+        WaitForRoom("SelectRoom");
+    }
+    void LaunchDaysLater(int days) {
+        Restart([days](platform::Host& host) { *host.device.simulatedTime += days * TimeTool::kSecondsPerDay; });
+        Wait(8);
+    }
+    /// Whether a game that was killed now would find this on the disk. The file is written in the background.
+    bool IsOnDisk(std::string_view text) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            std::ifstream file(Host().device.dataFolder + "/settings.json");
+            if (Contains(std::string(std::istreambuf_iterator<char>(file), {}), text)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+};
+
+TEST_F(SignIn, TheFirstReturnToTheMapPaysOnePotionAndSavesItAtOnce) {
+    Wait(8);
+    EXPECT_FALSE(IsShown("AcceptBtn"));
+    ReturnToTheMap();
+    Wait(2.5f);
+    Tap("AcceptBtn");
+    EXPECT_TRUE(IsOnDisk(R"(FuHuoPotion\":1,)"));
+    Tap("AcceptBtn");
+    EXPECT_EQ(Record().FuHuoPotion, 1);
+    Wait(6);
+    EXPECT_FALSE(IsShown("AcceptBtn"));
+
+    LaunchDaysLater(0);
+    EXPECT_FALSE(IsShown("AcceptBtn"));
+}
+
+TEST_F(SignIn, SevenDaysPayFifteenWhateverTheGapsAndThenBeginAgain) {
+    ReturnToTheMap();
+    for (const int gap : {0, 1, 1, 3, 1, 30, 1}) {
+        LaunchDaysLater(gap);
+        Tap("AcceptBtn");
+    }
+    EXPECT_EQ(Record().FuHuoPotion, 15);
+    EXPECT_TRUE(Reported("每日登录第7天领取的人数"));
+
+    LaunchDaysLater(1);
+    EXPECT_TRUE(IsShown("Day1/current"));
+    EXPECT_FALSE(IsShown("received"));
+}
+
+TEST_F(SignIn, DamagedProgressCountsAsNone) {
+    ReturnToTheMap();
+    Host().store.SetString("signData", "3/2/2026 10:00 AM");
+    Host().store.SetInt("signNum", -4);
+    LaunchDaysLater(0);
+    Tap("AcceptBtn");
+    EXPECT_EQ(Record().FuHuoPotion, 1);
+
+    // Leaving the title takes the calendar away from under its own timers.
+    Tap("CloseBtn");
+    Enter("SelectRoom");
+    Wait(6);
+}
+
+}  // namespace

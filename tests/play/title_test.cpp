@@ -1,0 +1,73 @@
+#include "core/app/loading.h"
+#include "core/record/save_read_info.h"
+#include "core/sound/audio_manager.h"
+#include "play/play_test.h"
+
+namespace {
+
+class Title : public PlayTest {
+protected:
+    void WaitForTheButton() {
+        WaitUntil([this] { return !IsShown("Logo"); });
+        Wait(1.5f);
+    }
+};
+
+TEST_F(Title, TheStartButtonWaitsForTheLogoThenLeadsToTheMap) {
+    WaitUntil([this] { return !IsShown("Logo"); });
+    Tap("StartBtn");
+    EXPECT_FALSE(Loading::IsShowing());
+
+    Wait(1.5f);
+    EXPECT_EQ(AudioManager::Instance()->GetNowMusicClipName(), "SelectRoom_Bg");
+    Tap("StartBtn");
+    EXPECT_TRUE(Reported("开始按钮"));
+    Wait(2.3f);
+    EXPECT_TRUE(IsShown("fillImg"));
+    WaitForRoom("SelectRoom");
+    EXPECT_FALSE(IsShown("BackBtn"));
+
+    Restart();
+    EXPECT_EQ(Record().PlayCount, 2);
+}
+
+TEST_F(Title, AnUnwatchedComicPlaysOnce) {
+    Restart([](platform::Host& host) { host.store.SetString("data", R"({"watchedOPAnim":false})"); });
+    WaitForTheButton();
+    Tap("StartBtn");
+    Wait(4);
+    EXPECT_TRUE(IsInView("Comic/Two"));
+    EXPECT_FALSE(IsInView("Comic/Three"));
+    EXPECT_FALSE(Record().watchedOPAnim);
+    WaitForRoom("SelectRoom");
+
+    Restart();
+    EXPECT_TRUE(Record().watchedOPAnim);
+}
+
+TEST_F(Title, ADamagedSaveGivesANewGame) {
+    Restart([](platform::Host& host) { host.store.SetString("data", "{oops"); });
+    WaitForTheButton();
+    Tap("StartBtn");
+    WaitForRoom("SelectRoom");
+    EXPECT_EQ(Host().store.GetString("data.bad"), "{oops");
+}
+
+TEST_F(Title, OnlyABuildWithAWebHostMindsBeingOffline) {
+    const auto alertShows = [this] {
+        return std::ranges::any_of(Scene::FindAll<Text>(),
+                                   [](Ref<Text> text) { return Contains(text->text, "network"); });
+    };
+    Host().device.internetReachable = false;
+    Wait(11);
+    EXPECT_FALSE(alertShows());
+
+    Restart([](platform::Host& host) {
+        host.settings.identityHost = "example.invalid";
+        host.device.internetReachable = false;
+    });
+    Wait(5.5f);
+    EXPECT_TRUE(alertShows());
+}
+
+}  // namespace
