@@ -1,0 +1,171 @@
+#include "minigames/host.h"
+
+#include <array>
+
+#include "core/app/loading.h"
+#include "core/camera/move_cam.h"
+#include "core/game_object_pool.h"
+#include "core/interface/game_ui.h"
+#include "core/my_event.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/sound.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/ui/ui.h"
+#include "interaction/touch_frame.h"
+#include "minigames/treatment_game.h"
+#include "services/adverts/interstitial_adverts.h"
+
+REGISTER(MiniGameCtrl);
+
+namespace {
+
+constexpr int kGameCount = MiniGameCtrl::kFeeding + 1;
+constexpr float kOpenSeconds = 0.6f;
+constexpr float kStarsSeconds = 1, kForgetSeconds = 5;
+constexpr float kPulseScale = 1.3f, kPulseSeconds = 1;
+
+struct HandPath {
+    Vec2 parked, shown;
+    float seconds;
+};
+constexpr std::array<HandPath, 4> kHandPaths{{{{15.06f, -5.73f}, {7.23f, -5.73f}, 2.1f},
+                                              {{15.5f, -1.55f}, {9.81f, -1.55f}, 1.6f},
+                                              {{-16.72f, -1.41f}, {-9.56f, -1.41f}, 1.9f},
+                                              {{-16.04f, -5.69f}, {-7.81f, -5.69f}, 1.75f}}};
+
+void Uncover(const std::vector<Ref<Object>>& covered) {
+    for (const Ref<Object>& each : covered) SetActive(each, true);
+}
+
+}  // namespace
+
+void MiniGameCtrl::Describe(Fields& fields) {
+    FIELDS(minigames, child0, canvas, back, DoneSp, win, Success, hand);
+}
+
+void MiniGameCtrl::Check(Problems& problems) const {
+    problems.Require(Count(minigames) == kGameCount, "there are six games");
+    problems.Require(hand.size() == kHandPaths.size(), "four hands applaud");
+}
+
+void MiniGameCtrl::Start() {
+    // A scene without the games gets a bare host when a character asks for one.
+    if (!back) return;
+    ReturnSp = back->Get<UiImage>()->sprite;
+    back->onClick.Add(this, &MiniGameCtrl::Leave);
+    ShowGame.Add(this, &MiniGameCtrl::CreatPrefab);
+    MyEvent::Instance()->startLoadingScene.Add(this, &MiniGameCtrl::CancelOpening);
+    ResumeSuccess();
+}
+
+void MiniGameCtrl::LateUpdate() {
+    // The camera may still be gliding when a game opens.
+    if (target) object->SetXY(Camera::Main()->object->XY());
+}
+
+bool MiniGameCtrl::CanOpen() const {
+    return state_ == State::Idle && !Loading::IsShowing();
+}
+
+Event<>& MiniGameCtrl::CompletionOf(int gameIndex) {
+    const std::array completions{&YcGameComplete, &JzGameComplete, &WkGameComplete,
+                                 &WgGameComplete, &BfGameComplete, &EkGameComplete};
+    return *completions.at(gameIndex);
+}
+
+void MiniGameCtrl::CreatPrefab(int gameIndex, std::string CharaName) {
+    if (!CanOpen()) return;
+    state_ = State::Opening;
+    GameIndex = gameIndex;
+    pending_ = After(kOpenSeconds, [this, CharaName] { Open(CharaName); });
+}
+
+void MiniGameCtrl::Open(const std::string& charaName) {
+    ShowInit();
+    state_ = State::Playing;
+    target = Spawn(minigames.at(GameIndex), child0->Position(), canvas);
+    if (!charaName.empty()) target->Get<TreatmentGame>()->SetCharaName(charaName);
+    child0->SetActive(true);
+
+    const Ref<MyGlobal> global = MyGlobal::Instance();
+    Cover(global->ActiveScene_Tf(), coveredRoom_);
+    Cover(GameUI::Instance()->object, coveredInterface_);
+    Cover(global->UiCanvasMy, coveredInterface_);
+    MoveCam::Instance()->SetCanUse(false);
+}
+
+void MiniGameCtrl::Cover(Ref<Object> covered, std::vector<Ref<Object>>& list) {
+    if (!covered || !covered->IsActive()) return;
+    covered->SetActive(false);
+    list.push_back(covered);
+}
+
+void MiniGameCtrl::CancelOpening() {
+    if (state_ != State::Opening) return;
+    pending_.Stop();
+    ClearCompletions();
+    GameIndex = kNone;
+    state_ = State::Idle;
+}
+
+void MiniGameCtrl::GameSuccess() {
+    if (state_ != State::Playing) return;
+    state_ = State::Won;
+    CompletionOf(GameIndex).RaiseOnce();
+    pending_ = Run(Celebrate());
+}
+
+Routine MiniGameCtrl::Celebrate() {
+    PlaySound(SoundType::guzhang);
+    win->SetActive(true);
+    for (const Ref<TweenAnimation>& animation : win->GetAll<TweenAnimation>()) animation->Restart();
+    Success->SetActive(true);
+    for (int i = 0; i < Count(hand); ++i) MoveLocal(hand[i], kHandPaths[i].shown, kHandPaths[i].seconds);
+    back->Get<UiImage>()->sprite = DoneSp;
+    btnTween = Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+
+    co_await Seconds(kStarsSeconds);
+    for (const Ref<Object>& each : hand) each->Child("Star")->SetActive(true);
+    co_await Seconds(kForgetSeconds - kStarsSeconds);
+    GameIndex = kNone;
+}
+
+void MiniGameCtrl::ResumeSuccess() {
+    pending_.Stop();
+    GameIndex = kNone;
+    btnTween.Kill();
+    back->object->SetLocalScale(1);
+    back->Get<UiImage>()->sprite = ReturnSp;
+    win->SetActive(false);
+    Success->SetActive(false);
+    for (int i = 0; i < Count(hand); ++i) {
+        KillTweensOf(hand[i]);
+        hand[i]->SetLocalXY(kHandPaths[i].parked);
+        hand[i]->Child("Star")->SetActive(false);
+    }
+}
+
+void MiniGameCtrl::Leave() {
+    // The game runs on behind the advert, and must not be won there.
+    state_ = State::Leaving;
+    AdMobInterstitialAds::Instance()->ShowAds({this, [this] { BackScene(false); }});
+}
+
+void MiniGameCtrl::BackScene(bool isMain) {
+    if (!target) return;
+    TouchFrame::Instance()->ForceUpAllFinger();
+    ResumeSuccess();
+    ClearCompletions();
+    child0->SetActive(false);
+    std::exchange(target, {})->Destroy();
+    state_ = State::Idle;
+
+    if (!isMain) Uncover(coveredRoom_);
+    coveredRoom_.clear();
+    Uncover(std::exchange(coveredInterface_, {}));
+    MoveCam::Instance()->SetCanUse(true);
+}
+
+void MiniGameCtrl::ClearCompletions() {
+    for (int game = 0; game < kGameCount; ++game) CompletionOf(game).Clear();
+}

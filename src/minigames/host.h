@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/mono_singleton.h"
+#include "engine/engine.h"
+
+class Button;
+
+/// Opens a treatment game over the room, celebrates its win, and brings the room back.
+class MiniGameCtrl : public MonoSingleton<MiniGameCtrl> {
+public:
+    /// The game indexes, which are also the order of `minigames`.
+    enum Game { kNone = -1, kTeeth, kLeg, kArm, kEar, kFracture, kFeeding };
+
+    std::vector<Template> minigames;
+    /// Asks for a game, by its index, for the character of this name.
+    Event<int, std::string> ShowGame;
+    /// A game is about to cover the room.
+    Event<> ShowInit;
+    /// What the win of each game brings about. Leaving a game clears them all.
+    Event<> YcGameComplete, WkGameComplete, JzGameComplete, WgGameComplete, BfGameComplete, EkGameComplete;
+    /// The game opened last, until it is left or a while after its win.
+    int GameIndex = kNone;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+    void LateUpdate() override;
+
+    /// While false, requests for a game are ignored.
+    bool CanOpen() const;
+    Event<>& CompletionOf(int gameIndex);
+
+    void CreatPrefab(int gameIndex, std::string CharaName);
+    /// The shown game's last step is done.
+    void GameSuccess();
+    /// Closes the game. With `isMain` the room and the tray stay hidden.
+    void BackScene(bool isMain);
+
+private:
+    enum class State { Idle, Opening, Playing, Won, Leaving };
+
+    void Open(const std::string& charaName);
+    void CancelOpening();
+    void Cover(Ref<Object> covered, std::vector<Ref<Object>>& list);
+    Routine Celebrate();
+    void ResumeSuccess();
+    void Leave();
+    void ClearCompletions();
+
+    /// The game layer with its back button, and the parent of the games.
+    Ref<Object> child0, canvas;
+    Ref<Button> back;
+    Sprite DoneSp, ReturnSp;
+    Ref<Object> win, Success;
+    /// The applauding hands, each with a "Star".
+    std::vector<Ref<Object>> hand;
+
+    State state_ = State::Idle;
+    Ref<Object> target;
+    Tween btnTween;
+    /// The pending opening, or the celebration.
+    RoutineHandle pending_;
+    /// What the open game has hidden.
+    std::vector<Ref<Object>> coveredRoom_, coveredInterface_;
+};

@@ -1,0 +1,44 @@
+#include "minigames/patient_look.h"
+
+REGISTER(PatientLook);
+
+namespace {
+
+const std::string kCalm = EnumName(CharacterFace::moren);
+const std::string kPoorly = EnumName(CharacterFace::bukaixin);
+const std::string kLaughing = EnumName(CharacterFace::kaixin);
+
+void Paint(const std::vector<Ref<Renderer>>& pictures, Color color) {
+    for (const Ref<Renderer>& picture : pictures) picture->color = color;
+}
+
+}  // namespace
+
+void PatientLook::Check(Problems& problems) const {
+    problems.Require(Count(looks) == kCharacterCount, "every character needs a look");
+}
+
+void PatientLook::Start() {
+    const Colours& look = looks.at(patient);
+    Paint(skin, look.skin);
+    Paint(limbs, look.limbs);
+    Paint(ears, look.ears);
+    if (portrait) SitForPortrait(look.sheet);
+    mood_ = face->HasClip(kPoorly) ? kPoorly : kCalm;
+    face->Loop(mood_);
+}
+
+void PatientLook::SitForPortrait(const std::string& sheet) {
+    face = portrait->Child(sheet.empty() ? EnumName(patient) : "Face")->Get<Rig>();
+    if (!sheet.empty()) face->SetSheet(sheet);
+    face->object->SetActive(true);
+}
+
+void PatientLook::Giggle() const {
+    face->PlayOnce(kLaughing).ThenLoop(mood_);
+}
+
+void PatientLook::Rejoice() {
+    mood_ = kLaughing;
+    face->Loop(mood_);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/enums.h"
+#include "engine/engine.h"
+
+/// Gives a game's close-up the patient's own colours, and a face that follows the treatment.
+class PatientLook : public Component {
+public:
+    static constexpr int kCharacterCount = int(CharaNameEnum::NewChara30) + 1;
+
+    CharaNameEnum patient = CharaNameEnum::Mao;
+
+    void Describe(Fields& fields) override { FIELDS(looks, skin, limbs, ears, face, portrait); }
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+    void Giggle() const;
+    void Rejoice();
+
+private:
+    struct Colours {
+        Color skin, limbs, ears;
+        /// Skins the shared face. A character without one has a rig of its own name in the portrait.
+        std::string sheet;
+
+        void Describe(Fields& fields) { FIELDS(skin, limbs, ears, sheet); }
+    };
+
+    void SitForPortrait(const std::string& sheet);
+
+    std::map<CharaNameEnum, Colours> looks;
+    /// White pictures, to be tinted.
+    std::vector<Ref<Renderer>> skin, limbs, ears;
+    /// The close-up's own face, or else a portrait beside it.
+    Ref<Rig> face;
+    Ref<Object> portrait;
+
+    std::string mood_;
+};
