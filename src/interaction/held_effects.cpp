@@ -1,6 +1,7 @@
 #include "interaction/held_effects.h"
 
 REGISTER(DragPlayEffect);
+REGISTER(Plush);
 REGISTER(MaoShuaToy);
 
 void DragPlayEffect::Describe(Fields& fields) {

@@ -28,6 +28,9 @@ public:
     virtual ~IFurry() = default;
 };
 
+/// The fur of a soft toy.
+class Plush : public Component, public IFurry {};
+
 /// A brush: once its child "hit_Coll2D" has been over fur, its child "MaoFa" sheds fluff until it is let go.
 class MaoShuaToy : public Toys {
 public:
