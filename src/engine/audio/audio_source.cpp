@@ -27,6 +27,7 @@ AudioSource::~AudioSource() = default;
 
 void AudioSource::Describe(Fields& fields) {
     FIELDS(clip, volume, loop, playOnAwake, positional, maxDistance);
+    OPERATION(Play);
 }
 
 void AudioSource::OnEnable() {
