@@ -123,6 +123,14 @@ TEST_F(RoomSwitch, ARoomRemembersItsViewAndItsDarkness) {
     EXPECT_NEAR(light->darkSR->color.a, 0.45f, 1e-4f);
 }
 
+TEST_F(RoomSwitch, TheCameraStaysInsideANarrowerFloorOfTheBuilding) {
+    Enter("School", 1);
+    MainCameraObject()->SetX(70);
+    Enter("SelectRoom");
+    Go("Floors/sanlou", "School");
+    EXPECT_LE(Camera::Main()->View().max.x, MyGlobal::Instance()->rightDownRange->XY().x + 0.01f);
+}
+
 TEST_F(RoomSwitch, AnAnimatedDoorOpensThenLeadsBackAndIsShutOnReturn) {
     Go("AnimalYard", "AnimalHospital");
     Reveal("GardenGate");

@@ -13,7 +13,6 @@ REGISTER(AsyncLoading);
 namespace {
 constexpr float kDotSeconds = 0.5f;
 constexpr float kDestroyDelaySeconds = 0.03f;
-constexpr float kSceneReady = 0.9f;
 }  // namespace
 
 void LoadingHint::Describe(Fields& fields) {
@@ -66,7 +65,7 @@ Routine AsyncLoading::LoadMain() {
     const Ref<LoadRequest> request = LoadRequest::ForScene("Main");
     request->allowSwitch = false;
     for (int percent = 0; percent < 100;) {
-        if (request->Progress() >= kSceneReady || percent < 100 * request->Progress()) ++percent;
+        if (request->Progress() >= LoadRequest::kFilesRead || percent < 100 * request->Progress()) ++percent;
         co_await NextFrame();
     }
     request->allowSwitch = true;

@@ -13,7 +13,6 @@ namespace {
 constexpr float kStoreRoomSeconds = 1.5f;
 constexpr int kAnnounceFrames = 2;
 constexpr float kCloseSeconds = 0.5f;
-constexpr float kProgressWhileLoading = 0.9f;
 
 std::string TemplatePath(SceneNameType room) {
     return "SceneObjs/" + EnumName(room);
@@ -67,10 +66,7 @@ void DontDestory::ShowLoading(bool inOrOut) {
         IsBuilt(nextSceneName) ? nullptr : LoadRequest::ForTemplate(TemplatePath(nextSceneName));
     allowCloseLoading = false;
     Loading::Instance()->Load_ByProgress({
-        .updateProgressHandle =
-            [request] {
-                return !request || request->IsDone() ? 1 : std::min(request->Progress(), kProgressWhileLoading);
-            },
+        .updateProgressHandle = [request] { return request ? request->Progress() : 1; },
         .startHandle = {this, [this, request] { BeginSwitch(request); }},
         .finishedHandle = {this, [this, inOrOut] { FinishSwitch(inOrOut); }},
         .allowClose = [self = Ref(this)] { return self->allowCloseLoading; },

@@ -24,8 +24,6 @@ constexpr float kEntryAngle = -100;
 constexpr float kLargest = 1.1f, kSmallest = 0.9f;
 constexpr float kWideAspect = 16.f / 9;
 constexpr Color kPressedTint(0.78f, 0.78f, 0.78f);
-/// A scene request has all its files at this progress.
-constexpr float kSceneReady = 0.9f;
 
 }  // namespace
 
@@ -98,7 +96,8 @@ void Start_Anim::LoadMainScene() {
     AdMobRewardedAds::Instance()->InitRewardAds(1);
     const Ref<LoadRequest> request = LoadRequest::ForScene("Main");
     Loading::Instance()->Load_ByProgress({
-        .updateProgressHandle = [request] { return request->Progress() < kSceneReady ? request->Progress() : 1; },
+        .updateProgressHandle =
+            [request] { return request->Progress() < LoadRequest::kFilesRead ? request->Progress() : 1; },
         .allowClose = [] { return true; },
     });
 }

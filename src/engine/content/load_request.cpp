@@ -7,7 +7,6 @@ namespace {
 
 // Counted, not timed, so that loading takes the same number of frames on every machine.
 constexpr int kFilesPerFrame = 4;
-constexpr float kLoadedProgress = 0.9f;
 
 struct Requests : std::deque<LoadRequest> {};
 
@@ -37,11 +36,11 @@ Routine LoadRequest::Work(std::string sceneName) {
     for (int read = 0; !files_.empty(); files_.pop_front()) {
         if (read++ % kFilesPerFrame == 0) co_await NextFrame();
         ReportingFaults([this] { QueueMentions(Data::Load(files_.front() + ".yaml")); });
-        progress_ = std::max(progress_, kLoadedProgress * read / (read + Count(files_)));
+        progress_ = std::max(progress_, kFilesRead * read / (read + Count(files_)));
     }
     co_await NextFrame();
     if (result_) result_.GetBlueprint();
-    progress_ = kLoadedProgress;
+    progress_ = kFilesRead;
 
     if (!sceneName.empty()) {
         co_await Until([this] { return allowSwitch; });

@@ -7,11 +7,14 @@
 /// Gets a template ready a little in each frame, so that a loading screen stays alive. A request lasts for the run.
 class LoadRequest : public Entity {
 public:
+    /// The progress at which all files have been read.
+    static constexpr float kFilesRead = 0.9f;
+
     static Ref<LoadRequest> ForTemplate(std::string_view path);
     /// Loads "Scenes/<name>", and switches to it as soon as `allowSwitch` permits.
     static Ref<LoadRequest> ForScene(std::string name);
 
-    /// While false, a scene request waits at a progress of 0.9.
+    /// While false, a scene request waits at `kFilesRead`.
     bool allowSwitch = true;
 
     /// From 0 to 1, never falling. It reaches 1 only when the request is done.
