@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+/// Shows a new player the whole building, once: the view climbs to the roof and stays there.
+class StationAutoCtrl : public Component {
+public:
+    void Start() override;
+
+private:
+    void Begin();
+    void CrossTheRoof();
+    void Finish();
+    void Stop();
+
+    Tween camTween;
+    RoutineHandle lastWait;
+};

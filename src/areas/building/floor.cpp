@@ -1,0 +1,17 @@
+#include "areas/building/floor.h"
+
+#include "core/util/find_helper.h"
+#include "engine/engine.h"
+
+REGISTER(St_StationItem);
+REGISTER(St_Tunnel);
+REGISTER(St_Train);
+
+Ref<Object> IStation::Part(std::string_view name) const {
+    return FindHelper::FindChild(object, name);
+}
+
+void St_StationItem::Check(Problems& problems) const {
+    problems.RequireChildren(
+        {"Left", "Right", "GroundLine", "电梯/sign", "WeatherHeight", "JiQiRenActionRange", "EnterJqrEditBtn"});
+}

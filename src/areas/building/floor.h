@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// A stop of the elevator.
+class IStation : public Component {
+public:
+    Ref<Object> thisTf() const { return object; }
+    /// The bounds of the view and of drops while this stop is shown.
+    Ref<Object> lTf() const { return Part("Left"); }
+    Ref<Object> rTf() const { return Part("Right"); }
+    Ref<Object> trainPoint() const { return Part("trainPoint"); }
+
+private:
+    Ref<Object> Part(std::string_view name) const;
+};
+
+/// One floor of the building.
+class St_StationItem : public IStation {
+public:
+    Ref<Object> Elevator() const { return Child("电梯"); }
+    Ref<Object> WeatherHeight() const { return Child("WeatherHeight"); }
+
+    void Check(Problems& problems) const override;
+};
+
+/// A stop between floors, at which the elevator never halts.
+class St_Tunnel : public IStation {};
+
+/// The elevator's cabin, which a ride carries from one floor's door to the next.
+class St_Train : public Component {};

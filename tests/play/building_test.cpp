@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "areas/building/elevator.h"
+#include "core/camera/scene_property.h"
+#include "core/my_const.h"
+#include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/sound_type.h"
+#include "engine/ui/ui_image.h"
+#include "play/play_test.h"
+
+namespace {
+
+constexpr std::array kFloors = {"FuYiCeng", "YiCeng", "ErCeng", "SanCeng", "SiCeng"};
+constexpr std::array kSigns = {"FuYi", "Yi", "Er", "San", "Si"};
+constexpr std::array kMapButtons = {"Floors/fuyi", "Floors/yilou", "Floors/erlou", "Floors/sanlou", "Floors/silou"};
+constexpr float kTourSeconds = 6;
+
+class Building : public PlayTest {
+protected:
+    static int Floor() { return MyConst::Get().nowStationIndex; }
+    static Vec2 View() { return MainCameraObject()->XY(); }
+    static std::string OnThisFloor(std::string_view path) { return fmt::format("{}/{}", kFloors[Floor()], path); }
+    bool IsGrey(const char* button) { return Find<UiImage>(button)->look.shade == Shade::Grey; }
+
+    void TapAfterRevealing(const std::string& name) {
+        Reveal(name);
+        Tap(name);
+    }
+    void EnterFromTheMap(int floor) {
+        TapAfterRevealing(kMapButtons[floor]);
+        WaitForRoom("School");
+    }
+    void BackToTheMap() {
+        Tap("BackBtn");
+        WaitForRoom("SelectRoom");
+    }
+    void StartOnTheMap() {
+        Enter("SelectRoom");
+        Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
+    }
+    void StartOn(int floor) {
+        StartOnTheMap();
+        Record().FirstEnterSchool = false;
+        EnterFromTheMap(floor);
+    }
+
+    void TapSign(int floor) { TapAfterRevealing(OnThisFloor(fmt::format("电梯/sign/{}", kSigns[floor]))); }
+    void WaitForArrival() {
+        WaitUntil([&] { return Heard(SoundType::diantiOpenRight); }, 8);
+    }
+    void ExpectShown(int floor) {
+        ASSERT_EQ(Floor(), floor);
+        const Ref<Object> shown = Find(kFloors[floor]);
+        EXPECT_NEAR(View().y, shown->XY().y, 0.01f);
+        EXPECT_EQ(MyGlobal::Instance()->rightDownRange, shown->Child("Right"));
+        EXPECT_EQ(IsGrey("Up_Btn"), floor == MagicStation::kTopFloor);
+        EXPECT_EQ(IsGrey("Down_Btn"), floor == MagicStation::kBasement);
+    }
+};
+
+TEST_F(Building, TheFirstVisitClimbsToTheRoofOnce) {
+    StartOnTheMap();
+    EnterFromTheMap(2);
+    Wait(1);
+    EXPECT_THROW(Tap("Down_Btn"), PlayError);
+    Wait(kTourSeconds);
+    ExpectShown(4);
+
+    TapSign(2);
+    WaitForArrival();
+    ExpectShown(2);
+
+    Restart();
+    StartOnTheMap();
+    EnterFromTheMap(1);
+    Wait(kTourSeconds);
+    ExpectShown(1);
+}
+
+TEST_F(Building, ThePanelsRideToEveryFloor) {
+    StartOn(1);
+    TakeTrace();
+    TapSign(1);
+    Wait(0.5f);
+    EXPECT_TRUE(MagicStation::Instance()->isFin) << "the sign of the floor shown is locked";
+
+    TapSign(3);
+    Wait(0.5f);
+    EXPECT_TRUE(Heard(SoundType::diantiCloseRight));
+    EXPECT_TRUE(IsShown("YiCeng/电梯/Closed"));
+    WaitForArrival();
+    EXPECT_THAT(Events(), testing::IsSupersetOf({"一层退出", "三层进入"}));
+
+    for (const int floor : {0, 4, 2, 1}) {
+        TakeTrace();
+        TapSign(floor);
+        WaitForArrival();
+        ExpectShown(floor);
+        EXPECT_TRUE(IsShown(OnThisFloor("电梯/Opened")));
+        EXPECT_TRUE(IsInView(OnThisFloor("电梯/Train")));
+    }
+}
+
+TEST_F(Building, UpAndDownStopAtTheEndsAndLandInsideTheFloor) {
+    StartOn(3);
+    Reveal("MiniWorld_Door");
+    Tap("Up_Btn");
+    WaitForArrival();
+    ExpectShown(4);
+    EXPECT_LE(View().x + SceneProperty::Instance()->HalfScreenWidth_World(), Find("SiCeng/Right")->XY().x + 0.01f);
+    Tap("Up_Btn");
+    EXPECT_TRUE(MagicStation::Instance()->isFin);
+
+    for (int floor = 3; floor >= 0; --floor) {
+        TakeTrace();
+        Tap("Down_Btn");
+        EXPECT_FALSE(IsGrey("Up_Btn"));
+        WaitForArrival();
+        ExpectShown(floor);
+        EXPECT_TRUE(Reported("楼层切换按钮的点击次数"));
+    }
+    Tap("Down_Btn");
+    EXPECT_TRUE(MagicStation::Instance()->isFin);
+}
+
+TEST_F(Building, TheDoorSwitchShutsAndOpensOneDoor) {
+    StartOn(1);
+    TapAfterRevealing("YiCeng/电梯/DoorSwitch");
+    EXPECT_TRUE(Heard(SoundType::diantiClose));
+    EXPECT_TRUE(IsShown("YiCeng/电梯/Closed"));
+    EXPECT_TRUE(IsShown("ErCeng/电梯/Opened"));
+    Tap("YiCeng/电梯/DoorSwitch");
+    EXPECT_TRUE(Heard(SoundType::diantiOpen));
+    EXPECT_TRUE(IsShown("YiCeng/电梯/Opened"));
+}
+
+TEST_F(Building, BackDuringARideLeavesEverythingWorking) {
+    StartOn(1);
+    TapSign(4);
+    Wait(2);
+    BackToTheMap();
+    EXPECT_EQ(View().y, 0);
+
+    EnterFromTheMap(2);
+    ExpectShown(2);
+    TakeTrace();
+    TapSign(4);
+    WaitForArrival();
+    TakeTrace();
+    Tap("Down_Btn");
+    WaitForArrival();
+    ExpectShown(3);
+}
+
+TEST_F(Building, BackDuringTheTourLeavesEverythingWorking) {
+    StartOnTheMap();
+    EnterFromTheMap(1);
+    Wait(1);
+    BackToTheMap();
+    Wait(kTourSeconds);
+    EXPECT_EQ(View().y, 0);
+
+    EnterFromTheMap(1);
+    Tap("Up_Btn");
+    WaitForArrival();
+    ExpectShown(2);
+}
+
+TEST_F(Building, EveryDoorLeadsToItsRoomAndBackLeavesIt) {
+    const struct {
+        int floor;
+        std::string room;
+        int taps;
+    } doors[] = {{0, "WonderRoom", 1},   {1, "HugeWorld", 1}, {1, "AnimalHospital", 2}, {2, "MagicShop", 1},
+                 {2, "MagicStation", 1}, {2, "WuGuan", 1},    {3, "DarkMagic", 2},      {3, "Home", 2},
+                 {3, "MiniWorld", 2},    {4, "GengYiShi", 1}};
+    StartOn(1);
+    for (const auto& [floor, room, taps] : doors) {
+        SCOPED_TRACE(room);
+        Enter("School", floor);
+        for (int i = 0; i < taps; ++i) TapAfterRevealing(room == "GengYiShi" ? "NewBadge" : room + "_Door");
+        WaitForRoom(room);
+        Tap("BackBtn");
+        WaitUntil([&] { return Room() != room; });
+        WaitForRoom(Room());
+        if (Room() == "School") ExpectShown(floor);
+    }
+    EXPECT_TRUE(Record().gengyishiOpen);
+    EXPECT_FALSE(IsShown("NewBadge"));
+}
+
+}  // namespace
