@@ -11,7 +11,7 @@ float ClipRun::Progress() const {
 
 bool ClipRun::Advance(float seconds) {
     age += seconds;
-    if (!clip || IsOver()) return false;
+    if (!clip || IsOver() || seconds * speed == 0) return false;
     time += seconds * speed;
     if (time + Time::kTolerance < clip->length) return false;
 

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "core/sound/sound.h"
+#include "engine/engine.h"
+
+/// Lets the items, drop targets and buttons that are shown at or below `stuff` be used, or not.
+void SetContentsUsable(Ref<Object> stuff, bool usable);
+
+/// Base of furniture with an open and a shut look, its children "Opened" and "Closed". It takes the taps of its own
+/// button or, without one, of the buttons on both looks.
+class Cabinet : public Component {
+public:
+    bool isOpened = false;
+    /// After each tap, with the state then.
+    Event<bool> onOpenCloseShelf;
+    Ref<Object> opened_Obj, closed_Obj;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Awake() override;
+    void Start() override;
+
+protected:
+    virtual void Toggle() = 0;
+    /// The objects whose buttons serve when the cabinet has none of its own.
+    virtual std::vector<Ref<Object>> Handles() const { return {Child("Opened"), Child("Closed")}; }
+    void ShowLook(bool open);
+
+private:
+    std::vector<Ref<Object>> TapTargets() const;
+};
+
+/// A cabinet that a tap opens and shuts, unless it is locked. Either look may be missing.
+class OpenCloseShelf : public Cabinet {
+public:
+    /// The open sound goes on until the cabinet is shut.
+    bool LoopSound = false;
+    bool canUse = true;
+    SoundType openShlf_Sound = SoundType::none, closeShlf_Sound = SoundType::none;
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+    /// Opens or shuts it, with its sound.
+    virtual void ChangeState(bool open);
+    virtual void Init(bool) { ChangeOpenClose(isOpened); }
+    /// Only the look.
+    virtual void ChangeOpenClose(bool open) { ShowLook(open); }
+    void SetCanUse(bool usable) { canUse = usable; }
+
+private:
+    void Toggle() override { ChangeState(!isOpened); }
+
+    SoundHandle sourceItem;
+};
+
+/// A cabinet whose contents, below its child "Stuff", can be used only while it is open.
+class OpenCloseShelf_Coll : public Cabinet {
+public:
+    SoundType openShifSound = SoundType::none, closeShifSound = SoundType::none;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+    /// Silent when `isInit`.
+    virtual void ChangeOpenClose(bool open, bool isInit);
+
+private:
+    void Toggle() override { ChangeOpenClose(!isOpened, false); }
+};
+
+/// The same in the animal yard.
+class AH_OpenCloseShelf_Coll : public OpenCloseShelf_Coll {};
+
+/// Such a cabinet with a glow and a particle effect while it is open, like a fridge.
+class OpenMen : public OpenCloseShelf_Coll {
+public:
+    Ref<Object> EffectObj;
+    Ref<Particles> parEffectObj;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void ChangeOpenClose(bool open, bool isInit) override;
+};
+
+/// A chest whose child "Drawer" slides out and in. Either look may be missing.
+class OpenCloseDrawer : public Cabinet {
+public:
+    Vec3 openStateLocalPos, closeStateLocalPos;
+    float duration = 0.2f;
+    SoundType openSound = SoundType::none, closeSound = SoundType::none;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+    /// Silent when `isInit`.
+    virtual void ChangeOpenClose(bool open, bool isInit);
+
+private:
+    void Toggle() override { ChangeOpenClose(!isOpened, false); }
+    std::vector<Ref<Object>> Handles() const override { return {Child("Drawer")}; }
+
+    Tween moveTween;
+};

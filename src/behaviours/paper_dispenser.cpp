@@ -1,0 +1,56 @@
+#include "behaviours/paper_dispenser.h"
+
+#include "core/game_object_pool.h"
+#include "core/sound/sound.h"
+#include "engine/content/require_fields.h"
+#include "interaction/goods.h"
+
+REGISTER(ToiletPaper);
+REGISTER(ToiletPaperItem);
+
+namespace {
+
+constexpr float kSlideSeconds = 0.5f;
+
+}  // namespace
+
+void ToiletPaper::Describe(Fields& fields) {
+    FIELDS(toCreate_Obj, startLocalPos, endLocalPos, maxCount, isDownRebuild, onChangePaperCount);
+}
+
+void ToiletPaper::Check(Problems& problems) const {
+    REQUIRE_FIELDS(toCreate_Obj);
+}
+
+void ToiletPaper::CreatePaper(bool isInit) {
+    if (createdCount < maxCount) {
+        if (!isInit) PlaySound(SoundType::toiletPaper);
+        createdPaper = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
+        Replace(createdPaper->Get<Goods>()->move_Tween, MoveLocal(createdPaper, endLocalPos, kSlideSeconds));
+        ++createdCount;
+        createdPaper->Get<ToiletPaperItem>()->Init(this, isDownRebuild);
+    }
+    onChangePaperCount(maxCount - createdCount);
+}
+
+void ToiletPaper::AddPaper() {
+    --createdCount;
+    if (!createdPaper) CreatePaper(false);
+    onChangePaperCount(maxCount - createdCount);
+}
+
+void ToiletPaperItem::Check(Problems& problems) const {
+    problems.RequireComponent<Goods>();
+}
+
+void ToiletPaperItem::Init(Ref<ToiletPaper> toiltePaper, bool isDownRebuild) {
+    const Ref<Goods> sheet = Get<Goods>();
+    sheet->MyOnTouchDown.RemoveAll(this);
+    sheet->onInTrash.RemoveAll(this);
+    sheet->onInTrash.Add(this, [toiltePaper] { toiltePaper->AddPaper(); });
+    if (!isDownRebuild) return;
+    sheet->MyOnTouchDown.Add(this, [toiltePaper] {
+        toiltePaper->createdPaper = nullptr;
+        toiltePaper->CreatePaper(false);
+    });
+}
