@@ -1,0 +1,99 @@
+#include "characters/body/mouth.h"
+
+#include "characters/character.h"
+#include "core/game_object_pool.h"
+#include "core/rooms/my_global.h"
+#include "engine/tween/verbs.h"
+#include "interaction/food/cup.h"
+#include "interaction/food/food.h"
+#include "interaction/food/food_title.h"
+
+REGISTER(CharaMouthVessel);
+
+using enum CharacterFace;
+
+namespace {
+
+constexpr float kSwallowSeconds = 0.2f;
+constexpr float kChewSeconds = 2;
+constexpr float kTasteSeconds = 1.5f;
+
+constexpr int kGreen = 4, kMuddy = 8;
+constexpr Vec2 kAboveMouth{0, 1}, kGreenAboveMouth{0, 0.5f};
+
+/// The pills that make a healthy patient ill.
+bool IsBingdu(Ref<Goods> food) {
+    const Ref<FoodTitle> title = food->Get<FoodTitle>();
+    return title && Contains(std::vector<std::string>{"10", "11", "12", "13"}, title->foodName);
+}
+
+}  // namespace
+
+void CharaMouthVessel::Describe(Fields& fields) {
+    BodyPart::Describe(fields);
+    FIELDS(_effectPoint);
+}
+
+void CharaMouthVessel::Check(Problems& problems) const {
+    BodyPart::Check(problems);
+    problems.RequireComponent<CantEatTitle>();
+}
+
+bool CharaMouthVessel::CanEatFood(Ref<FoodTitle> foodTitle) const {
+    if (!foodTitle || Contains(Get<CantEatTitle>()->CantEat, foodTitle->foodType)) return false;
+    return !Chara() || !Chara()->IsAbsorbed();
+}
+
+bool CharaMouthVessel::CanInVessel(Ref<Goods> inGoods) {
+    return IsOpen() && CanEatFood(inGoods->Get<FoodTitle>()) && IsReachedBy(inGoods);
+}
+
+void CharaMouthVessel::PutInVessel(Ref<Goods> inGoods) {
+    const Ref<Food> food = inGoods.As<Food>();
+    if (!food) return inGoods->HitVessel();
+    food->SetCanDrag(false);
+    Replace(food->move_Tween, Move(food, EffectPoint()->XY(), kSwallowSeconds));
+    food->ScaleTo({}, kSwallowSeconds).OnComplete(food, [food] { food->RebuildAndInVessel(); });
+    EatFood(food);
+    food->EatFoodCall(this);
+}
+
+void CharaMouthVessel::EatFood(Ref<Goods> eatFood) {
+    PlaySound(eatFood->Get<Cup>() ? SoundType::drink : Random::Coin() ? SoundType::eatFood1 : SoundType::eatFood2);
+    const Ref<CastMember> eater = GetInParent<CastMember>();
+    if (eater && eater->GetNowFace() != kaixin) Chew(eater, eatFood);
+    Puff();
+}
+
+void CharaMouthVessel::Chew(Ref<CastMember> eater, Ref<Goods> food) {
+    const CharacterFace taste = IsBingdu(food) ? bukaixin : kaixin;
+    const CallBack<> finish(this, [this, eater, food] {
+        eater->ChangeFace(moren);
+        callback(food);
+    });
+    eater->ChangeFaceAMinites(chi, kChewSeconds,
+                              {this, [eater, taste, finish] { eater->ChangeFaceAMinites(taste, kTasteSeconds, finish); }});
+}
+
+void CharaMouthVessel::DrinkMixture(int colorId) {
+    PlaySound(SoundType::drink);
+    const Ref<Character> drinker = Chara();
+    if (colorId != kMuddy) {
+        ShowColour(colorId);
+    } else if (drinker && (drinker->GetNowFace() == outu || drinker->GetNowFace() == outu2)) {
+        ShowColour(colorId);
+    } else if (drinker) {
+        drinker->Retch(outu2, object);
+    }
+    Puff();
+}
+
+void CharaMouthVessel::ShowColour(int colorId) const {
+    const Vec2 place = object->XY() + (colorId == kGreen ? kGreenAboveMouth : kAboveMouth);
+    const Ref<Object> effect = Spawn(MyGlobal::Instance()->ColorEffect.at(colorId), {place, 0}, object);
+    for (const Ref<Object>& part : effect->Children()) part->SetActive(true);
+}
+
+void CharaMouthVessel::Puff() const {
+    Spawn(MyGlobal::Smoke_Food(), object->Position(), MyGlobal::Instance()->ActiveScene_Tf());
+}

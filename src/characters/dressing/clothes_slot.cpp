@@ -1,0 +1,68 @@
+#include "characters/dressing/clothes_slot.h"
+
+#include "characters/character.h"
+#include "characters/dressing/clothes_table.h"
+#include "core/rooms/my_global.h"
+#include "core/util/find_helper.h"
+#include "services/analytics/my_flurry.h"
+
+REGISTER(SetClothes);
+
+namespace {
+
+Ref<SpriteRenderer> PieceOf(Ref<Object> figure, BodyEnum part) {
+    return FindHelper::FindChild<SpriteRenderer>(figure, EnumName(part));
+}
+
+void ReportDressing(Ref<Object> figure) {
+    if (IsNearLandmark(figure, SceneNameType::HugeWorld, "ChangeClothesPoint", 5)) MyFlurry::LogEvent("急诊换装的次数");
+    if (IsNearLandmark(figure, SceneNameType::Home, "ChangeClothesPoint", 5.5f)) MyFlurry::LogEvent("精神科换装的次数");
+}
+
+}  // namespace
+
+bool IsNearLandmark(Ref<Object> thing, SceneNameType room, std::string_view landmark, float radius) {
+    const Ref<MyGlobal> global = MyGlobal::Instance();
+    if (global->ActiveScene_Enum != room) return false;
+    const Ref<Object> point = global->ActiveScene_Tf()->Child(landmark);
+    return point && Distance(point->XY(), thing->XY()) < radius;
+}
+
+void SetClothes::Check(Problems& problems) const {
+    problems.RequireChildren({"Body/HitBodyPoint"});
+    const auto& table = ClothesSavePos::Instance()->DataInfo();
+    problems.Require(!IsDressed() || (table && table->AllClothesData.contains(clothesName)),
+                     "there is no outfit '" + clothesName + "'");
+}
+
+void SetClothes::UndressClothes() {
+    clothesName.clear();
+    if (!undressClothes.HasListeners()) LogError("没有绑定脱衣方法");
+    undressClothes();
+}
+
+void SetClothes::ChangeClothes(std::string outfit) {
+    UndressClothes();
+    clothesName = outfit;
+    if (!IsDressed()) return;
+    if (!changeClothes.HasListeners()) return LogError("没有绑定换装方法");
+    if (GetInParent<Character>()) {
+        ReportDressing(object);
+        PlaySound(SoundType::ChangeClothes);
+    }
+    changeClothes(outfit);
+}
+
+void SetClothes::ShowPieces(float capeLift) {
+    const ClothesData& outfit = ClothesSavePos::Instance()->DataInfo().value().AllClothesData.at(clothesName);
+    clothesType = outfit.clothesType;
+    for (const auto& [part, piece] : outfit.clothesPosDic) {
+        const Ref<SpriteRenderer> picture = PieceOf(object, part);
+        if (!piece.sprName.empty()) picture->sprite = MyGlobal::GetClothesSpr(piece.sprName);
+        picture->object->SetLocalPosition({piece.clothesPos + Vec2(0, part == BodyEnum::Cape ? capeLift : 0), 0});
+    }
+}
+
+void SetClothes::ClearPieces() {
+    for (const BodyEnum part : EnumValues<BodyEnum>()) PieceOf(object, part)->sprite = {};
+}
