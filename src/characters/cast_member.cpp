@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "interaction/chara_vessel.h"
-#include "interaction/miniature/mini_vessels.h"
+#include "interaction/miniatures.h"
 
 REGISTER(CastMember, .role = Role::Base);
 
@@ -69,6 +69,11 @@ void CastMember::Start() {
 const CharaVesselsByTitle& CastMember::ChildCharaVesselDic() {
     if (_childCharaVesselDic.empty()) _childCharaVesselDic = CharaVessel::GroupByTitle(Children());
     return _childCharaVesselDic;
+}
+
+void CastMember::SetAsleep(bool asleep) {
+    ChangeFace(asleep ? CharacterFace::shui : CharacterFace::moren);
+    SetBodyVesselCanUse(!asleep);
 }
 
 void CastMember::SetBodyVesselCanUse(bool canUse) const {

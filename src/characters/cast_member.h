@@ -32,6 +32,7 @@ public:
     Ref<Object> This_Tran() const override { return object; }
     void SitDown() override {}
     void ResetLimbsRotate() override {}
+    void SetAsleep(bool asleep) override;
     virtual bool IsGhost() const { return false; }
     /// Whether its hands, head, mouth and back take items.
     void SetBodyVesselCanUse(bool canUse) const;

@@ -88,7 +88,7 @@ void CastMember::DropDown_Force() { TouchFrame::Instance()->RemoveTouchItem_Up(t
 void CastMember::DecInMiniPlay() {
     const Ref<ScenePlayItem> room = ScenePlayItem::Instance();
     isInMiniPlay = false;
-    if (!room || room->miniPlayRange.empty()) return;
+    if (room->miniPlayRange.empty()) return;
     isInMiniPlay = std::ranges::any_of(room->miniPlayRange, [this](const std::vector<Vec2>& area) {
         return MyHelper::IsInPolygon(object->XY(), area);
     });

@@ -78,7 +78,7 @@ void Character::OnTrayChanged(bool inTray) {
         LLeg_Tf->SetActive(true);
         RLeg_Tf->SetActive(true);
     }
-    lArm_Hand->isHang = rArm_Hand->isHang = false;
+    StopHanging();
     ResetLimbsRotate();
 }
 

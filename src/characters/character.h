@@ -8,7 +8,7 @@ class SetClothes;
 
 /// An ordinary patient, made of a body, four limbs and an animated face. It can be dressed, shaken dizzy, fall ill and
 /// turn into a ghost.
-class Character : public CastMember {
+class Character : public CastMember, public IJointedChara {
 public:
     /// Each is raised once and then forgotten: it is picked up; it turns into a ghost.
     Event<> RemoveChuChanYi, ChangeYouLingCall;
@@ -42,6 +42,8 @@ public:
     void ResetLimbsRotate() override;
     /// Lowers each arm that neither holds nor hangs.
     void ResetArmRotate();
+    void Hang(bool byRightArm, float seconds) override;
+    void StopHanging() override;
     /// The running turn of one of its arms.
     Tween& ArmTween(Ref<CharaHandVessel> hand) { return hand == lArm_Hand ? lArm_Tween : rArm_Tween; }
     void MouseDown() override;

@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float kSitAngle = 20;
+constexpr float kHangAngle = 80;
 constexpr float kSitSeconds = 0.2f;
 constexpr float kSwingSeconds = 0.2f;
 constexpr float kRelaxSeconds = 0.5f;
@@ -47,6 +48,14 @@ void Character::ResetArmRotate() {
         if (hand->IsLoose()) hand->TurnArm(0, kRelaxSeconds);
     }
 }
+
+void Character::Hang(bool byRightArm, float seconds) {
+    const Ref<CharaHandVessel> hand = byRightArm ? rArm_Hand : lArm_Hand;
+    hand->isHang = true;
+    hand->TurnArm(byRightArm ? kHangAngle : -kHangAngle, seconds);
+}
+
+void Character::StopHanging() { lArm_Hand->isHang = rArm_Hand->isHang = false; }
 
 void Character::MouseDown() {
     RemoveChuChanYi.RaiseOnce();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "interaction/character_roles.h"
-#include "interaction/vessels/chair.h"
+#include "interaction/vessels/seats.h"
 
 /// A seat that is ridden astride, so that the rider's far leg is out of sight.
 class Chair_RideHorse : public Chair, public ICharaVessel_LoadScene {

@@ -79,6 +79,9 @@ public:
     /// Its items, oldest first.
     std::vector<Ref<Goods>> Contents() const;
 
+    /// Whether it still counts a character who has gone to the tray from it. Anything that needs the place gets it.
+    bool KeepsPlaceFor(Ref<Goods> goods) const;
+
     /// Forgets an item, or lets another take its place in the count. Neither moves anything or raises an event.
     void Uncount(Ref<Goods> goods);
     void Substitute(Ref<Goods> leaving, Ref<Goods> successor);
@@ -99,6 +102,8 @@ protected:
     void UseSinglePlaceDefaults();
 
 private:
+    Ref<Goods> FirstAbsentee() const;
+
     std::vector<Ref<Goods>> counted_;
     RoutineHandle hoverEnd_;
 };

@@ -3,7 +3,6 @@
 #include "characters/character.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/food.h"
 #include "interaction/food/food_title.h"
@@ -14,7 +13,6 @@ using enum CharacterFace;
 
 namespace {
 
-constexpr float kSwallowSeconds = 0.2f;
 constexpr float kChewSeconds = 2;
 constexpr float kTasteSeconds = 1.5f;
 
@@ -51,9 +49,7 @@ bool CharaMouthVessel::CanInVessel(Ref<Goods> inGoods) {
 void CharaMouthVessel::PutInVessel(Ref<Goods> inGoods) {
     const Ref<Food> food = inGoods.As<Food>();
     if (!food) return inGoods->HitVessel();
-    food->SetCanDrag(false);
-    Replace(food->move_Tween, Move(food, EffectPoint()->XY(), kSwallowSeconds));
-    food->ScaleTo({}, kSwallowSeconds).OnComplete(food, [food] { food->RebuildAndInVessel(); });
+    food->BeSwallowedAt(EffectPoint()->Position());
     EatFood(food);
     food->EatFoodCall(this);
 }

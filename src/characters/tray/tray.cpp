@@ -103,7 +103,11 @@ void BanShi::ShowHideBanshi(bool isShow) {
 }
 
 void BanShi::RecallAll() {
-    while (!outBanshiChara.empty()) outBanshiChara.front()->PutInBanShi();
+    int recalled = 0;
+    for (const Ref<Character>& character : std::vector(outBanshiChara)) {
+        LogDebug("----几个人到了SelectRoom才放回板式里->{}", recalled++);
+        character->PutInBanShi();
+    }
 }
 
 void BanShi::OnRoomShown(SceneNameType room) {

@@ -48,7 +48,7 @@ public:
     void CloseBanShi(float duration, float delay);
     /// Closes it at once, and offers the button that opens it or not.
     void ShowHideBanshi(bool isShow);
-    /// Calls every character in the room back, without placeholders.
+    /// Calls back whoever is still out, without placeholders.
     void RecallAll();
     /// In the next frame, makes one healthy character other than `nameEnum` fall ill.
     void SpawnSickChara(CharaNameEnum nameEnum);

@@ -1,3 +1,4 @@
+#include "characters/tray/tray.h"
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/interface/game_ui.h"
@@ -91,6 +92,7 @@ void DontDestory::FinishSwitch(bool inOrOut) {
 
 void DontDestory::AnnounceRoom(bool inOrOut) {
     const bool onMap = nextSceneName == SceneNameType::SelectRoom;
+    if (const Ref<BanShi> tray = BanShi::Existing(); tray && onMap) tray->RecallAll();
     MyEvent::Instance()->_LoadSceneDone(nextSceneName);
     if (onMap && !inOrOut && Record().OpenGameTimes == 0) StartSignIn();
 }

@@ -1,5 +1,6 @@
 #include "core/rooms/my_global.h"
 
+#include "characters/character.h"
 #include "core/app/dont_destory.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
@@ -104,6 +105,11 @@ void MyGlobal::OnRoomShown(SceneNameType room) {
 Ref<Object> MyGlobal::ActiveScene_Tf() const {
     const auto room = allSceneObj.find(ActiveScene_Enum);
     return room == allSceneObj.end() ? nullptr : room->second;
+}
+
+const std::vector<Ref<Character>>& MyGlobal::AllChara() {
+    if (_allChara.empty()) _allChara = Scene::FindAll<Character>();
+    return _allChara;
 }
 
 Vec2 MyGlobal::ReferencePoint(Vec2 screenPosition) const {

@@ -42,6 +42,8 @@ public:
     std::map<SceneNameType, std::vector<Ref<CharacterPoint>>> characterPoints;
     /// When set, the revive panel revives this one.
     Ref<Character> character;
+    /// Every ordinary character, in the tray or out of it.
+    const std::vector<Ref<Character>>& AllChara();
 
     /// A finger's place in the world as if the camera had never scrolled.
     Vec2 ReferencePoint(Vec2 screenPosition) const;
@@ -90,6 +92,7 @@ private:
     float FittedFirstView() const;
 
     std::map<SceneNameType, float> sceneCamPos;
+    std::vector<Ref<Character>> _allChara;
     float LastCamPosY = 0;
     Tween camMoveYTween;
 };
