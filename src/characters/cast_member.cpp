@@ -100,7 +100,8 @@ void CastMember::SetFullSizePartsCanUse(bool canUse) {
     using enum _MyTitleEnum;
     for (const Ref<CharaVessel>& part : charaVessels) {
         const _MyTitleEnum title = part->Mytitle;
-        if (title == characters_Tou || title == characters_body || title == characters_hand) part->SetVesselCanUse(canUse);
+        if (title == characters_Tou || title == characters_body || title == characters_hand)
+            part->SetVesselCanUse(canUse);
     }
 }
 
@@ -128,7 +129,9 @@ bool CastMember::Laugh() const {
     return true;
 }
 
-void CastMember::BoyLaugh() { PlaySound(Random::Int(0, 9) < 4 ? SoundType::boyLaugh1 : SoundType::boyLaugh2); }
+void CastMember::BoyLaugh() {
+    PlaySound(Random::Int(0, 9) < 4 ? SoundType::boyLaugh1 : SoundType::boyLaugh2);
+}
 
 void CastMember::GirlLaugh() {
     const int draw = Random::Int(0, 14);

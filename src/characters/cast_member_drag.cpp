@@ -83,7 +83,9 @@ void CastMember::DropInGroundLine(Vec2 rayOrigin) {
     Goods::DropInGroundLine(rayOrigin);
 }
 
-void CastMember::DropDown_Force() { TouchFrame::Instance()->RemoveTouchItem_Up(this); }
+void CastMember::DropDown_Force() {
+    TouchFrame::Instance()->RemoveTouchItem_Up(this);
+}
 
 void CastMember::DecInMiniPlay() {
     const Ref<ScenePlayItem> room = ScenePlayItem::Instance();

@@ -7,7 +7,9 @@
 #include "engine/ui/ui_image.h"
 #include "interaction/chara_vessel.h"
 
-bool CastMember::IsInTray() const { return Parent() && Parent()->Get<FitScroll>(); }
+bool CastMember::IsInTray() const {
+    return Parent() && Parent()->Get<FitScroll>();
+}
 
 void CastMember::SetInTray(bool inTray) {
     canMove = !inTray;

@@ -49,7 +49,9 @@ void Character::Start() {
     if (setClothes->IsDressed()) setClothes->ShowPieces(kCapeLift);
 }
 
-CharaNameEnum Character::NameEnum() const { return ParseEnum<CharaNameEnum>(Name()).value(); }
+CharaNameEnum Character::NameEnum() const {
+    return ParseEnum<CharaNameEnum>(Name()).value();
+}
 
 CharaState Character::State() const {
     const auto& states = Record().AllCharaState;

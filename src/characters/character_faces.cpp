@@ -18,14 +18,24 @@ void PlayRetch(SoundType ownVoice) {
 
 }  // namespace
 
-void Character::BoyYue() { PlayRetch(SoundType::boyYue); }
-void Character::GirlYue() { PlayRetch(SoundType::girlYue); }
+void Character::BoyYue() {
+    PlayRetch(SoundType::boyYue);
+}
+void Character::GirlYue() {
+    PlayRetch(SoundType::girlYue);
+}
 
-CharacterFace Character::GetNowFace() const { return ParseEnum<CharacterFace>(face_spine->Current()).value_or(moren); }
+CharacterFace Character::GetNowFace() const {
+    return ParseEnum<CharacterFace>(face_spine->Current()).value_or(moren);
+}
 
-bool Character::IsAbsorbed() const { return GetNowFace() == shui || GetNowFace() == huazhuang; }
+bool Character::IsAbsorbed() const {
+    return GetNowFace() == shui || GetNowFace() == huazhuang;
+}
 
-CharacterFace Character::RestingFace() const { return moren; }
+CharacterFace Character::RestingFace() const {
+    return moren;
+}
 
 float Character::ChangeFace(CharacterFace face, bool loop) {
     if (!canChangeFace) return 0;
@@ -78,7 +88,8 @@ void Character::Retch(CharacterFace face, Ref<Object> from) {
     ChangeFace(face, false);
     After(kRetchSeconds, [this, from] {
         // The floor map has no floor.
-        if (MyGlobal::Instance()->rightDownRange) Spawn(MyGlobal::Yue(), from->Position() + kPuddleDrop)->Get<Goods>()->HitVessel();
+        if (MyGlobal::Instance()->rightDownRange)
+            Spawn(MyGlobal::Yue(), from->Position() + kPuddleDrop)->Get<Goods>()->HitVessel();
         ChangeFace(moren);
     });
 }

@@ -14,7 +14,9 @@ constexpr Vec2 kSparkleOffset{0, 2};
 
 }  // namespace
 
-Ref<Object> Character::GhostButton() const { return Child("CharaNeed")->Child(1); }
+Ref<Object> Character::GhostButton() const {
+    return Child("CharaNeed")->Child(1);
+}
 
 void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool) {
     if (!IsGhost()) CastMember::PutInScene(targetPosW, target, true);

@@ -20,8 +20,9 @@ constexpr float kArmOutmost = 90, kArmInmost = 45, kLegFurthest = 80;
 constexpr int kShakesBorne = 20;
 
 /// What the analytics call the animals, in the order of `CharaNameEnum`.
-constexpr std::string_view kAnimalNames[] = {"猫",   "鹿",   "狮子", "兔子", "猴子", "鸟",   "河马", "狗",   "猪",   "羊",
-                                             "豹子", "斑马", "牛",   "考拉", "熊猫", "蝙蝠", "狼",   "松鼠", "企鹅", "狐狸"};
+constexpr std::string_view kAnimalNames[] = {"猫",   "鹿",   "狮子", "兔子", "猴子", "鸟",  "河马",
+                                             "狗",   "猪",   "羊",   "豹子", "斑马", "牛",  "考拉",
+                                             "熊猫", "蝙蝠", "狼",   "松鼠", "企鹅", "狐狸"};
 
 std::string DisplayName(CharaNameEnum name) {
     const size_t index = static_cast<size_t>(name);
@@ -35,7 +36,9 @@ void Character::TurnLegs(float left, float right, float seconds) {
     Replace(RLeg_Tween, RotateLocal(RLeg_Tf, right, seconds));
 }
 
-void Character::SitDown() { TurnLegs(-kSitAngle, kSitAngle, kSitSeconds); }
+void Character::SitDown() {
+    TurnLegs(-kSitAngle, kSitAngle, kSitSeconds);
+}
 
 void Character::ResetLimbsRotate() {
     ResetArmRotate();
@@ -55,7 +58,9 @@ void Character::Hang(bool byRightArm, float seconds) {
     hand->TurnArm(byRightArm ? kHangAngle : -kHangAngle, seconds);
 }
 
-void Character::StopHanging() { lArm_Hand->isHang = rArm_Hand->isHang = false; }
+void Character::StopHanging() {
+    lArm_Hand->isHang = rArm_Hand->isHang = false;
+}
 
 void Character::MouseDown() {
     RemoveChuChanYi.RaiseOnce();

@@ -50,9 +50,13 @@ void CharacterPoint::Spend() {
     object->Destroy();
 }
 
-void CharacterPoint_Default::Describe(Fields& fields) { FIELDS(charaName, parentVessel); }
+void CharacterPoint_Default::Describe(Fields& fields) {
+    FIELDS(charaName, parentVessel);
+}
 
-void CharacterPoint_Default::Start() { MyEvent::Instance()->LoadSceneDone.Add(this, &CharacterPoint_Default::CharaInScene); }
+void CharacterPoint_Default::Start() {
+    MyEvent::Instance()->LoadSceneDone.Add(this, &CharacterPoint_Default::CharaInScene);
+}
 
 void CharacterPoint_Default::CharaInScene() {
     if (!object->IsShown()) return;

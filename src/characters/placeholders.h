@@ -7,7 +7,8 @@ class CastMember;
 class CharaVessel;
 class Vessel;
 
-/// Stands where a character was when its room was left, and remembers how it was. A character has at most one in a room.
+/// Stands where a character was when its room was left, and remembers how it was. A character has at most one in a
+/// room.
 class CharacterPoint : public Component {
 public:
     std::string characterName;

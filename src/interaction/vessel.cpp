@@ -65,7 +65,7 @@ bool Vessel::CanInVessel(Ref<Goods> inGoods) {
         const Vec2 room = this_Coll2D()->Bounds().Size(), needed = inGoods->Bounds().Size() / MyConst::dragScale;
         if ((limitWidth && room.x < needed.x) || (limitHeight && room.y < needed.y)) return false;
     }
-    return canOverride || maxCount == kUnlimited || itemCount < maxCount || FirstAbsentee();
+    return canOverride || maxCount == kUnlimited || itemCount - Count(Absentees()) < maxCount;
 }
 
 void Vessel::InVessel(Ref<Goods> inGoods, Vec3 dropPos) {
@@ -89,7 +89,7 @@ Ref<Goods> Vessel::PutInSth(Ref<Goods> inGoods) {
     inGoods->object->SetParent(object);
     inGoods->parentVessel = this;
 
-    if (maxCount != kUnlimited && itemCount > maxCount && FirstAbsentee()) Uncount(FirstAbsentee());
+    if (maxCount != kUnlimited && itemCount > maxCount && !Absentees().empty()) Uncount(Absentees().front());
     Ref<Goods> pushedOut;
     if (maxCount != kUnlimited && itemCount > maxCount) {
         pushedOut = MyLastGoods = GetLastGoods();
@@ -145,13 +145,10 @@ std::vector<Ref<Goods>> Vessel::Contents() const {
     return contents;
 }
 
-bool Vessel::KeepsPlaceFor(Ref<Goods> goods) const {
-    return goods && goods->parentVessel != this && Contains(counted_, goods);
-}
-
-Ref<Goods> Vessel::FirstAbsentee() const {
-    const auto found = std::ranges::find_if(counted_, [this](Ref<Goods> goods) { return KeepsPlaceFor(goods); });
-    return found == counted_.end() ? nullptr : *found;
+std::vector<Ref<Goods>> Vessel::Absentees() const {
+    std::vector<Ref<Goods>> absent = counted_;
+    std::erase_if(absent, [this](Ref<Goods> goods) { return !goods || goods->parentVessel == this; });
+    return absent;
 }
 
 void Vessel::Uncount(Ref<Goods> goods) {

@@ -79,8 +79,9 @@ public:
     /// Its items, oldest first.
     std::vector<Ref<Goods>> Contents() const;
 
-    /// Whether it still counts a character who has gone to the tray from it. Anything that needs the place gets it.
-    bool KeepsPlaceFor(Ref<Goods> goods) const;
+    /// The characters who have gone to the tray from it and are still counted. Whatever needs such a place gets it.
+    std::vector<Ref<Goods>> Absentees() const;
+    bool KeepsPlaceFor(Ref<Goods> goods) const { return Contains(Absentees(), goods); }
 
     /// Forgets an item, or lets another take its place in the count. Neither moves anything or raises an event.
     void Uncount(Ref<Goods> goods);
@@ -102,8 +103,6 @@ protected:
     void UseSinglePlaceDefaults();
 
 private:
-    Ref<Goods> FirstAbsentee() const;
-
     std::vector<Ref<Goods>> counted_;
     RoutineHandle hoverEnd_;
 };

@@ -56,7 +56,7 @@ void Invariants::CheckAtRest() {
 void Invariants::CheckCounts() {
     for (const Ref<Object>& root : Scene::Roots()) {
         for (const Ref<Vessel>& vessel : root->GetAllInChildren<Vessel>(Hidden::Include)) {
-            const int held = Count(vessel->Contents());
+            const int held = Count(vessel->Contents()) + Count(vessel->Absentees());
             if (vessel->itemCount != held) {
                 throw PlayError(fmt::format("'{}' counts {} but holds {}", vessel->Path(), vessel->itemCount, held));
             }

@@ -62,6 +62,12 @@ public:
     void Drag(const Target& from, const Target& to, float seconds = kDragSeconds);
     /// Reveals `from` and drags it to `to`, holding it at the screen's edge until `to` has scrolled into view.
     void Carry(const Target& from, const Target& to);
+    /// Pulls a character out of the tray and drops it on `to`; one who is in the room is carried there. As a short cut
+    /// the tray is opened and closed without its buttons, whose fourth tap brings an advert.
+    void Bring(std::string_view character, const Target& to);
+    /// Like `Carry`, but lets go with the middle of the item, not the finger, on the origin of `to`: for hands
+    /// ("Mao/LArm/HitArmPoint"), mouths ("Mao/Mouth"), heads ("Mao/Head") and clothes ("Mao/Body/HitBodyPoint").
+    void Give(const Target& item, const Target& to);
     void Down(const Target& target, int finger = 0);
     void Move(const Target& to, float seconds = kDragSeconds, int finger = 0);
     /// By so many world units.
@@ -122,6 +128,8 @@ private:
     void LeaveTitle();
     void Post(platform::InputEvent::Kind kind, int finger, Vec2 pixel);
     Vec2 FingerAt(int finger) const;
+    /// A carry up to the moment of letting go. Returns the finger.
+    int CarryOver(const Target& from, const Target& to);
     int FreeFinger() const;
     static int FramesIn(float seconds);
 

@@ -77,6 +77,10 @@ void Player::Drag(const Target& from, const Target& to, float seconds) {
 }
 
 void Player::Carry(const Target& from, const Target& to) {
+    Up(CarryOver(from, to));
+}
+
+int Player::CarryOver(const Target& from, const Target& to) {
     constexpr float kEdgeShare = 0.03f, kCalmShare = 0.2f;
     const Target load = from.Pinned();
     Reveal(load);
@@ -97,7 +101,7 @@ void Player::Carry(const Target& from, const Target& to) {
     }
     Move(goal, kDragSeconds, finger);
     WaitFrames(kRestFrames);
-    Up(finger);
+    return finger;
 }
 
 void Player::SetFocus(bool focused) {

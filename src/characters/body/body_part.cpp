@@ -10,8 +10,12 @@ REGISTER(BodyPart, .role = Role::Base);
 REGISTER(CharaBodyVessel);
 REGISTER(RenModel);
 
-Ref<Character> BodyPart::Chara() const { return GetInParent<Character>(); }
-Ref<Character_Spine> BodyPart::CharaSpine() const { return GetInParent<Character_Spine>(); }
+Ref<Character> BodyPart::Chara() const {
+    return GetInParent<Character>();
+}
+Ref<Character_Spine> BodyPart::CharaSpine() const {
+    return GetInParent<Character_Spine>();
+}
 
 bool BodyPart::IsOnSilhouette() const {
     const bool isBlackened = Mytitle == _MyTitleEnum::characters_Tou || Mytitle == _MyTitleEnum::characters_hand;
@@ -26,7 +30,8 @@ void BodyPart::BecomePart(_MyTitleEnum title, int capacity) {
 
 bool BodyPart::IsReachedBy(Ref<Goods> goods) const {
     const Rect bounds = goods->Bounds();
-    return Distance(bounds.Center(), HitPointTf()->XY()) < HitSth::hitCharaVesselDis(Mytitle) || bounds.Contains(object->XY());
+    return Distance(bounds.Center(), HitPointTf()->XY()) < HitSth::hitCharaVesselDis(Mytitle) ||
+           bounds.Contains(object->XY());
 }
 
 void BodyPart::WearAuthoredItems() {
@@ -53,7 +58,8 @@ void CharaBodyVessel::SetVesselCanUse(bool canUse) {
 
 const CharaVesselsByTitle& RenModel::ChildCharaVesselDic() {
     if (_childCharaVesselDic.empty()) {
-        for (const Ref<CharaVessel>& part : GetAllInChildren<CharaVessel>()) _childCharaVesselDic[part->Mytitle].push_back(part);
+        for (const Ref<CharaVessel>& part : GetAllInChildren<CharaVessel>())
+            _childCharaVesselDic[part->Mytitle].push_back(part);
     }
     return _childCharaVesselDic;
 }
@@ -64,4 +70,6 @@ void KeepOutOfFullSeat(Ref<Goods> goods, Ref<Object> figure) {
     for (const Ref<Collider>& collider : seat->GetAll<Collider>()) AddOnce(goods->wasInVessels, collider);
 }
 
-Vec2 TowardsMiddle(Vec2 from, float distance) { return {from.x + (from.x > 0 ? -distance : distance), from.y}; }
+Vec2 TowardsMiddle(Vec2 from, float distance) {
+    return {from.x + (from.x > 0 ? -distance : distance), from.y};
+}

@@ -57,9 +57,13 @@ Ref<Object> CharaHandVessel::HandStuffParent() {
     return _handStuffParent;
 }
 
-Tween& CharaHandVessel::ArmTween() { return Chara() ? Chara()->ArmTween(this) : armTween_; }
+Tween& CharaHandVessel::ArmTween() {
+    return Chara() ? Chara()->ArmTween(this) : armTween_;
+}
 
-void CharaHandVessel::TurnArm(float angle, float seconds) { Replace(ArmTween(), RotateLocal(this, angle, seconds)); }
+void CharaHandVessel::TurnArm(float angle, float seconds) {
+    Replace(ArmTween(), RotateLocal(this, angle, seconds));
+}
 
 void CharaHandVessel::Raise() {
     if (canHold && object->LocalAngle() <= kAtRest) TurnArm(Outwards() * MyConst::handHoldRotate, kTakeSeconds);
@@ -112,7 +116,8 @@ void CharaHandVessel::InVessel(Ref<Goods> inGoods, float inHandScale, bool isIni
     if (const Ref<Object> gripPoint = inGoods->Child("HandPoint")) return Grip(inGoods, gripPoint, seconds);
     inGoods->move_Tween = MoveLocal(inGoods, kUngrippedPlace, seconds);
     const Vec2 size = inGoods->Bounds().Size();
-    if (size.x > kLargestUnshrunk && size.y > kLargestUnshrunk) inGoods->ScaleTo({inHandScale, inHandScale, 1}, seconds);
+    if (size.x > kLargestUnshrunk && size.y > kLargestUnshrunk)
+        inGoods->ScaleTo({inHandScale, inHandScale, 1}, seconds);
     inGoods->TurnLocalTo(0, seconds);
 }
 

@@ -87,7 +87,8 @@ Vec3 CharaTouVessel::Seat(Ref<Goods> goods) const {
     const bool isHeadwear = bool(goods.As<TouShi>());
     const Ref<Object> point = isHeadwear ? goods->Child("Point") : nullptr;
     const Vec2 anchor = point ? point->LocalPosition().xy() : Vec2();
-    const bool sitsOnCrown = !isHeadwear || (kinds == std::vector{TouShiType::hat} && !goods->Accepts(_MyTitleEnum::Glasses));
+    const bool sitsOnCrown =
+        !isHeadwear || (kinds == std::vector{TouShiType::hat} && !goods->Accepts(_MyTitleEnum::Glasses));
 
     if (!sitsOnCrown) {
         const Layer layer = LayerOnFace(kinds);

@@ -67,8 +67,8 @@ void CharaMouthVessel::Chew(Ref<CastMember> eater, Ref<Goods> food) {
         eater->ChangeFace(moren);
         callback(food);
     });
-    eater->ChangeFaceAMinites(chi, kChewSeconds,
-                              {this, [eater, taste, finish] { eater->ChangeFaceAMinites(taste, kTasteSeconds, finish); }});
+    eater->ChangeFaceAMinites(
+        chi, kChewSeconds, {this, [eater, taste, finish] { eater->ChangeFaceAMinites(taste, kTasteSeconds, finish); }});
 }
 
 void CharaMouthVessel::DrinkMixture(int colorId) {

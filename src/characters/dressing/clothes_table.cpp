@@ -49,11 +49,14 @@ void ClothesSavePos::ReadJson() {
     if (!text) return LogError("Resources里没有ClothesData衣服位置数据，序列化一个，放到Resources里");
     const Json json = Json::parse(*text);
     SerClothesData table;
-    for (const auto& [name, outfit] : json.at("AllClothesData").items()) table.AllClothesData[name] = ReadOutfit(outfit);
+    for (const auto& [name, outfit] : json.at("AllClothesData").items())
+        table.AllClothesData[name] = ReadOutfit(outfit);
     dataInfo = std::move(table);
 }
 
-std::string ClothesSavePos::ClothesPath() { return MyPath::_MyPath() + "Resources/"; }
+std::string ClothesSavePos::ClothesPath() {
+    return MyPath::_MyPath() + "Resources/";
+}
 
 void ClothesSavePos::CreateJson(std::optional<SerClothesData> info) {
     if (info) dataInfo = std::move(info);
@@ -63,7 +66,8 @@ void ClothesSavePos::CreateJson(std::optional<SerClothesData> info) {
 
     std::filesystem::create_directories(ClothesPath());
     std::ofstream file(ClothesPath() + kFile);
-    if (!(file << Json{{"AllClothesData", outfits}}.dump(2) << std::flush)) LogWarning("cannot write {}{}", ClothesPath(), kFile);
+    if (!(file << Json{{"AllClothesData", outfits}}.dump(2) << std::flush))
+        LogWarning("cannot write {}{}", ClothesPath(), kFile);
 }
 
 void ToSavePos::Start() {

@@ -109,7 +109,9 @@ void TouShi_MianMo::Check(Problems& problems) const {
     problems.RequireDescendants({"MaskInFace"});
 }
 
-Ref<SpriteRenderer> TouShi_MianMo::maskInFaceSR() const { return Find("MaskInFace")->Get<SpriteRenderer>(); }
+Ref<SpriteRenderer> TouShi_MianMo::maskInFaceSR() const {
+    return Find("MaskInFace")->Get<SpriteRenderer>();
+}
 
 void TouShi_MianMo::EnableColl(bool isInTou) {
     if (!isInTou || soaking_.IsRunning()) return;

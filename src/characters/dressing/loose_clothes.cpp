@@ -18,8 +18,9 @@ constexpr float kDropAside = 1;
 
 Ref<UndressedClothes> UndressedClothes::Make(const std::string& outfit, Vec3 position) {
     const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
-    const Ref<UndressedClothes> piece =
-        GameObjectPool::Instance()->CreateObject("floorClothes", MyGlobal::floorClothes(), position, room)->Get<UndressedClothes>();
+    const Ref<UndressedClothes> piece = GameObjectPool::Instance()
+                                            ->CreateObject("floorClothes", MyGlobal::floorClothes(), position, room)
+                                            ->Get<UndressedClothes>();
     piece->wasInVessels.clear();
     piece->SetClothes(outfit);
     return piece;
@@ -56,7 +57,9 @@ void UndressedClothes::SetClothes(const std::string& outfit) {
     this_Coll2D()->size = picture.Size();
 }
 
-void UndressedClothes::ToHitVesselOnDrag() { HitSth::HoverHandOrBin(this, hand_Tf); }
+void UndressedClothes::ToHitVesselOnDrag() {
+    HitSth::HoverHandOrBin(this, hand_Tf);
+}
 
 void UndressedClothes::ToHitAllVessel() {
     if (const Ref<::SetClothes> slot = FindSlot()) return Dress(slot);

@@ -17,9 +17,13 @@ constexpr Vec3 kOutOfSight{0, -500, 0};
 
 }  // namespace
 
-Ref<SetClothes> ClothesHolder::Setclothes() const { return Get<SetClothes>(); }
+Ref<SetClothes> ClothesHolder::Setclothes() const {
+    return Get<SetClothes>();
+}
 
-void ClothesHolder::Check(Problems& problems) const { problems.RequireComponent<SetClothes>(); }
+void ClothesHolder::Check(Problems& problems) const {
+    problems.RequireComponent<SetClothes>();
+}
 
 void ClothesHolder::Awake() {
     MyOnTouchDown.Add(this, [this] {
@@ -69,7 +73,9 @@ void WardrobeClothes_CharacterLike::Awake() {
     slot->ChangeClothes(slot->clothesName);
 }
 
-void WardrobeClothes_CharacterLike::SetCanDrag(bool canDrag) { canTouch = Setclothes()->canUse = canDrag; }
+void WardrobeClothes_CharacterLike::SetCanDrag(bool canDrag) {
+    canTouch = Setclothes()->canUse = canDrag;
+}
 
 void WardrobeClothes_CharacterLike::OnTaking() {
     LogDebug("-----点击了衣服");

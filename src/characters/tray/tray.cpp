@@ -30,17 +30,27 @@ constexpr Vec3 kOutOfSight{5000, 5000, 0};
 
 }  // namespace
 
-void BanShi::Describe(Fields& fields) { FIELDS(CharaParentTrans, characterSpacingInBanshi, isSizeDeltaDis); }
+void BanShi::Describe(Fields& fields) {
+    FIELDS(CharaParentTrans, characterSpacingInBanshi, isSizeDeltaDis);
+}
 
 void BanShi::Check(Problems& problems) const {
     problems.RequireChildren({"CollectPoint", "DianTi_BtnBg"});
     problems.RequireDescendants({"Open_Btn", "Close_Btn", "Ban", "RenWu", "ScrollRange"});
 }
 
-Ref<FitScroll> BanShi::FitScroll() const { return CharaParentTrans->Get<::FitScroll>(); }
-Ref<ScrollRect> BanShi::BanScrollRect() const { return CharaParentTrans->GetInParent<ScrollRect>(); }
-Ref<Collider> BanShi::BanBoxColl2D() const { return Panel()->Child("Ban")->Get<Collider>(); }
-Ref<Object> BanShi::Panel() const { return close_Btn->Parent(); }
+Ref<FitScroll> BanShi::FitScroll() const {
+    return CharaParentTrans->Get<::FitScroll>();
+}
+Ref<ScrollRect> BanShi::BanScrollRect() const {
+    return CharaParentTrans->GetInParent<ScrollRect>();
+}
+Ref<Collider> BanShi::BanBoxColl2D() const {
+    return Panel()->Child("Ban")->Get<Collider>();
+}
+Ref<Object> BanShi::Panel() const {
+    return close_Btn->Parent();
+}
 
 void BanShi::Start() {
     open_Btn = Find("Open_Btn")->Get<Button>();
@@ -67,9 +77,9 @@ void BanShi::Start() {
 void BanShi::CountTap(CallBack<> action) {
     if (++clickOpenBtnCount < kTapsPerAdvert) return action();
     AdMobInterstitialAds::Instance()->ShowAds({this, [this, action] {
-        action();
-        clickOpenBtnCount = 0;
-    }});
+                                                   action();
+                                                   clickOpenBtnCount = 0;
+                                               }});
 }
 
 void BanShi::OpenBanshi() {
@@ -86,7 +96,10 @@ void BanShi::CloseBanShi(float duration, float delay) {
     if (!isBanShiOpen) return;
     close_Btn->SetEnabled(false);
     MyGlobal::Instance()->MoveY(false, duration);
-    Replace(slide_, MoveLocalY(Panel(), start_V3.y, duration)).Ease(OutQuad).Delay(delay).OnComplete(this, &BanShi::Park);
+    Replace(slide_, MoveLocalY(Panel(), start_V3.y, duration))
+        .Ease(OutQuad)
+        .Delay(delay)
+        .OnComplete(this, &BanShi::Park);
 }
 
 void BanShi::Park() {

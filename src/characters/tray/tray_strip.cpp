@@ -17,7 +17,9 @@ constexpr float kFixedMargins = 0.4f;
 
 }  // namespace
 
-Ref<BanShi> FitScroll::Tray() const { return GetInParent<BanShi>(); }
+Ref<BanShi> FitScroll::Tray() const {
+    return GetInParent<BanShi>();
+}
 
 std::vector<Ref<Goods>> FitScroll::Row() const {
     std::vector<Ref<Goods>> row;
@@ -90,7 +92,13 @@ void FitScroll::Spread(Ref<Goods> around, float distance) {
     Fit();
 }
 
-void FitScroll::SlideToPlace(Ref<Goods> character) { character->MoveLocalTo(character->endPos, kShuffleSeconds); }
+void FitScroll::SlideToPlace(Ref<Goods> character) {
+    character->MoveLocalTo(character->endPos, kShuffleSeconds);
+}
 
-void FitScroll::OnMouseDown() { MoveCam::Instance()->SetCanUse(false); }
-void FitScroll::OnMouseUp() { MoveCam::Instance()->SetCanUse(true); }
+void FitScroll::OnMouseDown() {
+    MoveCam::Instance()->SetCanUse(false);
+}
+void FitScroll::OnMouseUp() {
+    MoveCam::Instance()->SetCanUse(true);
+}

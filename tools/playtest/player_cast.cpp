@@ -1,0 +1,46 @@
+#include "characters/cast_member.h"
+#include "characters/tray/tray.h"
+#include "interaction/touch_frame.h"
+#include "playtest/player.h"
+
+namespace {
+
+constexpr float kTraySeconds = 0.6f;
+constexpr float kBriskSeconds = 0.2f;
+constexpr Vec2 kPullOut{0, 2};
+
+}  // namespace
+
+void Player::Bring(std::string_view character, const Target& to) {
+    const Ref<BanShi> tray = BanShi::Instance();
+    const Ref<Object> inTray = tray->CharaParentTrans->Child(character);
+    if (!inTray) return Carry(std::string(character), to);
+
+    const Target goal = to.Pinned();
+    Reveal(goal);
+    const bool wasOpen = tray->isBanShiOpen;
+    if (!wasOpen) tray->OpenBanshi();
+    Wait(kTraySeconds);
+    Reveal(inTray);
+
+    const int finger = FreeFinger();
+    Down(inTray, finger);
+    MoveBy(kPullOut, kBriskSeconds, finger);
+    if (inTray->Get<CastMember>()->IsInTray()) throw PlayError("'" + inTray->name + "' does not come out of the tray");
+    Move(goal, kDragSeconds, finger);
+    Wait(kBriskSeconds);
+    Up(finger);
+    if (!wasOpen) tray->CloseBanShi(0, 0);
+    WaitFrames(2);
+}
+
+void Player::Give(const Target& item, const Target& to) {
+    const Ref<Object> receiver = to.Resolve();
+    const int finger = CarryOver(item, receiver);
+    // What is on the finger by now may be a piece that the item has handed out.
+    for (const Ref<TouchItem>& held : std::vector(TouchFrame::Instance()->pressedTouchItems)) {
+        if (held->FingerID == finger) MoveBy(receiver->XY() - held->Bounds().Center(), kBriskSeconds, finger);
+    }
+    Wait(kBriskSeconds);
+    Up(finger);
+}
