@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class DeviceCamera;
 
 enum class Language { english, chinese };
 enum class Orientation { landscapeLeft, landscapeRight };
@@ -36,6 +39,8 @@ struct Device {
     std::optional<double> simulatedTime;
     /// A desktop has no apps of the phone's kind.
     std::vector<std::string> installedApps;
+    /// The desktop offers the game none.
+    std::vector<std::shared_ptr<DeviceCamera>> cameras;
     /// When set, addresses are noted here in place of being opened.
     std::optional<std::vector<std::string>> openedUrls;
 

@@ -7,7 +7,7 @@ REGISTER(SortingGroup);
 REGISTER_SHORTHAND("group", "SortingGroup", "order");
 
 void SortingGroup::Describe(Fields& fields) {
-    FIELDS(order, sortingLayer, overlay, alpha);
+    FIELDS(order, sortingLayer, overlay, alpha, clip);
 }
 
 void SortingGroup::Present(Sorter& sorter) {

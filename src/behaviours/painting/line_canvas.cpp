@@ -1,0 +1,45 @@
+#include "behaviours/painting/line_canvas.h"
+
+#include "engine/graphics/line_renderer.h"
+#include "engine/input/input.h"
+
+REGISTER(Paint_LineRenderer);
+
+namespace {
+
+constexpr float kShortestStep = 0.1f;
+
+}  // namespace
+
+void Paint_LineRenderer::Describe(Fields& fields) {
+    PaintCanvas::Describe(fields);
+    FIELDS(sounds);
+    OPERATION(CleanAllLine);
+}
+
+SoundType Paint_LineRenderer::StrokeSound() const { return sounds.empty() ? SoundType::none : Random::Pick(sounds); }
+
+Vec2 Paint_LineRenderer::GetMousePos() { return RoomPointAt(Input::PointerPosition()); }
+
+void Paint_LineRenderer::CreateANewLine() {
+    LineObjs.push_back(Object::Create("Line", object));
+    ren = LineObjs.back()->Add<LineRenderer>();
+    ren->order = ++sortingOrder;
+    ren->color = choosedColor;
+    ren->width = brushSize;
+    lastPos = GetMousePos();
+    ren->AddWorldPoint(lastPos);
+}
+
+void Paint_LineRenderer::ContinueStroke() { Extend(kShortestStep); }
+
+bool Paint_LineRenderer::Extend(float step) {
+    if (!ren || Distance(lastPos, GetMousePos()) <= step) return false;
+    lastPos = GetMousePos();
+    ren->AddWorldPoint(lastPos);
+    return true;
+}
+
+void Paint_LineRenderer::CleanAllLine() {
+    for (const Ref<Object>& line : std::exchange(LineObjs, {})) line->Destroy();
+}
