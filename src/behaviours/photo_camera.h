@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interaction/my_coll_button.h"
+#include "interaction/tap_target.h"
 
 /// Turns what a camera sees into a sprite.
 struct TakePhoto {

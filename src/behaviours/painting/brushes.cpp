@@ -19,6 +19,7 @@ void PaintBrush::DescribeBrush(Fields& fields) { FIELDS(myPainter, brushSize, co
 
 void PaintBrush::StartBrush(Component& self) {
     holder = self.object;
+    if (!myPainter) myPainter = holder->GetInParent<Painter>();
     myPainter->brushes.push_back(this);
     startLocalPos = holder->LocalPosition();
 

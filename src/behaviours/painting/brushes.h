@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "interaction/my_coll_button.h"
+#include "interaction/tap_target.h"
 
 class Painter;
 
 /// What all brushes share: a size and a colour, a tap that takes the brush up or puts it down, and a lift when chosen.
 class PaintBrush {
 public:
+    /// The nearest one above it when empty.
     Ref<Painter> myPainter;
     float brushSize = 0;
     Color color;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "interaction/touch_item.h"
+
+class CustomPaintSpriterender;
+
+/// A roller that colours in the pictures that it is dragged over, and glides back to its place.
+class PaintRoller : public TouchItem {
+public:
+    Color color;
+    std::vector<Ref<CustomPaintSpriterender>> pictures;
+
+    void Describe(Fields& fields) override;
+    void Reset() override { canMove = true; }
+    void Start() override;
+    void OnTouchDrag() override;
+
+private:
+    Tween homeward;
+};
