@@ -1,6 +1,7 @@
 #include "behaviours/painting/brushes.h"
 
 #include "behaviours/painting/painter.h"
+#include "core/app/dont_destory.h"
 #include "engine/ui/button.h"
 
 REGISTER(Brush);
@@ -28,7 +29,10 @@ void PaintBrush::StartBrush(Component& self) {
     if (roomButton) {
         roomButton->OnMouseClick.Add(&self, [this] { OnClick(); });
     } else if (const Ref<Button> button = holder->Get<Button>()) {
-        button->onClick.Add(&self, [this] { OnClick(); });
+        button->onClick.Add(&self, [this] {
+            DontDestory::PlayClickSound();
+            OnClick();
+        });
     }
 }
 

@@ -42,6 +42,16 @@ void SetField(Blueprint::Part& part, const Data::Entry& field) {
     part.fields.push_back(field);
 }
 
+/// Forgets what a shorthand said about this field of all components of a kind, when `type` is of that kind.
+void OverruleShared(Blueprint& object, const ComponentType& type, const Data& key) {
+    for (Blueprint::Part& shared : object.parts) {
+        if (shared.type->create) continue;
+        std::erase_if(shared.fields, [&](const Data::Entry& field) {
+            return field.key.Is(key.Text()) && shared.type->includes(std::unique_ptr<Component>(type.create()).get());
+        });
+    }
+}
+
 void ApplyComponent(Blueprint& object, const Data& name, const Data& fields) {
     const ComponentType& type = TypeNamed(name);
     if (fields.Is("none")) {
@@ -51,7 +61,10 @@ void ApplyComponent(Blueprint& object, const Data& name, const Data& fields) {
     int index = 0;
     for (const Data& one : fields.IsList() ? fields.Items() : std::span(&fields, 1)) {
         Blueprint::Part& part = PartOf(object, type, index++);
-        for (const Data::Entry& field : one.Entries()) SetField(part, field);
+        for (const Data::Entry& field : one.Entries()) {
+            SetField(part, field);
+            OverruleShared(object, type, field.key);
+        }
     }
 }
 

@@ -61,7 +61,7 @@ private:
         for (const Blueprint::Part& part : blueprint.parts) {
             if (part.type->create) {
                 components_.emplace_back(object->Add(*part.type), &part);
-            } else {
+            } else if (!part.fields.empty()) {
                 shared_.emplace_back(object, &part);
             }
         }

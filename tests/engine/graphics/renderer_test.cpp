@@ -35,6 +35,13 @@ TEST_F(DrawingTest, SortsByOrderThenDepthThenHierarchy) {
     }
 }
 
+TEST_F(DrawingTest, ShorthandsGiveWayToLaterFieldsAndAlphaRefinesColour) {
+    Write("tile.yaml", "{alpha: 0.5, color: '#f00', order: 3, sprite: white}");
+    const auto tile = Build("{use: tile, SpriteRenderer: {color: '#0f0'}, SortingGroup: {order: 7}}")->Get<Renderer>();
+    EXPECT_EQ(tile->color, Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(tile->order, 3);
+}
+
 TEST_F(DrawingTest, LooksChangeTheColour) {
     const auto square = Build("{sprite: white, size: [4, 4], color: '#f00'}")->Get<SpriteRenderer>();
     const std::tuple<Look, const char*, const char*> kAboveAndBelow[] = {
