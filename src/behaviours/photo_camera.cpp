@@ -15,14 +15,18 @@ constexpr float kSlideSeconds = 0.3f;
 
 }  // namespace
 
-Sprite TakePhoto::GetPhoto() const { return Sprite(std::make_shared<Texture>(renderTexture->Render())); }
+Sprite TakePhoto::GetPhoto() const {
+    return Sprite(std::make_shared<Texture>(renderTexture->Render()));
+}
 
 void TakePicture::Describe(Fields& fields) {
     MyCollButton::Describe(fields);
     FIELDS(renderTexture, photo_Obj, endLocalX, start_Tf);
 }
 
-void TakePicture::Check(Problems& problems) const { problems.RequireChildren({"FlashLight_Big", "FlashLight_Small"}); }
+void TakePicture::Check(Problems& problems) const {
+    problems.RequireChildren({"FlashLight_Big", "FlashLight_Small"});
+}
 
 void TakePicture::Start() {
     MyCollButton::Start();

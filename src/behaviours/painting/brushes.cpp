@@ -16,7 +16,9 @@ constexpr float kLiftInInterface = 20;
 
 }  // namespace
 
-void PaintBrush::DescribeBrush(Fields& fields) { FIELDS(myPainter, brushSize, color, isChoosed); }
+void PaintBrush::DescribeBrush(Fields& fields) {
+    FIELDS(myPainter, brushSize, color, isChoosed);
+}
 
 void PaintBrush::StartBrush(Component& self) {
     holder = self.object;
@@ -36,7 +38,9 @@ void PaintBrush::StartBrush(Component& self) {
     }
 }
 
-void PaintBrush::OnClick() { myPainter->ChooseBrush(this, !isChoosed); }
+void PaintBrush::OnClick() {
+    myPainter->ChooseBrush(this, !isChoosed);
+}
 
 void PaintBrush::SetChoose(bool choosed) {
     isChoosed = choosed;

@@ -18,7 +18,9 @@ constexpr Color kStartColor{0.855f, 0.263f, 0.176f};
 
 }  // namespace
 
-void CustomPaintSpriterender::Describe(Fields& fields) { FIELDS(InitColorFlag); }
+void CustomPaintSpriterender::Describe(Fields& fields) {
+    FIELDS(InitColorFlag);
+}
 
 void CustomPaintSpriterender::Start() {
     const Ref<SpriteRenderer> target = Get<SpriteRenderer>();

@@ -17,9 +17,13 @@ void Paint_LineRenderer::Describe(Fields& fields) {
     OPERATION(CleanAllLine);
 }
 
-SoundType Paint_LineRenderer::StrokeSound() const { return sounds.empty() ? SoundType::none : Random::Pick(sounds); }
+SoundType Paint_LineRenderer::StrokeSound() const {
+    return sounds.empty() ? SoundType::none : Random::Pick(sounds);
+}
 
-Vec2 Paint_LineRenderer::GetMousePos() { return RoomPointAt(Input::PointerPosition()); }
+Vec2 Paint_LineRenderer::GetMousePos() {
+    return RoomPointAt(Input::PointerPosition());
+}
 
 void Paint_LineRenderer::CreateANewLine() {
     LineObjs.push_back(Object::Create("Line", object));
@@ -31,7 +35,9 @@ void Paint_LineRenderer::CreateANewLine() {
     ren->AddWorldPoint(lastPos);
 }
 
-void Paint_LineRenderer::ContinueStroke() { Extend(kShortestStep); }
+void Paint_LineRenderer::ContinueStroke() {
+    Extend(kShortestStep);
+}
 
 bool Paint_LineRenderer::Extend(float step) {
     if (!ren || Distance(lastPos, GetMousePos()) <= step) return false;

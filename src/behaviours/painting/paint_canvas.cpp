@@ -5,7 +5,9 @@
 
 REGISTER(PaintCanvas, .role = Role::Base);
 
-void PaintCanvas::Describe(Fields& fields) { FIELDS(canDraw, brushSize, choosedColor); }
+void PaintCanvas::Describe(Fields& fields) {
+    FIELDS(canDraw, brushSize, choosedColor);
+}
 
 void PaintCanvas::OnMouseDown() {
     if (!canDraw) return;
@@ -27,4 +29,6 @@ void PaintCanvas::OnMouseUp() {
     if (const Ref<MoveCam> scrolling = MoveCam::Existing()) scrolling->canUse = true;
 }
 
-Vec2 RoomPointAt(Vec2 screenPosition) { return SceneProperty::Instance()->MainCam()->ScreenToWorld(screenPosition); }
+Vec2 RoomPointAt(Vec2 screenPosition) {
+    return SceneProperty::Instance()->MainCam()->ScreenToWorld(screenPosition);
+}

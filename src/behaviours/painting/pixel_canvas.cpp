@@ -28,7 +28,9 @@ Sprite PixelCanvas::Mount(std::shared_ptr<Texture> texture, Ref<Object> surface,
     return Sprite(MyTex);
 }
 
-SoundType PixelCanvas::StrokeSound() const { return choosedColor == kEraser ? SoundType::eraser : SoundType::none; }
+SoundType PixelCanvas::StrokeSound() const {
+    return choosedColor == kEraser ? SoundType::eraser : SoundType::none;
+}
 
 void PixelCanvas::BeginStroke() {
     lastPos = Input::PointerPosition();
@@ -75,7 +77,9 @@ void Paint_SR::Describe(Fields& fields) {
     FIELDS(SR);
 }
 
-void Paint_SR::Awake() { SR->sprite = Mount(PaintLayerFor(*this), SR->object, Sprite::kPixelsPerUnit); }
+void Paint_SR::Awake() {
+    SR->sprite = Mount(PaintLayerFor(*this), SR->object, Sprite::kPixelsPerUnit);
+}
 
 void Paint_SR::OnDestroy() {
     if (SR) SR->DestroyComponent();

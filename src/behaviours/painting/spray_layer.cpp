@@ -16,7 +16,9 @@ Color Sprayed(Color under, Color spray) {
 
 }  // namespace
 
-void PenQiTool::Describe(Fields& fields) { FIELDS(canDraw, brushSize, choosedColor, frontSpr, drawDis, deltaAlpha); }
+void PenQiTool::Describe(Fields& fields) {
+    FIELDS(canDraw, brushSize, choosedColor, frontSpr, drawDis, deltaAlpha);
+}
 
 void PenQiTool::Awake() {
     frontTex = PaintLayerFor(*this);

@@ -4,7 +4,9 @@
 
 REGISTER(WorkingTool);
 
-void WorkingTool::Check(Problems& problems) const { problems.RequireComponent<TouchItem>(); }
+void WorkingTool::Check(Problems& problems) const {
+    problems.RequireComponent<TouchItem>();
+}
 
 void WorkingTool::Start() {
     Get<TouchItem>()->MyOnTouchDown.Add(this, [this] { SetWorking(true); });
