@@ -1,5 +1,6 @@
 #include "areas/building/elevator.h"
 
+#include "behaviours/day_and_night.h"
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/camera/move_cam.h"
@@ -20,6 +21,15 @@ constexpr float kDoorSeconds = 1;
 constexpr float kUnitsPerSecond = 10;
 /// The ground floor reaches further than the others: beyond this x, no floor lies above or below it.
 constexpr float kGroundFloorWingX = 39;
+
+/// How far the sun may wander on a floor.
+struct SunRange {
+    std::string_view floor;
+    float left, right;
+};
+
+constexpr SunRange kSunRanges[] = {
+    {"FuYiCeng", -50, 27}, {"YiCeng", -40, 69}, {"ErCeng", -48.21f, 20}, {"SanCeng", -56, 24.5f}, {"SiCeng", -49, 15}};
 
 constexpr std::array kAnalyticsNames = {"负一层", "一层", "二层", "三层", "四层"};
 
@@ -163,4 +173,10 @@ void MagicStation::SetLRPoint(Ref<IStation> tarState) {
 void MagicStation::SetWeatherPos() {
     ChangeWeather->SetParent(nowState->thisTf());
     ChangeWeather->SetLocalPosition(nowState->WeatherHeight()->LocalPosition());
+    const Ref<SunTfMove> sun = ChangeWeather->Get<SunTfMove>();
+    for (const SunRange& range : kSunRanges) {
+        if (range.floor != nowState->Name()) continue;
+        sun->LeftMinX = range.left;
+        sun->RightMaxX = range.right;
+    }
 }
