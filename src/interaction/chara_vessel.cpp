@@ -14,6 +14,12 @@ void CharaVessel::Register() {
     AddOnce(DontDestory::AllCharaVesselDic()[Mytitle], Ref(this));
 }
 
+bool CharaVessel::IsCoveredBy(const Rect& bounds) const {
+    // Some children aim with the item, and some with the finger.
+    constexpr Vec2 kDownToFinger{0, 0.45f};
+    return Rect{bounds.min - kDownToFinger, bounds.max}.Contains(HitPointTf()->XY());
+}
+
 CharaVesselsByTitle CharaVessel::GroupByTitle(const std::vector<Ref<Object>>& objects) {
     CharaVesselsByTitle parts;
     for (const Ref<Object>& object : objects) {

@@ -28,7 +28,8 @@ public:
     void Register();
     /// Shown, and switched on.
     bool IsOpen() const { return object->IsShown() && canHitVessel; }
-    bool IsCoveredBy(const Rect& bounds) const { return bounds.Contains(HitPointTf()->XY()); }
+    /// Whether the hit point is under a dragged item of these bounds, or under the finger just below it.
+    bool IsCoveredBy(const Rect& bounds) const;
 
     /// The body parts among `objects`, by category.
     static CharaVesselsByTitle GroupByTitle(const std::vector<Ref<Object>>& objects);

@@ -118,7 +118,8 @@ struct Plug : Component, IWaterSwitch {
 };
 
 TEST_F(Dropping, OnlyAPoolsOwnSwitchKeepsItDry) {
-    const auto full = Place<WaterVessel>("yard/pool", {-4.5f, -3}), drained = Place<WaterVessel>("yard/pool", {4.5f, -3});
+    const auto full = Place<WaterVessel>("yard/pool", {-4.5f, -3}),
+               drained = Place<WaterVessel>("yard/pool", {4.5f, -3});
     drained->Parent()->Add<Plug>();
     const auto toy = Place<Goods>("common/toy", {0, 2});
 
@@ -145,7 +146,7 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
     const Vec2 left = global->leftRange->XY(), right = global->rightDownRange->XY();
     const float halfView = Camera::Main()->View().Width() / 2;
     const auto toy = Spawn("common/toy", {MainCameraObject()->XY().x, right.y + 0.3f})->Get<Goods>();
-    toy->canInTrash = false;
+    std::erase(toy->hitTitles, _MyTitleEnum::trash);
     toy->hitCharaTitles.clear();
 
     for (float x = left.x + 0.2f; x < right.x + 1.3f; x += 1.3f) {
