@@ -1,0 +1,120 @@
+#include <gmock/gmock.h>
+
+#include "core/camera/scene_property.h"
+#include "core/rooms/doors.h"
+#include "core/rooms/my_global.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/image.h"
+#include "engine/input/pointer_handler.h"
+#include "interaction/tap_target.h"
+#include "interaction/touch_item.h"
+#include "play/play_test.h"
+#include "playtest/aim.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+struct Place {
+    const char* room;
+    int floor = Player::kSameFloor;
+};
+
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.room;
+    if (place.floor != Player::kSameFloor) *out << place.floor;
+}
+
+constexpr Place kPlaces[] = {
+    {"School", 0}, {"School", 1},    {"School", 2},  {"School", 3}, {"School", 4},
+    {"MagicShop"}, {"MagicStation"}, {"HugeWorld"},  {"DarkMagic"}, {"Home"},
+    {"MiniWorld"}, {"WuGuan"},       {"WonderRoom"}, {"GengYiShi"}, {"AnimalHospital"},
+};
+
+/// What holds for every room and every floor of the building.
+class EveryPlace : public PlayTest, public testing::WithParamInterface<Place> {
+protected:
+    EveryPlace() {
+        Enter(GetParam().room, GetParam().floor);
+        Wait(1);
+    }
+
+    static float Left() { return MyGlobal::Instance()->leftRange->XY().x; }
+    static float Right() { return MyGlobal::Instance()->rightDownRange->XY().x; }
+
+    /// Puts the camera as near to `x` as the room allows.
+    void LookAt(float x) {
+        const float half = Camera::Main()->View().Width() / 2;
+        MainCameraObject()->SetX(Clamp(x, Left() + half, Right() - half));
+        WaitFrames(1);
+    }
+
+    /// The objects of this place that listen to fingers.
+    static std::vector<Ref<Object>> Touchables() {
+        const Rect view = Camera::Main()->View();
+        std::vector<Ref<Object>> touchables;
+        for (const Ref<Component>& part : MyGlobal::Instance()->ActiveScene_Tf()->GetAllInChildren<Component>()) {
+            const bool listens = part.As<TouchItem>() || part.As<MyCollButton>() || part.As<PointerHandler>();
+            const Ref<Collider> collider = part->Get<Collider>();
+            if (!listens || !collider) continue;
+            const float y = collider->Bounds().Center().y;
+            if (y > view.min.y && y < view.max.y) AddOnce(touchables, part->object);
+        }
+        return touchables;
+    }
+
+    static bool TakesATouch(Ref<Object> object) {
+        try {
+            Aim::ForPress(object);
+            return true;
+        } catch (const PlayError&) {
+            return false;
+        }
+    }
+};
+
+TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
+    constexpr float kStep = 2;
+    const std::vector<Ref<Object>> touchables = Touchables();
+    std::vector<float> dullAround;
+    for (float x = Left(); x < Right() + kStep; x += kStep) {
+        LookAt(x);
+        if (std::ranges::count_if(touchables, TakesATouch) < 8) dullAround.push_back(x);
+    }
+    EXPECT_THAT(dullAround, IsEmpty());
+}
+
+TEST_P(EveryPlace, EverythingAnswersATapWithASound) {
+    std::vector<std::string> silent;
+    for (const Ref<Object>& thing : Touchables()) {
+        if (!thing || !thing->IsShown() || thing->GetInParent<DoorType>() || Contains(thing->Path(), "Elevator"))
+            continue;
+        LookAt(thing->Get<Collider>()->Bounds().Center().x);
+        if (!TakesATouch(thing)) continue;
+        const std::string path = thing->Path();
+        TakeTrace();
+        Tap(thing);
+        Wait(0.5f);
+        if (TakeTrace().sounds.empty()) silent.push_back(path);
+    }
+    EXPECT_THAT(silent, IsEmpty());
+}
+
+TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
+    // The view can be pulled one unit past either end, and the open tray lowers it.
+    constexpr float kPull = 1.5f, kTrayDrop = 1.25f, kPixelsPerUnit = 25;
+    const Rect view = Camera::Main()->View();
+    const Rect reach{{Left() - kPull, view.min.y - kTrayDrop}, {Right() + kPull, view.max.y}};
+    const Color nothing = Color::Hex(0xff00ff);
+    const Image picture = Graphics::Current().Render(reach, kPixelsPerUnit, nothing);
+
+    const auto gap = std::ranges::find(picture.pixels, Pixel::From(nothing));
+    const int index = gap - picture.pixels.begin();
+    const Vec2 where = reach.min + Vec2(index % picture.width, index / picture.width) / kPixelsPerUnit;
+    EXPECT_TRUE(gap == picture.pixels.end()) << "nothing is drawn at " << where.x << ", " << where.y;
+    EXPECT_GE(Right() - Left(), 24) << "a 20:9 screen is wider than the place";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryPlace, testing::ValuesIn(kPlaces), testing::PrintToStringParamName());
+
+}  // namespace
