@@ -125,7 +125,7 @@ TEST_F(Painting, SprayBuildsUpWashesOffAndTheCanGoesHome) {
         Down(can);
         MoveBy(On("Bricks", {-1, 0}) - Find(can)->Child("DrawPoint")->XY(), 0.05f);
         MoveBy(On("Bricks", {-1, 0}) - Find(can)->Child("DrawPoint")->XY(), 0.05f);
-        MoveBy({2, 0});
+        MoveBy({2, 0}, 0.15f);
         Up();
         Wait(0.3f);
         return PixelOf("Bricks", {0, 0.2f});

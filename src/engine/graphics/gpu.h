@@ -17,6 +17,7 @@ public:
     void Draw(const DrawList& list, const platform::Viewport& viewport);
     /// Waits until all is drawn.
     void Finish();
+    void EmptyAtlas() { atlas_.Forget(); }
 
 private:
     void Flush(const Rect& view);

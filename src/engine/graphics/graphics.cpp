@@ -55,6 +55,8 @@ Image Graphics::Screenshot() {
     Gpu& gpu = RequireGpu();
     const auto [width, height] = Window().Screen();
     const RenderTarget target(width, height);
+    // A picture's place in the atlas sways the last bit of its pixels, and must not depend on earlier frames.
+    gpu.EmptyAtlas();
     DrawScreen(&gpu, {0, 0, width, height});
     return target.Read();
 }

@@ -1,0 +1,77 @@
+// What each place of the real game costs with ten characters out, one of them being dragged.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.h"
+#include "engine/graphics/graphics.h"
+#include "playtest/player.h"
+
+namespace {
+
+struct Place {
+    std::string name, room;
+    int floor = Player::kSameFloor;
+};
+
+constexpr const char* kVisitors[] = {"Mao", "Lu", "Shizi", "Tuzi", "Houzi", "Niao", "Hema", "Gou", "Zhu", "Yang"};
+
+std::vector<Place> Places() {
+    std::vector<Place> places;
+    for (const char* room : {"AnimalHospital", "DarkMagic", "GengYiShi", "Home", "HugeWorld", "MagicShop",
+                             "MagicStation", "MiniWorld", "WonderRoom", "WuGuan"}) {
+        places.push_back({room, room});
+    }
+    int floor = 0;
+    for (const char* name : {"FuYiCeng", "YiCeng", "ErCeng", "SanCeng", "SiCeng"}) {
+        places.push_back({name, "School", floor++});
+    }
+    return places;
+}
+
+void Crowd(Player& player, const Place& place) {
+    player.Launch();
+    player.Enter(place.room, place.floor);
+    const Vec2 middle = Camera::Main()->object->XY();
+    Vec2 spot = middle + Vec2(-6.3f, -3.4f);
+    for (const char* visitor : kVisitors) {
+        player.Bring(visitor, spot);
+        spot.x += 1.4f;
+    }
+    player.Wait(1);
+    player.Down(*std::rbegin(kVisitors));
+    player.Move(middle);
+}
+
+/// Times the game's logic and its draw list, and with `drawn` also the drawing.
+void Measure(benchmark::State& state, const Place& place, bool drawn) try {
+    Player player;
+    Crowd(player, place);
+    Graphics& graphics = Graphics::Current();
+    auto frame = [&, swing = 0.f]() mutable {
+        player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
+        if (!drawn) return graphics.BuildFrame();
+        graphics.DrawFrame();
+        graphics.Finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.counters["draw_calls"] = graphics.LastFrame().drawCalls;
+    state.counters["quads"] = graphics.LastFrame().quads;
+} catch (const PlayError& error) {
+    state.SkipWithError(error.what());
+}
+
+// A fixed number of frames, so that every run plays the same seconds of the game.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const Place& place : Places()) {
+        for (const bool drawn : {false, true}) {
+            benchmark::RegisterBenchmark(((drawn ? "frame/" : "update/") + place.name).c_str(), Measure, place, drawn)
+                ->Iterations(drawn ? 60 : 600)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
+    return true;
+}();
+
+}  // namespace
