@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "areas/building/elevator.h"
+#include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
@@ -64,6 +65,7 @@ TEST_F(Building, TheFirstVisitClimbsToTheRoofOnce) {
     EnterFromTheMap(2);
     Wait(1);
     EXPECT_THROW(Tap("Down_Btn"), PlayError);
+    EXPECT_THROW(Tap("Open_Btn"), PlayError);
     Wait(kTourSeconds);
     ExpectShown(4);
 
@@ -122,6 +124,27 @@ TEST_F(Building, UpAndDownStopAtTheEndsAndLandInsideTheFloor) {
     }
     Tap("Down_Btn");
     EXPECT_TRUE(MagicStation::Instance()->isFin);
+}
+
+TEST_F(Building, ARideClosesTheTrayAndEndsLevelWithTheFloor) {
+    StartOn(2);
+    Tap("Open_Btn");
+    Wait(1);
+    Tap("Up_Btn");
+    WaitForArrival();
+    ExpectShown(3);
+    EXPECT_FALSE(BanShi::Instance()->isBanShiOpen);
+    Tap("Open_Btn");
+    EXPECT_TRUE(BanShi::Instance()->isBanShiOpen);
+}
+
+TEST_F(Building, WhatIsDroppedStaysOnItsFloor) {
+    StartOn(2);
+    Reveal("ErCeng/Boat");
+    const Ref<Object> boat = Find("ErCeng/Boat");
+    Drag(boat, View() + Vec2(0, -5.3f));
+    Wait(2);
+    EXPECT_TRUE(IsInView(boat));
 }
 
 TEST_F(Building, TheDoorSwitchShutsAndOpensOneDoor) {

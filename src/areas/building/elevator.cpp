@@ -1,6 +1,7 @@
 #include "areas/building/elevator.h"
 
 #include "behaviours/day_and_night.h"
+#include "characters/tray/tray.h"
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/camera/move_cam.h"
@@ -10,6 +11,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
 #include "engine/engine.h"
+#include "engine/ui/button.h"
 #include "interaction/touch_frame.h"
 #include "services/analytics/my_flurry.h"
 
@@ -18,6 +20,8 @@ REGISTER(MagicStation);
 namespace {
 
 constexpr float kDoorSeconds = 1;
+constexpr float kTraySeconds = 0.5f;
+constexpr float kTrayDelaySeconds = 0.1f;
 constexpr float kUnitsPerSecond = 10;
 /// The ground floor reaches further than the others: beyond this x, no floor lies above or below it.
 constexpr float kGroundFloorWingX = 39;
@@ -148,9 +152,12 @@ void MagicStation::LockInput() {
     TouchFrame::Instance()->ForceUpAllFinger();
     TouchFrame::Instance()->allTouchCanUse = false;
     MoveCam::Instance()->ForceTouchUp(false);
+    BanShi::Instance()->CloseBanShi(kTraySeconds, kTrayDelaySeconds);
+    BanShi::Instance()->open_Btn->interactable = false;
 }
 
 void MagicStation::UnlockInput() {
+    BanShi::Instance()->open_Btn->interactable = true;
     TouchFrame::Instance()->allTouchCanUse = true;
 }
 
