@@ -26,6 +26,12 @@ Viewport PartOf(const Viewport& whole, const Rect& share) {
             Rounded(whole.height * share.max.y) - bottom};
 }
 
+bool LowestCameraFillsTheWindow(const Viewport& screen) {
+    const auto cameras = Camera::OnScreen();
+    const bool hasBars = screen.x != 0 || screen.y != 0;
+    return !hasBars && !cameras.empty() && cameras[0]->clearColor.a > 0 && cameras[0]->viewport == Rect{{0, 0}, {1, 1}};
+}
+
 }  // namespace
 
 Graphics::Graphics() = default;
@@ -79,7 +85,7 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
         if (gpu) gpu->Draw(list_, viewport);
     };
     stats_ = {};
-    if (gpu) gpu->Clear(Color::Black());
+    if (gpu && !LowestCameraFillsTheWindow(screen)) gpu->Clear(Color::Black());
 
     bool overlaysFound = false;
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
