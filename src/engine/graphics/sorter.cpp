@@ -55,7 +55,7 @@ void Sorter::Visit(const Object& object, bool enterOverlay) {
     if (!object.IsActive()) return;
     const size_t firstOwn = open_.size();
     for (const auto& component : object.Components()) {
-        if (component->IsRunning()) component->Present(*this);
+        if (component->IsRunning()) Guarded(component.get(), [&] { component->Present(*this); });
     }
     const SortingGroup* group = std::exchange(group_, nullptr);
     if (group && group->overlay && !enterOverlay) {
