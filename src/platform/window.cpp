@@ -25,10 +25,9 @@ float ScaleToFit(Size inner, Size outer) {
     return std::min(float(outer.width) / inner.width, float(outer.height) / inner.height);
 }
 
-/// Left to itself, SDL falls back to drivers that show nothing.
-bool OnRealDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy");
+/// Left to itself, SDL falls back to drivers that show nothing. Wayland complains aloud when it has no folder.
+const char* DisplayDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 }  // namespace
@@ -56,12 +55,13 @@ void Window::Open() {
     if (Headless()) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
     }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no usable display", SDL_GetError());
-    if (!OnRealDisplay()) fail("no usable display", "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
 
     Size size = screen_;
     Uint32 flags = SDL_WINDOW_OPENGL;

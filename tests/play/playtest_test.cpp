@@ -3,8 +3,11 @@
 #include <sstream>
 
 #include "engine/graphics/image.h"
+#include "interaction/vessel.h"
 #include "play/play_test.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
+#include "playtest/toddler.h"
 
 namespace {
 
@@ -35,18 +38,36 @@ TEST_F(ThePlayer, RefusesWhatAChildCouldNotTouch) {
     Tap(Vec2(10, 0));
 }
 
-TEST_F(ThePlayer, PlaysTheSameGameWithAndWithoutDrawing) {
-    const auto play = [&](bool drawing) {
+TEST_F(ThePlayer, OneSeedGivesOneGameDrawnOrNot) {
+    const auto play = [&](bool drawn) {
         Launch({.screen = {640, 360}, .seed = 5});
         Enter("DarkMagic");
-        for (int round = 0; round < 4; ++round) {
-            if (drawing) Screenshot();
-            Drag(Target::Pixel{{500, 180}}, Target::Pixel{{400, 200}});
-            Wait(1);
+        RandomSource chance(5);
+        Toddler toddler(*this, chance);
+        for (int frame = 0; frame < 600; ++frame) {
+            toddler.PlayFrame();
+            if (drawn && frame % 150 == 0) Screenshot();
         }
-        return std::pair(Screenshot().pixels, Random::Int(0, 1'000'000));
+        std::string game = std::to_string(Random::Int(0, 1'000'000));
+        for (const Ref<Component>& component : Scene::FindAll<Component>()) {
+            game += fmt::format(" {},{}", component->object->XY().x, component->object->XY().y);
+        }
+        return std::pair(game, Screenshot().pixels);
     };
-    EXPECT_TRUE(play(true) == play(false));
+    const auto unseen = play(false);
+    EXPECT_TRUE(unseen == play(false));
+    EXPECT_TRUE(unseen.first == play(true).first);
+}
+
+TEST(Monkey, FindsNothingInAFewMinutes) {
+    EXPECT_THAT(Answers("monkey 300", true), HasSubstr("SelectRoom"));
+}
+
+TEST_F(ThePlayer, TheMonkeyNoticesAMiscountedTarget) {
+    Enter("DarkMagic");
+    ++Find<Vessel>()->itemCount;
+    MonkeyReport report;
+    EXPECT_THAT([&] { RunMonkey(*this, 0, report); }, ThrowsMessage<PlayError>(HasSubstr("but holds")));
 }
 
 }  // namespace

@@ -18,6 +18,14 @@ void CheckFinite(const Object& object) {
     for (const Ref<Object>& child : object.ChildList()) CheckFinite(*child);
 }
 
+/// `place` is a room, or a floor of the building.
+bool IsInside(Ref<Object> place, Vec2 point) {
+    const Ref<Object> left = place->Child("Left"), right = place->Child("Right");
+    if (!left || !right) return false;
+    const Vec2 corner = right->XY();
+    return Rect{{left->XY().x, corner.y}, {corner.x, corner.y + kRoomHeight}}.Grown(kLeeway).Contains(point);
+}
+
 }  // namespace
 
 void Invariants::CheckPositions() {
@@ -25,26 +33,21 @@ void Invariants::CheckPositions() {
 }
 
 void Invariants::Watch() {
-    const Ref<MyGlobal> global = MyGlobal::Instance();
-    if (!global->leftRange || !global->rightDownRange) return;
-    const Vec2 corner = global->rightDownRange->XY();
-    const Rect bounds{{global->leftRange->XY().x, corner.y}, {corner.x, corner.y + kRoomHeight}};
     for (const Ref<TouchItem>& item : TouchFrame::Instance()->pressedTouchItems) {
-        const Ref<Goods> goods = item.As<Goods>();
         // The others are tools, which find their own way home.
-        if (!goods || !goods->canMove || !goods->isUpHitAllVessel) continue;
-        std::erase_if(handled_, [&](const Handled& earlier) { return earlier.goods == goods; });
-        handled_.push_back({goods, global->ActiveScene_Tf(), bounds});
+        if (const Ref<Goods> goods = item.As<Goods>(); goods && goods->isUpHitAllVessel) AddOnce(handled_, goods);
     }
 }
 
 void Invariants::CheckAtRest() {
     CheckPositions();
     CheckCounts();
-    for (const auto& [goods, room, bounds] : std::exchange(handled_, {})) {
+    const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+    for (const Ref<Goods>& goods : std::exchange(handled_, {})) {
         if (!goods || goods->parentVessel || !goods->object->IsShown() || !goods->object->IsUnder(room)) continue;
         const Vec2 at = goods->object->XY();
-        if (!bounds.Grown(kLeeway).Contains(at)) {
+        if (!IsInside(room, at) &&
+            std::ranges::none_of(room->ChildList(), [&](auto floor) { return IsInside(floor, at); })) {
             throw PlayError(fmt::format("'{}' lies outside its room, at {},{}", goods->Path(), at.x, at.y));
         }
     }

@@ -5,6 +5,7 @@
 #include "core/my_const.h"
 #include "engine/ui/ui.h"
 #include "interaction/tap_target.h"
+#include "minigames/host.h"
 #include "playtest/invariants.h"
 #include "playtest/player.h"
 #include "playtest/toddler.h"
@@ -22,6 +23,8 @@ constexpr int kFramesBetweenChecks = 30;
 struct Place {
     std::string room;
     int floor = Player::kSameFloor;
+    /// The button that opens a treatment game there.
+    Ref<MyCollButton> game;
 };
 
 std::vector<Place> AllPlaces() {
@@ -34,10 +37,13 @@ std::vector<Place> AllPlaces() {
             places.push_back({room});
         }
     }
+    for (const auto& balloon : Scene::Find("SelectRoom/Balloons")->GetAllInChildren<MyCollButton>(Hidden::Include)) {
+        places.push_back({.room = kMap, .game = balloon});
+    }
     return places;
 }
 
-/// The shown buttons that close something or lead back, by their names, which is as a child knows them by their looks.
+/// The shown buttons that close something or lead back, known by their names.
 std::vector<Ref<Object>> WaysOut() {
     std::vector<Ref<Object>> ways;
     for (const std::string_view word : {"AlertYes", "Close", "close", "Back", "back"}) {
@@ -49,6 +55,11 @@ std::vector<Ref<Object>> WaysOut() {
         }
     }
     return ways;
+}
+
+Template OpenGame() {
+    const Ref<MiniGameCtrl> host = MiniGameCtrl::Existing();
+    return host && host->GameIndex != MiniGameCtrl::kNone ? host->minigames.at(host->GameIndex) : Template();
 }
 
 /// One run: a burst of play, the checks, the way back to the map, and on to the next place.
@@ -96,6 +107,7 @@ private:
         const std::string room = player_.Room();
         report_.places.insert(room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex] : room);
         for (const Ref<UIBase>& panel : Scene::FindAll<UIBase>()) report_.panels.insert(EnumName(panel->panelType));
+        if (const Template game = OpenGame()) report_.games.insert(game.Name());
         report_.objects = Scene::ObjectCount();
     }
 
@@ -110,11 +122,13 @@ private:
 
     void GoBackToMap() {
         const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
-        for (auto ways = WaysOut(); player_.Room() != kMap || !ways.empty() || Time::Scale() == 0; ways = WaysOut()) {
-            if (Time::Unscaled() > giveUp) throw PlayError("no way back leads from " + player_.Room() + " to the map");
-            const bool tapped = std::ranges::any_of(ways, [this](Ref<Object> way) { return TryTap(way); });
-            if (!tapped && player_.Room() == kMap && Time::Scale() > 0) return;
+        for (;;) {
+            const bool tapped = std::ranges::any_of(WaysOut(), [this](Ref<Object> way) { return TryTap(way); });
+            if (!tapped && player_.Room() == kMap && !OpenGame()) return;
+            if (Time::Unscaled() > giveUp) throw PlayError("no way back leads to the map");
             Settle(1);
+            // The sign-in takes a while to come up.
+            if (player_.Room() == kMap) Settle(kSettleSeconds);
         }
     }
 
@@ -130,8 +144,13 @@ private:
     void GoToNextPlace() {
         if (unvisited_.empty()) unvisited_ = AllPlaces();
         std::swap(unvisited_[chance_.Int(0, Count(unvisited_))], unvisited_.back());
-        player_.Enter(unvisited_.back().room, unvisited_.back().floor);
+        const Place place = unvisited_.back();
         unvisited_.pop_back();
+        player_.Enter(place.room, place.floor);
+        if (!place.game) return;
+        player_.Reveal(place.game);
+        player_.Tap(place.game);
+        Settle(1);
     }
 
     Player& player_;

@@ -20,7 +20,7 @@ const std::vector<Ref<Canvas>>& Canvas::All() {
 
 void Canvas::Describe(Fields& fields) {
     RectTransform::Describe(fields);
-    FIELDS(mode, camera, sortingLayer, order);
+    FIELDS(mode, camera, withinView, sortingLayer, order);
 }
 
 void Canvas::OnEnable() {
@@ -53,7 +53,8 @@ void Canvas::Fit() {
 
     const Ref<Camera> viewer = Viewer();
     if (mode == CanvasMode::Camera && !viewer) return;
-    const Rect pixels = viewer ? viewer->PixelRect() : Rect{{}, Screen::Size()};
+    const Ref<Camera> frame = withinView && !viewer ? Camera::Main() : viewer;
+    const Rect pixels = frame ? frame->PixelRect() : Rect{{}, Screen::Size()};
     const float height = viewer ? 2 * viewer->orthographicSize : pixels.Height();
     object->SetWorldScale(Vec3::All(height / kHeight));
     object->SetXY(viewer ? viewer->object->XY() : pixels.Center());

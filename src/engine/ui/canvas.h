@@ -17,6 +17,8 @@ public:
     CanvasMode mode = CanvasMode::Overlay;
     /// For the mode Camera; the main one when empty.
     Ref<Camera> camera;
+    /// For an overlay: covers only the main camera's part of the screen, and so keeps clear of a banner.
+    bool withinView = false;
     int sortingLayer = 0;
     int order = 0;
 
