@@ -1,0 +1,265 @@
+#include "characters/body/hand.h"
+#include "characters/body/head.h"
+#include "characters/body/mouth.h"
+#include "characters/character.h"
+#include "characters/special_character.h"
+#include "characters/tray/tray.h"
+#include "core/camera/scene_property.h"
+#include "core/record/save_read_info.h"
+#include "play/play_test.h"
+
+namespace {
+
+using enum CharacterFace;
+
+class Cast : public PlayTest {
+protected:
+    Cast() { Enter("GengYiShi"); }
+
+    /// Brings a character, and waits until it has landed.
+    Ref<Character> Place(const std::string& name, const Target& to) {
+        Bring(name, to);
+        Wait(1.5f);
+        return Find<Character>(name);
+    }
+
+    Vec2 OpenFloor() const { return {MainCameraObject()->XY().x + 1, -3.6f}; }
+
+    void OpenTray() {
+        Tap("Open_Btn");
+        Wait(1);
+    }
+
+    void VisitTheMap() {
+        const std::string room = Room();
+        Enter("SelectRoom");
+        Enter(room);
+    }
+
+    void TurnIntoGhost(Ref<Character> patient) {
+        patient->SetState(CharaState::sleep);
+        patient->ChangeYouLing();
+    }
+
+    bool FollowsAFinger(Ref<Goods> goods) {
+        const Vec2 before = goods->object->XY();
+        Down(goods);
+        MoveBy({3, 2});
+        const bool followed = goods->touchOn && Distance(goods->object->XY(), before) > 2;
+        Up();
+        Wait(1.5f);
+        return followed;
+    }
+
+    void ExpectTrayEvenlySpaced() {
+        Wait(0.5f);
+        const std::vector<Ref<Object>> row = BanShi::Instance()->CharaParentTrans->Children();
+        for (int i = 1; i < Count(row); ++i) {
+            EXPECT_NEAR(row[i]->LocalPosition().x - row[i - 1]->LocalPosition().x, 2.8f, 0.01f) << row[i]->name;
+        }
+    }
+};
+
+TEST_F(Cast, TheTrayScrollsUnderASidewaysFingerAndGivesUpACharacterToARisingOne) {
+    OpenTray();
+    const Ref<Character> lion = Find<Character>("Shizi");
+    const float cameraX = MainCameraObject()->XY().x, lionX = lion->object->XY().x;
+    Down(lion);
+    MoveBy({-3, 0.9f});
+    Wait(0.3f);
+    Up();
+    EXPECT_TRUE(lion->IsInTray());
+    EXPECT_NEAR(lion->object->XY().x, lionX - 3, 0.3f);
+    EXPECT_EQ(MainCameraObject()->XY().x, cameraX);
+    EXPECT_FALSE(Heard(SoundType::shizi));
+
+    Down(lion);
+    MoveBy({0, 1.2f});
+    EXPECT_FALSE(lion->IsInTray());
+    EXPECT_TRUE(Heard(SoundType::shizi));
+    ExpectTrayEvenlySpaced();
+
+    Move(Find("Zhu")->XY() + Vec2(0.8f, 0.5f));
+    Up();
+    EXPECT_EQ(lion->object->SiblingIndex(), Find("Zhu")->SiblingIndex() + 1);
+    EXPECT_TRUE(BanShi::Instance()->outBanshiChara.empty());
+    ExpectTrayEvenlySpaced();
+}
+
+TEST_F(Cast, AShortCloseDuringTheOpeningLeavesTheTrayShut) {
+    Tap("Open_Btn");
+    BanShi::Instance()->CloseBanShi(0.1f, 0);
+    Wait(1);
+    EXPECT_FALSE(IsInView("Mao"));
+    EXPECT_TRUE(IsShown("Open_Btn"));
+}
+
+TEST_F(Cast, ASeatedCharacterWithAHatAndAToyIsExactlySoAfterATripToTheMap) {
+    const Ref<Character> cat = Place("Mao", "SofaLeft");
+    const Ref<Goods> hat = Find<Goods>("crown"), toy = Find<Goods>("HandMirror");
+    Give(hat, "Mao/Head");
+    Give(toy, "Mao/LArm/HitArmPoint");
+    Wait(1);
+    const auto pose = [&] {
+        return std::vector{cat->object->XY().y, hat->object->XY().y, toy->object->XY().x, cat->LLeg_Tf->Angle()};
+    };
+    const std::vector<float> before = pose();
+
+    VisitTheMap();
+    EXPECT_EQ(cat->parentVessel->Name(), "SofaLeft");
+    EXPECT_EQ(cat->parentVessel->itemCount, 1);
+    EXPECT_EQ(hat->parentVessel->Name(), "Head");
+    EXPECT_EQ(toy->parentVessel, cat->lArm_Hand);
+    for (int i = 0; i < Count(before); ++i) EXPECT_NEAR(pose()[i], before[i], 0.001f) << i;
+    EXPECT_TRUE(FollowsAFinger(hat));
+    EXPECT_TRUE(FollowsAFinger(toy));
+    EXPECT_TRUE(FollowsAFinger(cat));
+}
+
+TEST_F(Cast, OneWhoIsDroppedOnADoorStandsInTheNextRoom) {
+    Enter("School", 4);
+    Bring("Mao", "GengYiShi_Door");
+    WaitForRoom("GengYiShi");
+    const Ref<Character> cat = Find<Character>("Mao");
+    EXPECT_EQ(cat->object->XY(), Find("Arrival")->XY());
+    EXPECT_FALSE(cat->Child("Sit_Banshi")->IsShown());
+    Reveal(cat);
+    EXPECT_TRUE(FollowsAFinger(cat));
+}
+
+TEST_F(Cast, ADoorToARoomWithoutAWayInLeavesTheCharacterInTheTray) {
+    Find("Arrival")->Destroy();
+    Enter("School", 4);
+    Bring("Mao", "GengYiShi_Door");
+    WaitForRoom("GengYiShi");
+    ExpectTrayEvenlySpaced();
+    OpenTray();
+    Tap("Mao");
+    EXPECT_TRUE(Find<Character>("Mao")->IsInTray());
+}
+
+TEST_F(Cast, HardShakingMakesOneDizzyButASlowDragDoesNot) {
+    const Ref<Character> cat = Place("Mao", OpenFloor());
+    Down(cat);
+    MoveBy({-2, 2}, 8);
+    ASSERT_TRUE(cat->touchOn);
+
+    for (int swing = 0; swing < 24; ++swing) MoveBy({swing % 2 ? -1.f : 1.f, 0}, 0.07f);
+    EXPECT_FALSE(cat->touchOn);
+    EXPECT_TRUE(cat->GetNowFace() == outu || cat->GetNowFace() == outu2);
+    Up();
+    Wait(2.5f);
+    EXPECT_NEAR(cat->object->XY().y, -3, 0.1f);
+    EXPECT_NEAR(Find("Yue")->XY().x, cat->object->XY().x, 0.2f);
+}
+
+TEST_F(Cast, AMouthEatsFoodAndReportsItButRefusesToys) {
+    const Ref<Character> cat = Place("Mao", OpenFloor());
+    const Ref<Goods> apple = Spawn("common/food", OpenFloor() + Vec2(5, -0.8f))->Get<Goods>();
+    Ref<Goods> reported;
+    const Ref<CharaMouthVessel> mouth = Find<CharaMouthVessel>("Mao/Mouth");
+    mouth->SetEatCompleteCallback({cat, [&](Ref<Goods> food) { reported = food; }});
+    EXPECT_FALSE(mouth->CanInVessel(cat));
+
+    Give(apple, "Mao/Mouth");
+    EXPECT_EQ(cat->GetNowFace(), chi);
+    Wait(2.5f);
+    EXPECT_EQ(cat->GetNowFace(), kaixin);
+    EXPECT_FALSE(reported);
+    Wait(1.2f);
+    EXPECT_EQ(reported, apple);
+}
+
+TEST_F(Cast, AnItemGoesToTheNearerHandOnlyIfThatCanTakeIt) {
+    const Ref<Character> cat = Place("Mao", OpenFloor());
+    const Ref<Goods> toy = Find<Goods>("Teddy");
+    toy->object->SetXY(cat->rArm_Hand->object->XY());
+    cat->rArm_Hand->isHang = true;
+    cat->lArm_Hand->PutInVessel(toy);
+    EXPECT_EQ(toy->parentVessel, cat->lArm_Hand);
+
+    Give("Wand", "Mao/LArm/HitArmPoint");
+    Wait(1.5f);
+    EXPECT_EQ(cat->lArm_Hand->GetLastGoods()->Name(), "Wand");
+    EXPECT_FALSE(toy->object->IsUnder(cat->object));
+    EXPECT_EQ(toy->object->LocalScale(), toy->startScale);
+}
+
+TEST_F(Cast, OneWhoTurnsIntoAGhostOnTheFingerFallsToTheFloorAndIsRevivedThere) {
+    const Ref<Character> cat = Place("Mao", OpenFloor());
+    Down(cat);
+    Move("Pouffe");
+    TurnIntoGhost(cat);
+    Up();
+    Wait(1);
+    EXPECT_FALSE(cat->parentVessel);
+    EXPECT_FALSE(cat->Child("Head")->IsShown());
+    EXPECT_FALSE(cat->Child("Head")->Get<CharaTouVessel>()->CanInVessel(cat));
+
+    cat->ChangeFuHuo();
+    EXPECT_TRUE(cat->Child("Head")->IsShown());
+    EXPECT_FALSE(cat->Child("Sit_Banshi")->IsShown());
+    EXPECT_TRUE(FollowsAFinger(cat));
+}
+
+TEST_F(Cast, AGhostStaysInTheTrayAndTheSeatThatItLeftGoesToWhoeverNeedsIt) {
+    const Ref<Character> cat = Place("Mao", "Pouffe");
+    const Ref<Vessel> seat = cat->parentVessel;
+    Enter("SelectRoom");
+    TurnIntoGhost(cat);
+    Enter("GengYiShi");
+    EXPECT_TRUE(cat->IsInTray());
+    EXPECT_FALSE(cat->CanTouch());
+
+    const Ref<Character> deer = Place("Lu", seat);
+    cat->ChangeFuHuo();
+    VisitTheMap();
+    EXPECT_EQ(deer->parentVessel, seat);
+    EXPECT_EQ(seat->itemCount, 1);
+    EXPECT_TRUE(cat->IsInTray());
+}
+
+TEST_F(Cast, ARiderGetsItsFarLegBackForTheTray) {
+    const Ref<Object> horse = Spawn("characters/rocking_horse", OpenFloor());
+    const Ref<Character> cat = Place("Mao", horse);
+    EXPECT_FALSE(cat->LLeg_Tf->IsActive());
+    Enter("SelectRoom");
+    EXPECT_TRUE(cat->LLeg_Tf->IsActive());
+    Enter("GengYiShi");
+    EXPECT_FALSE(cat->LLeg_Tf->IsActive());
+}
+
+TEST_F(Cast, ASpecialJoinsTheTrayOnceItHasArrivedAndKeepsItsSeatLikeTheOthers) {
+    const Ref<Character_Spine> snowman = Find<Character_Spine>("Special_XueRen");
+    EXPECT_FALSE(snowman->IsInTray());
+    Record().SpecialCharaLock[CharaNameEnum::Special_XueRen] = true;
+    VisitTheMap();
+    Bring("Special_XueRen", "Pouffe");
+    Wait(1);
+    VisitTheMap();
+    EXPECT_EQ(snowman->parentVessel->Name(), "Pouffe");
+}
+
+TEST_F(Cast, IllnessPrefersTheRoomAndSparesTheNamedTheRevivedAndACrowdedHospital) {
+    for (auto& [name, state] : Record().AllCharaState) state = CharaState::normal;
+    const Ref<Character> cat = Place("Mao", OpenFloor()), deer = Place("Lu", "Pouffe");
+    const Ref<Character> lion = Place("Shizi", OpenFloor() + Vec2(3, 0)), rabbit = Find<Character>("Tuzi");
+    deer->CanSick = false;
+    const auto strike = [&] {
+        BanShi::Instance()->SpawnSickChara(CharaNameEnum::Mao);
+        WaitFrames(2);
+    };
+    strike();
+    EXPECT_EQ(lion->State(), CharaState::sick);
+    EXPECT_EQ(rabbit->State(), CharaState::normal);
+    strike();
+    EXPECT_EQ(rabbit->State(), CharaState::sick);
+    EXPECT_EQ(cat->State(), CharaState::normal);
+    EXPECT_EQ(deer->State(), CharaState::normal);
+
+    for (int i = 0; i < BanShi::TotalChara; ++i) strike();
+    const auto isSick = [](const auto& entry) { return entry.second == CharaState::sick; };
+    EXPECT_EQ(std::ranges::count_if(Record().AllCharaState, isSick), BanShi::UnwellLimit + 1);
+}
+
+}  // namespace

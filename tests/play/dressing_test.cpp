@@ -1,0 +1,142 @@
+#include "characters/body/hand.h"
+#include "characters/body/head.h"
+#include "characters/character.h"
+#include "characters/dressing/clothes_slot.h"
+#include "characters/dressing/clothes_table.h"
+#include "characters/dressing/headwear.h"
+#include "characters/dressing/loose_clothes.h"
+#include "core/camera/scene_property.h"
+#include "core/rooms/my_global.h"
+#include "play/play_test.h"
+
+namespace {
+
+using enum CharacterFace;
+
+class Dressing : public PlayTest {
+protected:
+    Dressing() { Enter("GengYiShi"); }
+
+    /// The cat, standing on the floor in front of a prop.
+    Ref<Character> CatNear(const std::string& prop, float aside) {
+        Bring("Mao", Vec2(Find(prop)->XY().x + aside, -4));
+        Wait(1);
+        return Find<Character>("Mao");
+    }
+
+    void PutOn(const std::string& item) {
+        Give(item, "Mao/Head/GlassesPos");
+        Wait(0.5f);
+    }
+
+    static std::vector<std::string> Worn(Ref<Character> wearer) {
+        std::vector<std::string> names;
+        for (const auto& item : wearer->Child("Head")->Get<CharaTouVessel>()->hatGoodss) names.push_back(item->Name());
+        return names;
+    }
+
+    static int Loose(const std::string& outfit) {
+        return std::ranges::count(Scene::FindAll<UndressedClothes>(), outfit, [](auto piece) { return piece->clothesName; });
+    }
+};
+
+TEST_F(Dressing, AnOutfitFromTheWardrobeLeavesExactlyTheOldOneOnTheFloor) {
+    const Ref<Character> cat = CatNear("Mannequin", 0);
+    const float cameraX = MainCameraObject()->XY().x;
+    Give("Tutu", "Mao/Body/HitBodyPoint");
+    Wait(1);
+    EXPECT_EQ(cat->Find("CBody")->Get<SpriteRenderer>()->sprite.Id(), "Tutu_body");
+    EXPECT_EQ(Loose("Sundress"), 1);
+    EXPECT_EQ(Loose("Tutu"), 0);
+    EXPECT_EQ(Find<SetClothes>("Tutu")->clothesName, "Tutu");
+    EXPECT_EQ(MainCameraObject()->XY().x, cameraX);
+}
+
+TEST_F(Dressing, TheBriefestTouchTakesOnePieceOffAStandWhichCanThenBeDressedAgain) {
+    const Ref<SetClothes> stand = Find<SetClothes>("Stand");
+    Down(stand);
+    Up();
+    Wait(1);
+    EXPECT_FALSE(stand->IsDressed());
+    EXPECT_EQ(Loose("Princess"), 1);
+
+    Give("Gown", stand->forHitPoint());
+    EXPECT_EQ(stand->clothesName, "Gown");
+    EXPECT_EQ(Loose("Princess"), 1);
+}
+
+TEST_F(Dressing, EveryOutfitHasAllItsPictures) {
+    for (const auto& [name, outfit] : ClothesSavePos::Instance()->DataInfo()->AllClothesData) {
+        std::vector<std::string> pictures = {name + "_hold", name + "_jia"};
+        for (const auto& [part, piece] : outfit.clothesPosDic) pictures.push_back(piece.sprName);
+        for (const std::string& picture : pictures) EXPECT_TRUE(picture.empty() || MyGlobal::GetClothesSpr(picture)) << picture;
+    }
+}
+
+TEST_F(Dressing, HeadwearReplacesOnlyItsOwnKinds) {
+    const Ref<Character> cat = CatNear("GlassesCabinet", -4);
+    for (const char* item : {"crown", "sunglasses", "heart_glasses"}) PutOn(item);
+    EXPECT_EQ(Worn(cat), (std::vector<std::string>{"crown", "heart_glasses"}));
+
+    for (const char* item : {"star_mask", "kitten_mask"}) {
+        Find<TouShi>(item)->touShiTypes = {TouShiType::hat, TouShiType::glasses};
+        PutOn(item);
+        EXPECT_EQ(Worn(cat), std::vector<std::string>{item});
+    }
+    PutOn("HandMirror");
+    EXPECT_EQ(Worn(cat), std::vector<std::string>{"HandMirror"});
+    EXPECT_EQ(Worn(Find<Character>("Gou")), std::vector<std::string>{"Gou_nurse_cap"});
+}
+
+TEST_F(Dressing, AMouthPieceMakesWayForALaughAndComesBack) {
+    const Ref<Character> cat = CatNear("Vanity", 3);
+    const Ref<Object> fangs = Find("fangs");
+    PutOn("fangs");
+    EXPECT_EQ(cat->GetNowFace(), wuzui);
+    cat->ChangeFace(kaixin);
+    EXPECT_FALSE(fangs->IsShown());
+    Wait(1.2f);
+    EXPECT_TRUE(fangs->IsShown());
+
+    Drag(fangs, "Vanity");
+    EXPECT_EQ(cat->GetNowFace(), moren);
+}
+
+TEST_F(Dressing, ACreamMaskSoaksInAndGrowsBackOnTheTable) {
+    const Ref<Character> cat = CatNear("Vanity", -4);
+    const Vec2 home = Find("CreamMask")->XY();
+    PutOn("CreamMask");
+    EXPECT_TRUE(IsShown("MaskInFace"));
+    Wait(7);
+    EXPECT_TRUE(Worn(cat).empty());
+    EXPECT_LT(Distance(Find("Sachet")->XY(), home), 0.1f);
+    PutOn("CreamMask");
+    EXPECT_TRUE(IsShown("MaskInFace"));
+}
+
+TEST_F(Dressing, MakeUpPutsTheToolInTheHandAndUnlocksTheFaceEvenIfTheRoomIsHiddenMeanwhile) {
+    const Ref<Character> cat = CatNear("Vanity", -4);
+    const Ref<Goods> lipstick = Find<Goods>("lipstick");
+    Down(lipstick);
+    Move(cat->Child("Mouth")->XY() - Vec2(0, 0.6f));
+    Wait(0.6f);
+    Up();
+    EXPECT_EQ(cat->GetNowFace(), huazhuang);
+    EXPECT_TRUE(lipstick->parentVessel.As<CharaHandVessel>());
+    EXPECT_EQ(cat->ChangeFace(chi), 0);
+
+    cat->object->SetActive(false);
+    Wait(5);
+    cat->object->SetActive(true);
+    EXPECT_GT(cat->ChangeFace(chi), 0);
+}
+
+TEST_F(Dressing, NewWingsPushTheOldPairOff) {
+    const Ref<Character> cat = CatNear("Rack", -4);
+    for (const char* wings : {"feather_wings", "dragon_wings"}) Give(wings, "Mao/Wing");
+    Wait(1);
+    EXPECT_LT(Distance(Find("dragon_wings/Point")->XY(), cat->Child("Wing")->XY()), 0.01f);
+    EXPECT_FALSE(Find("feather_wings")->IsUnder(cat->object));
+}
+
+}  // namespace
