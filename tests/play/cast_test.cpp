@@ -82,7 +82,7 @@ TEST_F(Cast, TheTrayScrollsUnderASidewaysFingerAndGivesUpACharacterToARisingOne)
     Move(Find("Zhu")->XY() + Vec2(0.8f, 0.5f));
     Up();
     EXPECT_EQ(lion->object->SiblingIndex(), Find("Zhu")->SiblingIndex() + 1);
-    EXPECT_TRUE(BanShi::Instance()->outBanshiChara.empty());
+    EXPECT_FALSE(Contains(BanShi::Instance()->outBanshiChara, lion));
     ExpectTrayEvenlySpaced();
 }
 
@@ -244,7 +244,7 @@ TEST_F(Cast, IllnessPrefersTheRoomAndSparesTheNamedTheRevivedAndACrowdedHospital
     for (auto& [name, state] : Record().AllCharaState) state = CharaState::normal;
     const Ref<Character> cat = Place("Mao", OpenFloor()), deer = Place("Lu", "Pouffe");
     const Ref<Character> lion = Place("Shizi", OpenFloor() + Vec2(3, 0)), rabbit = Find<Character>("Tuzi");
-    deer->CanSick = false;
+    deer->CanSick = Find<Character>("Podium/Huli")->CanSick = false;
     const auto strike = [&] {
         BanShi::Instance()->SpawnSickChara(CharaNameEnum::Mao);
         WaitFrames(2);

@@ -130,6 +130,8 @@ private:
     Vec2 FingerAt(int finger) const;
     /// A carry up to the moment of letting go. Returns the finger.
     int CarryOver(const Target& from, const Target& to);
+    /// Takes a finger that holds something to a goal, by way of the screen's edge if that is out of view.
+    void Steer(const Target& goal, int finger);
     int FreeFinger() const;
     static int FramesIn(float seconds);
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr float kTraySeconds = 0.6f;
 constexpr float kBriskSeconds = 0.2f;
-constexpr Vec2 kPullOut{0, 2};
 
 }  // namespace
 
@@ -25,10 +24,10 @@ void Player::Bring(std::string_view character, const Target& to) {
 
     const int finger = FreeFinger();
     Down(inTray, finger);
-    MoveBy(kPullOut, kBriskSeconds, finger);
+    // Towards the middle, before a character near the edge has scrolled the room away from the goal.
+    Move(Target::Pixel{Screen::Size() / 2}, kBriskSeconds, finger);
     if (inTray->Get<CastMember>()->IsInTray()) throw PlayError("'" + inTray->name + "' does not come out of the tray");
-    Move(goal, kDragSeconds, finger);
-    Wait(kBriskSeconds);
+    Steer(goal, finger);
     Up(finger);
     if (!wasOpen) tray->CloseBanShi(0, 0);
     WaitFrames(2);

@@ -81,16 +81,20 @@ void Player::Carry(const Target& from, const Target& to) {
 }
 
 int Player::CarryOver(const Target& from, const Target& to) {
-    constexpr float kEdgeShare = 0.03f, kCalmShare = 0.2f;
     const Target load = from.Pinned();
     Reveal(load);
     const Target goal = to.Pinned();
     const int finger = FreeFinger();
     Down(load, finger);
     WaitFrames(kPressFrames);
+    Steer(goal, finger);
+    return finger;
+}
 
+void Player::Steer(const Target& goal, int finger) {
+    constexpr float kEdgeShare = 0.03f, kScrollingShare = 0.14f, kCalmShare = 0.2f;
     const auto share = [&] { return Aim::Middle(goal).x / Screen::Width(); };
-    if (std::abs(share() - 0.5f) > 0.5f - kEdgeShare) {
+    if (std::abs(share() - 0.5f) > 0.5f - kScrollingShare) {
         const float edge = share() < 0.5f ? kEdgeShare : 1 - kEdgeShare;
         Move(Target::Pixel{Screen::Size() * Vec2(edge, 0.5f)}, kDragSeconds, finger);
         float before = 0;
@@ -101,7 +105,6 @@ int Player::CarryOver(const Target& from, const Target& to) {
     }
     Move(goal, kDragSeconds, finger);
     WaitFrames(kRestFrames);
-    return finger;
 }
 
 void Player::SetFocus(bool focused) {
