@@ -8,6 +8,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
+#include "minigames/host.h"
 
 REGISTER(Character);
 
@@ -27,6 +28,7 @@ void Character::Check(Problems& problems) const {
 
 void Character::Awake() {
     CastMember::Awake();
+    if (const auto games = MiniGameCtrl::Existing()) games->ShowInit.Add(this, &Character::DropDown_Force);
     lArm_Hand = Child("LArm")->Get<CharaHandVessel>();
     rArm_Hand = Child("RArm")->Get<CharaHandVessel>();
     LLeg_Tf = Child("LLeg");

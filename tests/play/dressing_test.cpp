@@ -36,7 +36,8 @@ protected:
     }
 
     static int Loose(const std::string& outfit) {
-        return std::ranges::count(Scene::FindAll<UndressedClothes>(), outfit, [](auto piece) { return piece->clothesName; });
+        return std::ranges::count(Scene::FindAll<UndressedClothes>(), outfit,
+                                  [](auto piece) { return piece->clothesName; });
     }
 };
 
@@ -69,7 +70,8 @@ TEST_F(Dressing, EveryOutfitHasAllItsPictures) {
     for (const auto& [name, outfit] : ClothesSavePos::Instance()->DataInfo()->AllClothesData) {
         std::vector<std::string> pictures = {name + "_hold", name + "_jia"};
         for (const auto& [part, piece] : outfit.clothesPosDic) pictures.push_back(piece.sprName);
-        for (const std::string& picture : pictures) EXPECT_TRUE(picture.empty() || MyGlobal::GetClothesSpr(picture)) << picture;
+        for (const std::string& picture : pictures)
+            EXPECT_TRUE(picture.empty() || MyGlobal::GetClothesSpr(picture)) << picture;
     }
 }
 
