@@ -27,6 +27,11 @@ constexpr int kBinRank = 2;
 /// A ray that meets a collider this soon started inside it.
 constexpr float kInside = 0.01f;
 
+bool IsWornOrHeld(_MyTitleEnum title) {
+    using enum _MyTitleEnum;
+    return title == characters_hand || title == characters_Tou || title == characters_Wing || title == character_Mouth;
+}
+
 Ref<Vessel> VesselAbove(Ref<Object> object) {
     return object->Parent() ? object->Parent()->GetInParent<Vessel>() : nullptr;
 }
@@ -48,6 +53,7 @@ void Goods::UseEverydayDefaults() {
 void Goods::Check(Problems& problems) const {
     problems.Require(bool(this_Coll2D()), "an item needs a collider");
     problems.Require(!Get<Vessel>(), "a drop target on an item belongs on a child of it");
+    problems.Require(std::ranges::all_of(hitCharaTitles, IsWornOrHeld), "charaVesselTypes 含有除小人容器外其他容器");
     const Ref<Vessel> holder = Parent() ? Parent()->Get<Vessel>() : nullptr;
     problems.Require(!holder || startInVessel || holder->IsBodyPart(),
                      "an item placed in a drop target needs `startInVessel: true`");

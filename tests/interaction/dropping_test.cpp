@@ -171,7 +171,7 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
 INSTANTIATE_TEST_SUITE_P(Rooms, NothingGetsLost,
                          testing::Values(Storey{"MagicShop"}, Storey{"MagicStation"}, Storey{"HugeWorld"},
                                          Storey{"DarkMagic"}, Storey{"Home"}, Storey{"MiniWorld"}, Storey{"WuGuan"},
-                                         Storey{"WonderRoom"}, Storey{"GengYiShi"}, Storey{"AnimalHospital"}),
+                                         Storey{"WonderRoom"}, Storey{"GengYiShi"}, Storey{"AnimalHospital"}, Storey{"School", 0}, Storey{"School", 1}, Storey{"School", 2}, Storey{"School", 3}, Storey{"School", 4}),
                          [](const auto& info) {
                              return info.param.room + (info.param.floor < 0 ? "" : std::to_string(info.param.floor));
                          });

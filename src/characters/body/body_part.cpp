@@ -31,7 +31,7 @@ void BodyPart::BecomePart(_MyTitleEnum title, int capacity) {
 bool BodyPart::IsReachedBy(Ref<Goods> goods) const {
     const Rect bounds = goods->Bounds();
     return Distance(bounds.Center(), HitPointTf()->XY()) < HitSth::hitCharaVesselDis(Mytitle) ||
-           bounds.Contains(object->XY());
+           bounds.Contains(object->XY()) || IsCoveredBy(bounds);
 }
 
 void BodyPart::WearAuthoredItems() {
