@@ -148,6 +148,8 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
     const auto toy = Spawn("common/toy", {MainCameraObject()->XY().x, right.y + 0.3f})->Get<Goods>();
     std::erase(toy->hitTitles, _MyTitleEnum::trash);
     toy->hitCharaTitles.clear();
+    const Vec3 storey = global->rightDownRange->Parent()->Position();
+    ASSERT_EQ(storey.z, storey.y) << "dropped things would sort wrongly";
 
     for (float x = left.x + 0.2f; x < right.x + 1.3f; x += 1.3f) {
         for (const float height : {-0.6f, 2.f, 4.f, 6.5f, 9.8f}) {
@@ -171,7 +173,9 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
 INSTANTIATE_TEST_SUITE_P(Rooms, NothingGetsLost,
                          testing::Values(Storey{"MagicShop"}, Storey{"MagicStation"}, Storey{"HugeWorld"},
                                          Storey{"DarkMagic"}, Storey{"Home"}, Storey{"MiniWorld"}, Storey{"WuGuan"},
-                                         Storey{"WonderRoom"}, Storey{"GengYiShi"}, Storey{"AnimalHospital"}, Storey{"School", 0}, Storey{"School", 1}, Storey{"School", 2}, Storey{"School", 3}, Storey{"School", 4}),
+                                         Storey{"WonderRoom"}, Storey{"GengYiShi"}, Storey{"AnimalHospital"},
+                                         Storey{"School", 0}, Storey{"School", 1}, Storey{"School", 2},
+                                         Storey{"School", 3}, Storey{"School", 4}),
                          [](const auto& info) {
                              return info.param.room + (info.param.floor < 0 ? "" : std::to_string(info.param.floor));
                          });

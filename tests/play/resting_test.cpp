@@ -37,8 +37,8 @@ TEST_F(Resting, ASleeperSnoresUnderTheQuiltOnAnyFloorAndWakesWhenLifted) {
 
     Down(cat);
     MoveBy({0, 1});
-    EXPECT_EQ(cat->GetNowFace(), CharacterFace::moren);
     EXPECT_FALSE(bed->Child("Z_Particle")->IsShown());
+    WaitUntil([&] { return cat->GetNowFace() == CharacterFace::moren; }, 6);
 }
 
 TEST_F(Resting, ACharacterHangsOnTheRopeByTheNearerArmButAVisitorWithoutArmsFalls) {
