@@ -4,7 +4,6 @@
 #include <random>
 #include <thread>
 
-#include "engine/content/resources.h"
 #include "engine/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/runtime.h"
@@ -19,15 +18,14 @@ constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time
 constexpr int kMostUnseenFrames = 4;
 
 void RequireContent() {
-    if (!Template::Exists("Scenes/Start") || !std::filesystem::exists(Resources::BakedFolder() + "/sheets")) {
-        throw std::runtime_error(fmt::format("the game's content is missing from {} or {}; ./play makes it",
-                                             Resources::ContentFolder(), Resources::BakedFolder()));
+    for (const char* part : {"/content/Scenes", "/baked/sheets", "/baked/fonts"}) {
+        const std::string folder = platform::ProgramFolder() + part;
+        if (!std::filesystem::exists(folder)) throw std::runtime_error(folder + " is missing; ./play makes it");
     }
 }
 
 void Play(platform::Host& host) {
     Engine engine(host);
-    RequireContent();
     Scene::Load("Start");
     engine.Step(/*draw=*/false);
 
@@ -50,6 +48,7 @@ int main(int argc, char** argv) try {
     line.AddFlag("--fullscreen", fullscreen, "Fill the display");
     if (!line.Parse(argc, argv)) return 0;
 
+    RequireContent();
     options.mode = fullscreen ? platform::WindowMode::fullscreen : platform::WindowMode::windowed;
     if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
     platform::Host host(options);
