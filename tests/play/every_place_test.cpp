@@ -88,8 +88,7 @@ TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
 TEST_P(EveryPlace, EverythingAnswersATapWithASound) {
     std::vector<std::string> silent;
     for (const Ref<Object>& thing : Touchables()) {
-        if (!thing || !thing->IsShown() || thing->GetInParent<DoorType>() || Contains(thing->Path(), "电梯"))
-            continue;
+        if (!thing || !thing->IsShown() || thing->GetInParent<DoorType>() || Contains(thing->Path(), "电梯")) continue;
         if (thing->Get<Sun_Btn>()) continue;  // Rightly silent while a wall hides it.
         LookAt(thing->Get<Collider>()->Bounds().Center().x);
         if (!TakesATouch(thing)) continue;
