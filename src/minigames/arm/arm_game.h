@@ -1,0 +1,34 @@
+#pragma once
+
+#include "minigames/tray_game.h"
+
+/// The surgery's game, after a tumble into a hedge: tweezers for the leaves, a swab for the mud, a laser for the scabs.
+class Wk_Game : public TrayGame {
+public:
+    Wk_Game() : TrayGame("外科小游戏进入人数", "外科小游戏退出人数") {}
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override { Run(ShowFirst()); }
+    void ResumeHand() override;
+
+    // Each removes a piece, and tells whether it was the last of its kind.
+    bool TreeHide(Ref<Object> piece);
+    bool wuziHide(Ref<Object> piece);
+    bool ganpiHide(Ref<Object> piece);
+
+private:
+    /// The places in `ArmSprites`.
+    enum Arm { kPaw = 0, kHand = 2, kSnowman, kAlien, kArmCount };
+
+    Routine ShowFirst();
+    Arm PatientsArm() const;
+    void Remove(Ref<Object> piece) const;
+
+    Ref<Object> tuopan, niezi, mianqian, jiguang;
+    Ref<SpriteRenderer> CurArm;
+    std::vector<Sprite> ArmSprites;
+    /// Both lists have paws; everybody else but the alien and the snowman has a hand.
+    std::vector<CharaNameEnum> HuangTuiCharaName, HeiTuiCharaName;
+    int treeCount = 0, wuziCount = 0, ganpiCount = 0;
+};

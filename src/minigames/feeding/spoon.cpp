@@ -1,0 +1,97 @@
+#include "core/sound/sound.h"
+#include "minigames/feeding/bottle.h"
+#include "minigames/feeding/feeding_game.h"
+
+namespace {
+
+constexpr float kHintDelay = 2;
+constexpr float kToBottleSeconds = 0.5f, kEmptySeconds = 1, kLingerSeconds = 2, kLeaveSeconds = 1;
+constexpr int kCarriedOrder = 9, kPouringOrder = 5;
+
+}  // namespace
+
+/// The scoop of milk powder. After each spoonful it is back in its tin, full; after the third it leaves.
+class Zg_Shaozi : public GameTool {
+public:
+    void Describe(Fields& fields) override {
+        GameTool::Describe(fields);
+        FIELDS(EndItemP, hint, nai, effect, pointer);
+    }
+
+    void Start() override {
+        GameTool::Start();
+        StartParent = Parent();
+        startPos = object->LocalPosition();
+        offScreen_ = object->Position();
+        InviteSoon();
+    }
+
+private:
+    /// Left alone, it asks to be picked up.
+    void InviteSoon() {
+        pendingHint_.Stop();
+        pendingHint_ = After(kHintDelay, [this] { hint->SetActive(true); });
+    }
+
+    /// Held for a while, it shows the way to the bottle.
+    void PickUp() override {
+        MoveToGameRoot();
+        Get<SortingGroup>()->order = kCarriedOrder;
+        hint->SetActive(false);
+        pendingHint_.Stop();
+        pendingHint_ =
+            After(kHintDelay, [this] { pointer->ResetPos(Child("HintPos")->XY(), EndItemP->Child("HintPos")->XY()); });
+    }
+
+    void PutDown() override { InviteSoon(); }
+
+    void Work() override {
+        if (TargetAt(Child(0), "naiping")) Run(Pour());
+    }
+
+    Routine Pour() {
+        LetGo();
+        pendingHint_.Stop();
+        pointer->Stop();
+        object->SetParent(EndItemP->object);
+        co_await MoveLocal(this, EndItemP->Child("shaoziPos")->LocalPosition(), kToBottleSeconds);
+
+        Get<SortingGroup>()->order = kPouringOrder;
+        effect->Play();
+        Scale(nai, 0, kEmptySeconds);
+        PlaySound(SoundType::ZgGame_2);
+        co_await EndItemP->ScaleMove();
+
+        effect->Stop();
+        PlaySound(SoundType::setpEffectSound);
+        TheGame()->ShowEffect(object);
+        if (++HintCount < NaiPing::kSpoonfuls) {
+            Refill();
+        } else {
+            MoveToGameRoot();
+            Move(this, offScreen_, kLeaveSeconds).Delay(kLingerSeconds);
+        }
+    }
+
+    void Refill() {
+        object->SetParent(StartParent);
+        object->SetLocalPosition(startPos);
+        KillTweensOf(nai);
+        nai->SetLocalScale(1);
+        canTouch = true;
+        InviteSoon();
+    }
+
+    Ref<NaiPing> EndItemP;
+    /// The invitation to pick it up, its heap of powder, and the powder that falls.
+    Ref<Object> hint, nai;
+    Ref<Particles> effect;
+    Ref<HintManager> pointer;
+
+    Ref<Object> StartParent;
+    Vec3 startPos, offScreen_;
+    /// The spoonfuls poured.
+    int HintCount = 0;
+    RoutineHandle pendingHint_;
+};
+REGISTER(Zg_Shaozi);

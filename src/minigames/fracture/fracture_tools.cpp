@@ -1,0 +1,100 @@
+#include "minigames/fracture/fracture_tools.h"
+
+#include "core/sound/sound.h"
+#include "minigames/fracture/fracture_game.h"
+#include "minigames/fracture/fracture_targets.h"
+
+REGISTER(Gz_Niezi);
+REGISTER(Gz_BD);
+
+namespace {
+
+constexpr float kGripAngle = -25, kTurnSeconds = 0.3f;
+constexpr int kBigGapPieces = 4, kSmallGapPieces = 2;
+constexpr float kWinSeconds = 1;
+
+}  // namespace
+
+void Gz_Niezi::Hint() {
+    TurnTo(kGripAngle).Loops(kForever, Yoyo);
+}
+
+void Gz_Niezi::PickUp() {
+    TurnTo(kGripAngle);
+    MoveToGameRoot();
+}
+
+void Gz_Niezi::PutDown() {
+    TurnTo(0);
+}
+
+Tween Gz_Niezi::TurnTo(float angle) {
+    KillTweensOf(object);
+    return Rotate(this, angle, kTurnSeconds);
+}
+
+void Gz_Niezi::Work() {
+    const Ref<Object> tip = Child(1);
+    if (!carried_) {
+        if (const Ref<Object> piece = TargetAt(tip, "Take")) Take(piece);
+    } else if (const Ref<Object> gap = TargetAt(tip, Step == Stage::BigGap ? "guzhe_02" : "Put")) {
+        Place(gap);
+    }
+}
+
+void Gz_Niezi::Take(Ref<Object> piece) {
+    if (Step == Stage::BigGap) {
+        PlaySound(SoundType::jiaZouLeaf);
+        TheGame()->ShowEffect(piece);
+    }
+    carried_ = piece;
+    piece->SetParent(Child(0));
+    piece->SetLocalPosition({});
+    piece->Get<HintItem>()->EndPlay();
+}
+
+void Gz_Niezi::Place(Ref<Object> gap) {
+    const Ref<Object> piece = std::exchange(carried_, {});
+    if (Step == Stage::BigGap) {
+        piece->SetParent(gap);
+        piece->SetLocalPosition({});
+        piece->SetLocalAngle(0);
+    } else {
+        piece->SetActive(false);
+        gap->Get<PutManager>()->Put();
+    }
+
+    ++placed_;
+    if (placed_ == kBigGapPieces) {
+        Step = Stage::SmallGap;
+    } else if (placed_ == kBigGapPieces + kSmallGapPieces) {
+        Step = Stage::Done;
+        LetGo();
+    } else {
+        return;
+    }
+    PlaySound(SoundType::setpEffectSound);
+    NextStep();
+}
+
+void Gz_BD::PickUp() {
+    MoveToGameRoot();
+    TheGame<Gz_Game>()->handManager->MoveStart();
+}
+
+void Gz_BD::Work() {
+    const Ref<Object> arm = TargetAt(object, "BDPut");
+    const Ref<PutManager> dressing = arm ? arm->Get<PutManager>() : nullptr;
+    if (!dressing) return;
+
+    dressing->PutCount = TheGame<Gz_Game>()->bdIndex;
+    dressing->PutMax = dressing->PutCount + 1;
+    dressing->Put();
+    LetGo();
+    object->SetActive(false);
+    if (dressing->isPlay) {
+        dressing->StepPlay.Add(this, [this] { After(kWinSeconds, [this] { NextStep(); }); });
+    } else {
+        NextStep();
+    }
+}

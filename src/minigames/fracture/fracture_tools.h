@@ -1,0 +1,40 @@
+#pragma once
+
+#include "minigames/game_tool.h"
+
+/// Tweezers that carry pieces of bone: four to the big gap, then two to the small one. Child 0 holds the piece, and
+/// child 1 is the tip.
+class Gz_Niezi : public GameTool {
+public:
+    enum class Stage { BigGap, SmallGap, Done };
+
+    Stage Step = Stage::BigGap;
+    /// A gap is full.
+    Event<> NextStep;
+
+    /// Wiggles until it is picked up.
+    void Hint();
+
+private:
+    void PickUp() override;
+    void PutDown() override;
+    void Work() override;
+
+    void Take(Ref<Object> piece);
+    void Place(Ref<Object> gap);
+    Tween TurnTo(float angle);
+
+    Ref<Object> carried_;
+    int placed_ = 0;
+};
+
+/// The bandage, which dresses the arm the moment it touches it.
+class Gz_BD : public GameTool {
+public:
+    /// The dressing is finished.
+    Event<> NextStep;
+
+private:
+    void PickUp() override;
+    void Work() override;
+};

@@ -1,0 +1,42 @@
+#include "interaction/vessels/seats.h"
+
+#include "minigames/host.h"
+
+namespace {
+
+constexpr float kUntouchableSeconds = 1;
+
+}  // namespace
+
+/// A seat, bed or desk that opens a game for whoever is put on it.
+template <class Seat, MiniGameCtrl::Game game>
+class TreatmentSeat : public Seat {
+public:
+    void Start() override {
+        Seat::Start();
+        this->onChildAdded.Add(this, &TreatmentSeat::Treat);
+    }
+
+private:
+    void Treat(Ref<Goods> patient) {
+        const Ref<MiniGameCtrl> host = MiniGameCtrl::Instance();
+        if (!host->CanOpen()) return;
+        patient->canTouch = false;
+        patient->After(kUntouchableSeconds, [patient] { patient->canTouch = true; });
+        host->ShowGame(game, patient->Name());
+    }
+};
+
+class Yc_GameChair : public TreatmentSeat<Chair, MiniGameCtrl::kTeeth> {};
+class Jz_GameBed : public TreatmentSeat<Bed_Vessel, MiniGameCtrl::kLeg> {};
+class Wk_GameChair : public TreatmentSeat<Chair, MiniGameCtrl::kArm> {};
+class Wg_GameBed : public TreatmentSeat<Bed_Vessel, MiniGameCtrl::kEar> {};
+class Bf_GameChair : public TreatmentSeat<Chair, MiniGameCtrl::kFracture> {};
+class Ek_GameDesk : public TreatmentSeat<Vessel, MiniGameCtrl::kFeeding> {};
+
+REGISTER(Yc_GameChair);
+REGISTER(Jz_GameBed);
+REGISTER(Wk_GameChair);
+REGISTER(Wg_GameBed);
+REGISTER(Bf_GameChair);
+REGISTER(Ek_GameDesk);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "minigames/tray_game.h"
+
+/// The dentist's game: brush, hook, grinder, and a spray of the child's own choice.
+class Yc_Game : public TrayGame {
+public:
+    static constexpr int kStoneCount = 4;
+
+    Yc_Game() : TrayGame("牙科小游戏进入", "牙科小游戏退出") {}
+
+    void Describe(Fields& fields) override;
+    void Start() override { Offer(YaShua, kFirstOfferSeconds); }
+
+    // Each fades a stain by `value` and gives the alpha that is left.
+    float YellowHide(float value) { return FadeStain(yellow, value, YaGou); }
+    float Green2Hide(float value) { return FadeStain(green2, value, ShaLun); }
+    float GreenHide(float value) { return FadeStain(green, value, {}); }
+    /// Gives the number of stones removed so far.
+    int StoneHide(Ref<Object> stone);
+
+    /// Only the sprayer of this name can be touched from now on.
+    void CloseTuoPanChildBox(const std::string& name) const;
+    /// Fresh breath of this sprayer's flavour floats up, and the game is won.
+    void ShowFlavour(const std::string& name);
+
+private:
+    float FadeStain(Ref<SpriteRenderer> stain, float value, Ref<Object> nextTool);
+
+    Ref<Object> YaShua, YaGou, ShaLun, TuoPan;
+    Ref<SpriteRenderer> yellow, green2, green;
+    int stoneCount = 0;
+};

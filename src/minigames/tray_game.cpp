@@ -1,0 +1,67 @@
+#include "minigames/tray_game.h"
+
+namespace {
+
+constexpr float kTrayOutX = 21.5553f, kTrayOutSeconds = 0.5f;
+
+}  // namespace
+
+void TrayGame::ResumeHand() {
+    slide_.Kill();
+    slide_ = MoveLocalX(hand, kTrayOutX, kTrayOutSeconds);
+}
+
+void TrayGame::Offer(Ref<Object> tool, float seconds, float trayX) {
+    tool->SetActive(true);
+    slide_.Kill();
+    slide_ = MoveLocalX(hand, trayX, seconds).OnComplete(this, [tool] { tool->Get<Collider>()->SetEnabled(true); });
+}
+
+Tween TrayGame::RemovePiece(Ref<Object> piece) {
+    piece->Get<Collider>()->SetEnabled(false);
+    return Fade(piece, 0, kVanishSeconds);
+}
+
+void TrayTool::Describe(Fields& fields) {
+    GameTool::Describe(fields);
+    FIELDS(whileHeld);
+}
+
+void TrayTool::PickUp() {
+    // Only a tool that leaves the tray sends it away: by a later touch the tray may be bringing the next one.
+    const Ref<TrayGame> game = TheGame<TrayGame>();
+    if (Parent() != game->object) {
+        MoveToGameRoot();
+        game->ResumeHand();
+    }
+    SetActive(whileHeld, true);
+    sourceItem = LoopSound(heldSound_);
+}
+
+void TrayTool::PutDown() {
+    SetActive(whileHeld, false);
+    sourceItem.Stop();
+}
+
+void TrayTool::Work() {
+    if (compound) return;
+    const Ref<Object> target = TargetAt(object, [this](const std::string& name) { return IsTarget(name); });
+    if (!target) return;
+
+    compound = true;
+    After(guardSeconds_, [this, done = Step(target)] {
+        compound = done;
+        AfterStep(done);
+    });
+}
+
+void TrayTool::AfterStep(bool done) {
+    if (!done) return;
+    PlaySound(SoundType::setpEffectSound);
+    PutAway();
+}
+
+void TrayTool::PutAway() {
+    LetGo();
+    object->SetActive(false);
+}
