@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.h"
 #include "interaction/chara_vessel.h"
 #include "interaction/miniatures.h"
+#include "minigames/host.h"
 
 REGISTER(CastMember, .role = Role::Base);
 
@@ -41,6 +42,7 @@ void CastMember::Awake() {
     const Ref<MyEvent> events = MyEvent::Instance();
     events->LoadSceneDone.Add(this, &CastMember::OnRoomShown);
     events->startLoadingScene.Add(this, &CastMember::DropDown_Force);
+    MiniGameCtrl::Instance()->ShowInit.Add(this, &CastMember::DropDown_Force);
     events->GetMyData.Add(this, &CastMember::MyDataEvent);
 }
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "characters/tray/tray.h"
 #include "core/app/loading.h"
 #include "core/camera/move_cam.h"
 #include "core/game_object_pool.h"
-#include "core/interface/game_ui.h"
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
@@ -20,7 +20,7 @@ REGISTER(MiniGameCtrl);
 namespace {
 
 constexpr int kGameCount = MiniGameCtrl::kFeeding + 1;
-constexpr float kOpenSeconds = 0.6f;
+constexpr float kOpenSeconds = 0.6f, kCloseTraySeconds = 0.5f, kCloseTrayDelay = 0.1f;
 constexpr float kStarsSeconds = 1, kForgetSeconds = 5;
 constexpr float kPulseScale = 1.3f, kPulseSeconds = 1;
 
@@ -33,14 +33,10 @@ constexpr std::array<HandPath, 4> kHandPaths{{{{15.06f, -5.73f}, {7.23f, -5.73f}
                                               {{-16.72f, -1.41f}, {-9.56f, -1.41f}, 1.9f},
                                               {{-16.04f, -5.69f}, {-7.81f, -5.69f}, 1.75f}}};
 
-void Uncover(const std::vector<Ref<Object>>& covered) {
-    for (const Ref<Object>& each : covered) SetActive(each, true);
-}
-
 }  // namespace
 
 void MiniGameCtrl::Describe(Fields& fields) {
-    FIELDS(minigames, child0, canvas, back, DoneSp, win, Success, hand);
+    FIELDS(minigames, child0, canvas, back, DoneSp, win, Success, hand, roomInterface);
 }
 
 void MiniGameCtrl::Check(Problems& problems) const {
@@ -77,6 +73,7 @@ void MiniGameCtrl::CreatPrefab(int gameIndex, std::string CharaName) {
     if (!CanOpen()) return;
     state_ = State::Opening;
     GameIndex = gameIndex;
+    if (const Ref<BanShi> tray = BanShi::Existing()) tray->CloseBanShi(kCloseTraySeconds, kCloseTrayDelay);
     pending_ = After(kOpenSeconds, [this, CharaName] { Open(CharaName); });
 }
 
@@ -87,17 +84,18 @@ void MiniGameCtrl::Open(const std::string& charaName) {
     if (!charaName.empty()) target->Get<TreatmentGame>()->SetCharaName(charaName);
     child0->SetActive(true);
 
-    const Ref<MyGlobal> global = MyGlobal::Instance();
-    Cover(global->ActiveScene_Tf(), coveredRoom_);
-    Cover(GameUI::Instance()->object, coveredInterface_);
-    Cover(global->UiCanvasMy, coveredInterface_);
-    MoveCam::Instance()->SetCanUse(false);
+    ShowRoom(false);
+    ShowRoomInterface(false);
 }
 
-void MiniGameCtrl::Cover(Ref<Object> covered, std::vector<Ref<Object>>& list) {
-    if (!covered || !covered->IsActive()) return;
-    covered->SetActive(false);
-    list.push_back(covered);
+void MiniGameCtrl::ShowRoom(bool shown) {
+    MyGlobal::Instance()->ActiveScene_Tf()->SetActive(shown);
+    if (const Ref<BanShi> tray = BanShi::Existing()) tray->object->SetActive(shown);
+}
+
+void MiniGameCtrl::ShowRoomInterface(bool shown) const {
+    for (const Ref<Object>& each : roomInterface) each->SetActive(shown);
+    MoveCam::Instance()->SetCanUse(shown);
 }
 
 void MiniGameCtrl::CancelOpening() {
@@ -160,10 +158,8 @@ void MiniGameCtrl::BackScene(bool isMain) {
     std::exchange(target, {})->Destroy();
     state_ = State::Idle;
 
-    if (!isMain) Uncover(coveredRoom_);
-    coveredRoom_.clear();
-    Uncover(std::exchange(coveredInterface_, {}));
-    MoveCam::Instance()->SetCanUse(true);
+    if (!isMain) ShowRoom(true);
+    ShowRoomInterface(true);
 }
 
 void MiniGameCtrl::ClearCompletions() {

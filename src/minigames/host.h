@@ -41,7 +41,10 @@ private:
 
     void Open(const std::string& charaName);
     void CancelOpening();
-    void Cover(Ref<Object> covered, std::vector<Ref<Object>>& list);
+    /// With the tray.
+    static void ShowRoom(bool shown);
+    /// With the scrolling.
+    void ShowRoomInterface(bool shown) const;
     Routine Celebrate();
     void ResumeSuccess();
     void Leave();
@@ -54,12 +57,12 @@ private:
     Ref<Object> win, Success;
     /// The applauding hands, each with a "Star".
     std::vector<Ref<Object>> hand;
+    /// The panels and buttons that make way for a game.
+    std::vector<Ref<Object>> roomInterface;
 
     State state_ = State::Idle;
     Ref<Object> target;
     Tween btnTween;
     /// The pending opening, or the celebration.
     RoutineHandle pending_;
-    /// What the open game has hidden.
-    std::vector<Ref<Object>> coveredRoom_, coveredInterface_;
 };
