@@ -3,7 +3,6 @@
 #include <array>
 
 #include "characters/tray/tray.h"
-#include "core/app/loading.h"
 #include "core/camera/move_cam.h"
 #include "core/game_object_pool.h"
 #include "core/my_event.h"
@@ -50,17 +49,14 @@ void MiniGameCtrl::Start() {
     ReturnSp = back->Get<UiImage>()->sprite;
     back->onClick.Add(this, &MiniGameCtrl::Leave);
     ShowGame.Add(this, &MiniGameCtrl::CreatPrefab);
-    MyEvent::Instance()->startLoadingScene.Add(this, &MiniGameCtrl::CancelOpening);
+    MyEvent::Instance()->startLoadingScene.Add(this, &MiniGameCtrl::OnRoomSwitch);
+    MyEvent::Instance()->LoadSceneDone.Add(this, [this] { After(NextFrame(), [this] { betweenRooms_ = false; }); });
     ResumeSuccess();
 }
 
 void MiniGameCtrl::LateUpdate() {
     // The camera may still be gliding when a game opens.
     if (target) object->SetXY(Camera::Main()->object->XY());
-}
-
-bool MiniGameCtrl::CanOpen() const {
-    return state_ == State::Idle && !Loading::IsShowing();
 }
 
 Event<>& MiniGameCtrl::CompletionOf(int gameIndex) {
@@ -98,7 +94,8 @@ void MiniGameCtrl::ShowRoomInterface(bool shown) const {
     MoveCam::Instance()->SetCanUse(shown);
 }
 
-void MiniGameCtrl::CancelOpening() {
+void MiniGameCtrl::OnRoomSwitch() {
+    betweenRooms_ = true;
     if (state_ != State::Opening) return;
     pending_.Stop();
     ClearCompletions();

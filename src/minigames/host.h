@@ -27,7 +27,7 @@ public:
     void LateUpdate() override;
 
     /// While false, requests for a game are ignored.
-    bool CanOpen() const;
+    bool CanOpen() const { return state_ == State::Idle && !betweenRooms_; }
     Event<>& CompletionOf(int gameIndex);
 
     void CreatPrefab(int gameIndex, std::string CharaName);
@@ -40,7 +40,7 @@ private:
     enum class State { Idle, Opening, Playing, Won, Leaving };
 
     void Open(const std::string& charaName);
-    void CancelOpening();
+    void OnRoomSwitch();
     /// With the tray.
     static void ShowRoom(bool shown);
     /// With the scrolling.
@@ -61,6 +61,8 @@ private:
     std::vector<Ref<Object>> roomInterface;
 
     State state_ = State::Idle;
+    /// Until those who were left on the next room's seats are back on them.
+    bool betweenRooms_ = false;
     Ref<Object> target;
     Tween btnTween;
     /// The pending opening, or the celebration.

@@ -102,7 +102,10 @@ TEST_F(Summoning, ArrivingForANeedPansToTheTreatmentPlaceAndBringsThePatient) {
     Enter("MiniWorld");
     MyConst::Get().needCharaName = "Mao";
     Enter("MagicStation");
-    Wait(3);
+    // The patient lands in the dentist's chair, which opens its game.
+    WaitFor("Yc_Game", 3);
+    Tap("Layer/Interface/Back");
+    Wait(1);
     const float furthest = MyGlobal::Instance()->rightDownRange->XY().x - Camera::Main()->View().Width() / 2;
     EXPECT_NEAR(MainCameraObject()->XY().x, std::min(16.9f, furthest), 0.01);
     EXPECT_FALSE(Find<Character>("Mao")->IsInTray());

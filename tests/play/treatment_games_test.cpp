@@ -1,0 +1,268 @@
+#include "characters/character.h"
+#include "core/camera/move_cam.h"
+#include "core/sound/audio_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/ui.h"
+#include "interaction/tap_target.h"
+#include "minigames/host.h"
+#include "play/play_test.h"
+
+namespace {
+
+/// One thing that the child does: holds a tool over each target in turn, or taps it when there is none.
+struct Action {
+    std::string tool;
+    std::vector<std::string> targets = {};
+    float secondsOnEach = 0.4f;
+};
+
+struct Game {
+    std::string name, balloon, room, seat;
+    std::vector<Action> actions;
+};
+
+const std::vector<Game> kGames = {
+    {"Yc_Game",
+     "Balloon1",
+     "MagicStation",
+     "DentistChair",
+     {{"YaShua", {"yellow"}, 5},
+      {"YaGou", {"green2"}, 3},
+      {"ShaLun", {"stone3", "stone1", "stone4", "stone2"}},
+      {"TuoPan/caomeiEffect", {"green"}, 4}}},
+    {"Jz_Game",
+     "Balloon2",
+     "HugeWorld",
+     "Stretcher",
+     {{"bingkuai", {"zhong"}, 3}, {"penwu", {"zhong"}, 2}, {"yaogao"}, {"beng", {"bengdai"}}}},
+    {"Wk_Game",
+     "Balloon3",
+     "MagicShop",
+     "SurgeryChair",
+     {{"niezi", {"shuzhi", "shuye1", "shuye2", "shuye3"}},
+      {"mianqian", {"wuzi", "wuzi2", "wuzi3", "wuzi4"}},
+      {"jiguang", {"ganpi3", "ganpi", "ganpi2"}}}},
+    {"Wg_Game",
+     "Balloon4",
+     "WuGuan",
+     "EarCouch",
+     {{"mianqian", {"ErGou1", "ErGou2", "ErGou3", "ErGou4"}},
+      {"yaoshui", {"Zhong"}, 4},
+      {"Chong1"},
+      {"Chong2"},
+      {"Chong3"},
+      {"Chong4"},
+      {"Chong5"},
+      {"yaogao", {"Zhong"}, 5}}},
+    {"Gz_Game",
+     "Balloon5",
+     "DarkMagic",
+     "FractureChair",
+     {{"niezi", {"Take", "guzhe_02", "Take", "guzhe_02", "Take", "guzhe_02", "Take", "guzhe_02"}},
+      {"niezi", {"Take", "Put", "Take", "Put"}},
+      {"bengdai", {"BDPut"}},
+      {"HeartPlace"},
+      {"StarPlace"}}},
+    {"Zg_Game",
+     "Balloon6",
+     "MiniWorld",
+     "FeedingDesk",
+     {{"baobao"},
+      {"gaizi"},
+      {"Kettle", {"naiping"}},
+      {"Shaozi", {"naiping"}},
+      {"Shaozi", {"naiping"}},
+      {"Shaozi", {"naiping"}},
+      {"gaizi", {"naiping"}},
+      {"naiping"},
+      {"weinai", {"baobao"}}}},
+};
+
+const std::string kBack = "Layer/Interface/Back";
+
+class TreatmentGames : public PlayTest {
+protected:
+    void OpenFromMap(const Game& game) {
+        Reveal(game.balloon);
+        Tap(game.balloon);
+        WaitFor(game.name);
+    }
+
+    void OpenFromSeat(const Game& game) {
+        Enter(game.room);
+        Reveal(game.seat);
+        if (game.seat == "FeedingDesk") {
+            Carry("bao1", game.seat);
+        } else {
+            Bring("Mao", game.seat);
+        }
+        WaitFor(game.name, 2);
+    }
+
+    bool IsReady(const std::string& name) {
+        if (!IsShown(name) || !IsInView(name) || !Find(name)->Get<Collider>()->IsEnabled()) return false;
+        const Ref<TouchItem> tool = Find(name)->Get<TouchItem>();
+        return tool ? tool->canTouch : Find(name)->Get<MyCollButton>()->canClick;
+    }
+
+    /// Waits until the thing has arrived and can be touched.
+    Ref<Object> Await(const std::string& name) {
+        WaitUntil([&] { return IsReady(name); });
+        Wait(1);
+        return Find(name);
+    }
+
+    /// A target in view that is still to be treated. The ear's sore spots differ in how their names begin.
+    Ref<Collider> Untreated(const std::string& target) {
+        for (const Ref<Collider>& each : Find("MiniGames/Canvas")->GetAllInChildren<Collider>()) {
+            const bool isMeant = each->Name() == target || (target == "Zhong" && each->Name().ends_with(target));
+            if (isMeant && each->IsEnabled() && IsInView(each)) return each;
+        }
+        return {};
+    }
+
+    /// A fidget first taps each tool, and then drops it in a corner.
+    void Do(const Action& action, bool fidget = false) {
+        const Ref<Object> tool = Await(action.tool);
+        if (action.targets.empty()) {
+            Tap(tool);
+            return;
+        }
+        if (fidget) {
+            Tap(tool);
+            Wait(0.6f);
+            Drag(tool, Camera::Main()->View().At({0.995f, 0.005f}), 0.1f);
+            Wait(0.6f);
+        }
+        Down(tool);
+        for (const std::string& target : action.targets) {
+            // The tool may have met it already on the way to another.
+            if (!Within(3, [&] { return bool(Untreated(target)); })) continue;
+            Move(Untreated(target), 0.05f);
+            Wait(action.secondsOnEach);
+        }
+        Up();
+    }
+
+    void Win(const Game& game, bool fidget = false) {
+        for (const Action& action : game.actions) Do(action, fidget);
+        WaitFor("MiniGames/Success", 8);
+    }
+
+    static bool IsAnySoundLooping() {
+        for (const Ref<AudioSourceItem>& item : AudioManager::Instance()->SourceItems) {
+            const Ref<AudioSource> source = item->audioSource;
+            if (source->loop && source->IsPlaying()) return true;
+        }
+        return false;
+    }
+
+    void GoBack(const Game& game) {
+        Tap(kBack);
+        WaitUntil([&] { return !IsShown(game.name); });
+    }
+};
+
+class EachTreatmentGame : public TreatmentGames, public testing::WithParamInterface<Game> {};
+
+void PrintTo(const Game& game, std::ostream* out) {
+    *out << game.name;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Six, EachTreatmentGame, testing::ValuesIn(kGames), testing::PrintToStringParamName());
+
+TEST_P(EachTreatmentGame, AFidgetWinsItFromTheMap) {
+    Enter("SelectRoom");
+    OpenFromMap(GetParam());
+    EXPECT_FALSE(IsShown("SelectRoom"));
+    Win(GetParam(), true);
+    GoBack(GetParam());
+    EXPECT_TRUE(IsShown("SelectRoom"));
+    EXPECT_TRUE(Heard(SoundType::guzhang));
+}
+
+TEST_P(EachTreatmentGame, IsWonFromItsSeat) {
+    OpenFromSeat(GetParam());
+    EXPECT_FALSE(IsShown("BanShi"));
+    EXPECT_FALSE(IsShown("BackBtn"));
+    Win(GetParam());
+    GoBack(GetParam());
+    EXPECT_TRUE(IsInView(GetParam().seat));
+}
+
+TEST_P(EachTreatmentGame, BackWithAnyToolInHandLeavesNothingBehind) {
+    const Game& game = GetParam();
+    OpenFromSeat(game);
+    const int index = MiniGameCtrl::Instance()->GameIndex;
+    for (size_t done = 0; done < game.actions.size(); ++done) {
+        SCOPED_TRACE(game.actions[done].tool);
+        for (size_t i = 0; i < done; ++i) Do(game.actions[i]);
+        Down(Await(game.actions[done].tool));
+        Wait(0.1f);
+        GoBack(game);
+        Up();
+        Wait(6);
+
+        EXPECT_FALSE(Heard(SoundType::guzhang));
+        EXPECT_FALSE(IsAnySoundLooping());
+        EXPECT_TRUE(IsShown(game.room) && IsShown("BanShi") && IsShown("BackBtn") && MoveCam::Instance()->canUse);
+        MiniGameCtrl::Instance()->ShowGame(index, "Special_WaiXingRen");
+    }
+}
+
+TEST_F(TreatmentGames, ALateWinDoesNotReachTheNextGame) {
+    const Game& leg = kGames[MiniGameCtrl::kLeg];
+    Enter("SelectRoom");
+    OpenFromMap(leg);
+    for (const Action& action : leg.actions) Do(action);
+    GoBack(leg);
+    OpenFromMap(leg);
+    Wait(3);
+    EXPECT_FALSE(Heard(SoundType::guzhang));
+
+    Win(leg);
+    GoBack(leg);
+    OpenFromMap(kGames[MiniGameCtrl::kArm]);
+    Wait(6);
+    EXPECT_EQ(MiniGameCtrl::Instance()->GameIndex, MiniGameCtrl::kArm);
+    EXPECT_FALSE(IsShown("MiniGames/Success"));
+}
+
+TEST_F(TreatmentGames, OnlyTheFirstRequestCountsAndARoomSwitchCancelsIt) {
+    Enter("SelectRoom");
+    Reveal("Balloon1");
+    Tap("Balloon1");
+    Tap("Balloon2");
+    Wait(2);
+    EXPECT_EQ(Find("MiniGames/Canvas")->ChildCount(), 1);
+    GoBack(kGames[MiniGameCtrl::kTeeth]);
+
+    Tap("Balloon2");
+    Enter("MagicShop");
+    EXPECT_FALSE(IsShown("Jz_Game"));
+    EXPECT_TRUE(MiniGameCtrl::Instance()->CanOpen());
+}
+
+TEST_F(TreatmentGames, TheOintmentAnswersOnlyItsFirstTouch) {
+    const Game& leg = kGames[MiniGameCtrl::kLeg];
+    Enter("SelectRoom");
+    OpenFromMap(leg);
+    for (int i = 0; i < 3; ++i) Do(leg.actions[i]);
+    Wait(1.5f);
+    Tap(Find("yaogao")->ToWorld(Vec2(0, -1)));
+    Do(leg.actions.back());
+    Wait(8);
+    EXPECT_FALSE(IsShown("beng"));
+}
+
+TEST_F(TreatmentGames, APatientLeftOnASeatDoesNotStartItsGameAgain) {
+    const Game& arm = kGames[MiniGameCtrl::kArm];
+    OpenFromSeat(arm);
+    GoBack(arm);
+    Enter("SelectRoom");
+    Enter(arm.room);
+    Wait(3);
+    EXPECT_FALSE(IsShown(arm.name));
+}
