@@ -8,6 +8,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
+#include "hospital/care/need.h"
 #include "minigames/host.h"
 
 REGISTER(Character);
@@ -35,6 +36,7 @@ void Character::Awake() {
     RLeg_Tf = Child("RLeg");
     face_spine = Child("Head/SpineHead")->Get<Rig>();
     banshiChair = Child("Sit_Banshi");
+    curCharaNeed = Child("CharaNeed")->Get<CharaNeed>();
 
     setClothes = Get<SetClothes>();
     setClothes->undressClothes.Add(setClothes, &SetClothes::ClearPieces);

@@ -3,6 +3,7 @@
 #include "characters/cast_member.h"
 
 class CharaHandVessel;
+class CharaNeed;
 class Rig;
 class SetClothes;
 
@@ -18,6 +19,7 @@ public:
     Tween lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween;
     Ref<Rig> face_spine;
     Ref<SetClothes> setClothes;
+    Ref<CharaNeed> curCharaNeed;
     /// The mouth piece that it wears in place of its own mouth.
     Ref<Object> JiaYa;
     /// Its head and what it holds are drawn black.
@@ -90,11 +92,9 @@ private:
     void TurnLegs(float left, float right, float seconds);
     void CountShake(float stepX);
 
-    CharacterFace RestingFace() const;
     void ShowMouthPiece();
     void InterruptMouthPiece(CharacterFace face);
 
-    Ref<Object> GhostButton() const;
     void HideBody();
     void AfterSleep();
 

@@ -2,6 +2,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "engine/rig/rig.h"
+#include "hospital/care/need.h"
 
 using enum CharacterFace;
 
@@ -33,10 +34,6 @@ bool Character::IsAbsorbed() const {
     return GetNowFace() == shui || GetNowFace() == huazhuang;
 }
 
-CharacterFace Character::RestingFace() const {
-    return moren;
-}
-
 float Character::ChangeFace(CharacterFace face, bool loop) {
     if (!canChangeFace) return 0;
     if (face == outu || face == outu2) isBoy ? BoyYue() : GirlYue();
@@ -48,7 +45,7 @@ float Character::ChangeFace(CharacterFace face, bool loop) {
     } else if (JiaYa) {
         InterruptMouthPiece(face);
     } else if (face == moren) {
-        const CharacterFace resting = RestingFace();
+        const CharacterFace resting = curCharaNeed->DefaultFace;
         face_spine->Queue(EnumName(resting), resting == moren ? RestDelay() : 0).Times(0);
     } else {
         ChangeFaceAtOnce(face, loop);

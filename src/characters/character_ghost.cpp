@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
+#include "hospital/care/need.h"
 #include "interaction/vessel.h"
 
 namespace {
@@ -14,17 +15,13 @@ constexpr Vec2 kSparkleOffset{0, 2};
 
 }  // namespace
 
-Ref<Object> Character::GhostButton() const {
-    return Child("CharaNeed")->Child(1);
-}
-
 void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool) {
     if (!IsGhost()) CastMember::PutInScene(targetPosW, target, true);
 }
 
 void Character::HideBody() {
     for (const Ref<Object>& part : Children()) {
-        if (!part->IsActive() || part == banshiChair || part->name == "CharaNeed") continue;
+        if (!part->IsActive() || part == banshiChair || part == curCharaNeed->object) continue;
         hiddenAsGhost_.push_back(part);
         part->SetActive(false);
     }
@@ -51,7 +48,7 @@ void Character::ChangeYouLing() {
     ResetLimbsRotate();
     canTouch = false;
     HideBody();
-    GhostButton()->SetActive(true);
+    curCharaNeed->YouLing->SetActive(true);
     object->SetLocalAngle(0);
     Spawn(MyGlobal::SmokeChara_Effect(), object->Position(), object);
     After(kSettleSeconds, [this] {
@@ -82,7 +79,8 @@ void Character::ChangeFuHuo() {
         if (part && part->Parent() == object) part->SetActive(true);
     }
     Spawn(MyGlobal::BuLing(), {object->XY() + kSparkleOffset, 0}, object);
-    GhostButton()->SetActive(false);
+    curCharaNeed->YouLing->SetActive(false);
+    curCharaNeed->ResumeNeedState(CharaNeed::kNone);
     this_Coll2D()->SetEnabled(true);
     canTouch = true;
     SetBodyVesselCanUse(true);

@@ -1,6 +1,7 @@
 #include "characters/special_character.h"
 
 #include "engine/rig/rig.h"
+#include "hospital/care/special_need.h"
 
 REGISTER(Character_Spine);
 REGISTER(Character_DB);
@@ -24,6 +25,7 @@ void Character_Spine::Check(Problems& problems) const {
 void Character_Spine::Awake() {
     CastMember::Awake();
     face_spine = GetInChildren<Rig>(Hidden::Include);
+    CurSpecialNeed = GetInChildren<SpecialNeed>();
 }
 
 void Character_Spine::MouseDown() {

@@ -2,6 +2,7 @@
 #include "characters/tray/tray.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
+#include "hospital/care/need.h"
 #include "services/analytics/my_flurry.h"
 
 namespace {
@@ -28,7 +29,7 @@ void BanShi::SpawnSickChara(CharaNameEnum nameEnum) {
         if (!patient) return;
         MyFlurry::LogEvent("生病的人数");
         patient->SetState(CharaState::sick);
-        patient->Child("CharaNeed/Show")->SetActive(true);
+        patient->curCharaNeed->ShowObj->SetActive(true);
     });
 }
 

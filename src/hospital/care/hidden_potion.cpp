@@ -1,0 +1,98 @@
+#include "hospital/care/hidden_potion.h"
+
+#include "behaviours/flying_star.h"
+#include "characters/tray/tray.h"
+#include "core/game_object_pool.h"
+#include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/sound.h"
+#include "engine/content/require_fields.h"
+#include "interaction/vessel.h"
+#include "services/analytics/my_flurry.h"
+
+REGISTER(FuHuoYaoInScene);
+
+namespace {
+
+constexpr Vec3 kJustInFront{0, 0, -0.01f};
+constexpr int kAboveRoom = 2001;
+constexpr float kShownOffScale = 1.7f, kGrowSeconds = 0.4f, kShowOffSeconds = 1;
+constexpr float kTrailLingerSeconds = 3;
+
+}  // namespace
+
+void FuHuoYaoInScene::Describe(Fields& fields) {
+    TouchItem::Describe(fields);
+    FIELDS(sceneNameType, parentVessel, canCollect, sceneLToyHintObj);
+}
+
+void FuHuoYaoInScene::Check(Problems& problems) const {
+    REQUIRE_FIELDS(sceneLToyHintObj);
+    problems.RequireComponent<SpriteRenderer>();
+    problems.RequireComponent<Collider>();
+}
+
+void FuHuoYaoInScene::Start() {
+    const bool found = Record().FuHuoItemFind[sceneNameType];
+    if (parentVessel) parentVessel->SetVesselCanUse(found);
+    if (found) return object->SetActive(false);
+
+    canMove = false;
+    MyOnTouchDown.Add(this, &FuHuoYaoInScene::TMouseDown);
+    SetCanDrag(canTouch);
+}
+
+void FuHuoYaoInScene::SetCanDrag(bool canDrag) {
+    canTouch = canDrag;
+    if (!canDrag) {
+        SetActive(std::exchange(hintObj, {}), false);
+    } else if (!hintObj) {
+        CreateHintObj();
+    }
+}
+
+void FuHuoYaoInScene::CreateHintObj() {
+    hintObj = Spawn(sceneLToyHintObj, Middle() + kJustInFront, object);
+    hintObj->SetLocalScale(1);
+    hintObj->Get<SortingGroup>()->order = Get<Renderer>()->order;
+    hintObj->GetInChildren<Particles>()->SimulateIn(Parent());
+}
+
+Vec3 FuHuoYaoInScene::Middle() const {
+    return {Get<Renderer>()->Bounds().Center(), object->Position().z};
+}
+
+void FuHuoYaoInScene::TMouseDown() {
+    if (!canCollect) return;
+    MyFlurry::LogEvent("收集复活药水的次数");
+    PlaySound(SoundType::collectLtool);
+    SetCanDrag(false);
+
+    ++Record().FuHuoPotion;
+    Record().FuHuoItemFind[sceneNameType] = true;
+    SaveRecord();
+    if (parentVessel) parentVessel->SetVesselCanUse(true);
+    RunEvenHidden(FlyToTray());
+}
+
+Routine FuHuoYaoInScene::FlyToTray() {
+    const Ref<Object> holder =
+        Object::Create(EnumName(sceneNameType) + "FuHuoYao", MyGlobal::Instance()->ActiveScene_Tf());
+    holder->SetPosition(Middle());
+    holder->Add<SortingGroup>()->order = kAboveRoom;
+    object->SetParent(holder);
+    Get<Renderer>()->order = kAboveRoom;
+
+    const Ref<Object> glory = Spawn(MyGlobal::ShowSpecial_Effect(), holder->Position(), holder);
+    Scale(holder, kShownOffScale, kGrowSeconds);
+    co_await Seconds(kShowOffSeconds);
+
+    SetActive(glory, false);
+    const Ref<Object> trail = Spawn(Template::Load("Effect/StarMove"), holder->Position(), holder);
+    const Ref<Move_Star> flight = holder->Add<Move_Star>();
+    flight->target_Tf = BanShi::Instance()->Child("CollectPoint");
+    flight->onMoveFinished.Add(this, [holder, trail] {
+        GameObjectPool::Instance()->MyDestory(trail, kTrailLingerSeconds);
+        holder->SetActive(false);
+    });
+}
