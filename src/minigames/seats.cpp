@@ -17,6 +17,11 @@ public:
         this->onChildAdded.Add(this, &TreatmentSeat::Treat);
     }
 
+    /// A chair would take a toy too, and open the game for it.
+    bool CanInVessel(Ref<Goods> inGoods) override {
+        return (game == MiniGameCtrl::kFeeding || inGoods->Get<IChara>()) && Seat::CanInVessel(inGoods);
+    }
+
 private:
     void Treat(Ref<Goods> patient) {
         const Ref<MiniGameCtrl> host = MiniGameCtrl::Instance();

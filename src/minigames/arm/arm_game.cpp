@@ -26,7 +26,7 @@ Wk_Game::Arm Wk_Game::PatientsArm() const {
 }
 
 Routine Wk_Game::ShowFirst() {
-    CurArm->sprite = ArmSprites.at(PatientsArm());
+    SetArmSprite();
     co_await MoveLocal(CurArm, kArmInView, kArmSeconds);
     tuopan->SetActive(true);
     Offer(niezi, kOfferSeconds, kFirstTrayX);
@@ -46,14 +46,14 @@ bool Wk_Game::TreeHide(Ref<Object> piece) {
     PlaySound(piece->name == "shuzhi" ? SoundType::baCi : SoundType::jiaZouLeaf);
     Remove(piece);
     if (++treeCount < kHedgePieces) return false;
-    Offer(mianqian);
+    ShowMianQian();
     return true;
 }
 
 bool Wk_Game::wuziHide(Ref<Object> piece) {
     Remove(piece);
     if (++wuziCount < kMudSpots) return false;
-    Offer(jiguang);
+    ShowJiGuang();
     return true;
 }
 

@@ -22,6 +22,9 @@ private:
     enum Arm { kPaw = 0, kHand = 2, kSnowman, kAlien, kArmCount };
 
     Routine ShowFirst();
+    void ShowMianQian() { Offer(mianqian); }
+    void ShowJiGuang() { Offer(jiguang); }
+    void SetArmSprite() const { CurArm->sprite = ArmSprites.at(PatientsArm()); }
     Arm PatientsArm() const;
     void Remove(Ref<Object> piece) const;
 

@@ -40,7 +40,7 @@ bool Wg_Game::ErGouHide(Ref<Object> wax) {
     RemovePiece(wax);
     ShowEffect(wax);
     if (++ErGouCount < ErGouCountTotal) return false;
-    Offer(yaoshui);
+    ShowYaoShui();
     return true;
 }
 
@@ -59,7 +59,7 @@ Routine Wg_Game::ShowChong() {
 
 void Wg_Game::SetChongCount(int val) {
     ChongCount += val;
-    if (ChongCount == ChongCountTotal) Offer(yaogao);
+    if (ChongCount == ChongCountTotal) ShowYaoGao();
 }
 
 bool Wg_Game::YaoGaoXiaoZhong(float value) {

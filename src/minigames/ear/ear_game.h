@@ -20,6 +20,8 @@ public:
 
 private:
     Routine ShowFirst();
+    void ShowYaoShui() { Offer(yaoshui); }
+    void ShowYaoGao() { Offer(yaogao); }
     Routine ShowChong();
     Ref<SpriteRenderer> PatientsSwelling() const;
 

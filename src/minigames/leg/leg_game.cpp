@@ -43,14 +43,14 @@ float Jz_Game::ShrinkBump(float value) {
 bool Jz_Game::ZhongScale(float value) {
     if (ShrinkBump(value) >= kCooledScale) return false;
     ShowEffect(bump_);
-    Offer(penwu);
+    ShowPenWu();
     return true;
 }
 
 bool Jz_Game::ZhongScaleDelete(float value) {
     if (ShrinkBump(value) >= 0) return false;
     ShowEffect(bump_);
-    Offer(yaogao);
+    ShowYaoGao();
     return true;
 }
 
@@ -59,7 +59,7 @@ void Jz_Game::RedScaleDelete() {
     ShowEffect(graze);
     graze->SetActive(false);
     PlaySound(SoundType::setpEffectSound);
-    Offer(bengdai);
+    ShowBengdai();
 }
 
 void Jz_Game::ShowLegBengDai() {

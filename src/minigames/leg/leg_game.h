@@ -19,6 +19,9 @@ public:
 
 private:
     Routine ShowFirst();
+    void ShowPenWu() { Offer(penwu); }
+    void ShowYaoGao() { Offer(yaogao); }
+    void ShowBengdai() { Offer(bengdai); }
     Ref<Object> PatientsLeg() const;
     float ShrinkBump(float value);
 

@@ -16,15 +16,15 @@ void Yc_Game::Describe(Fields& fields) {
     FIELDS(YaShua, YaGou, ShaLun, TuoPan, yellow, green2, green);
 }
 
-float Yc_Game::FadeStain(Ref<SpriteRenderer> stain, float value, Ref<Object> nextTool) {
+float Yc_Game::FadeStain(Ref<SpriteRenderer> stain, float value, void (Yc_Game::*whenGone)()) {
     const float alpha = std::max(stain->color.a - value, 0.f);
     const Tween fade = Fade(stain, alpha, kStepSeconds);
     if (alpha > 0) return alpha;
 
-    fade.OnComplete(this, [this, stain, nextTool] {
+    fade.OnComplete(this, [this, stain, whenGone] {
         ShowEffect(stain->object, kStainStarHeight);
         stain->Get<Collider>()->SetEnabled(false);
-        if (nextTool) Offer(nextTool);
+        if (whenGone) (this->*whenGone)();
     });
     return 0;
 }
@@ -32,7 +32,7 @@ float Yc_Game::FadeStain(Ref<SpriteRenderer> stain, float value, Ref<Object> nex
 int Yc_Game::StoneHide(Ref<Object> stone) {
     PlaySound(SoundType::setpEffectSound);
     RemovePiece(stone).OnComplete(this, [this, stone] { ShowEffect(stone); });
-    if (++stoneCount == kStoneCount) Offer(TuoPan);
+    if (++stoneCount == kStoneCount) ShowTuoPan();
     return stoneCount;
 }
 

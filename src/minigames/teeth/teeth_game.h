@@ -13,9 +13,9 @@ public:
     void Start() override { Offer(YaShua, kFirstOfferSeconds); }
 
     // Each fades a stain by `value` and gives the alpha that is left.
-    float YellowHide(float value) { return FadeStain(yellow, value, YaGou); }
-    float Green2Hide(float value) { return FadeStain(green2, value, ShaLun); }
-    float GreenHide(float value) { return FadeStain(green, value, {}); }
+    float YellowHide(float value) { return FadeStain(yellow, value, &Yc_Game::ShowYaGou); }
+    float Green2Hide(float value) { return FadeStain(green2, value, &Yc_Game::ShowShaLun); }
+    float GreenHide(float value) { return FadeStain(green, value, nullptr); }
     /// Gives the number of stones removed so far.
     int StoneHide(Ref<Object> stone);
 
@@ -25,7 +25,10 @@ public:
     void ShowFlavour(const std::string& name);
 
 private:
-    float FadeStain(Ref<SpriteRenderer> stain, float value, Ref<Object> nextTool);
+    float FadeStain(Ref<SpriteRenderer> stain, float value, void (Yc_Game::*whenGone)());
+    void ShowYaGou() { Offer(YaGou); }
+    void ShowShaLun() { Offer(ShaLun); }
+    void ShowTuoPan() { Offer(TuoPan); }
 
     Ref<Object> YaShua, YaGou, ShaLun, TuoPan;
     Ref<SpriteRenderer> yellow, green2, green;
