@@ -1,10 +1,19 @@
 #include "interaction/vessels/seats.h"
 
+#include "hospital/care/special_need.h"
 #include "minigames/host.h"
 
 namespace {
 
 constexpr float kUntouchableSeconds = 1;
+
+void CureOn(Event<>& win, Ref<Goods> patient) {
+    if (const auto need = patient->GetInChildren<CharaNeed>()) {
+        win.Add(need, &CharaNeed::ResumeNormalStarte);
+    } else if (const auto wish = patient->GetInChildren<SpecialNeed>()) {
+        win.Add(wish, &SpecialNeed::ResumeState);
+    }
+}
 
 }  // namespace
 
@@ -28,6 +37,7 @@ private:
         if (!host->CanOpen()) return;
         patient->canTouch = false;
         patient->After(kUntouchableSeconds, [patient] { patient->canTouch = true; });
+        CureOn(host->CompletionOf(game), patient);
         host->ShowGame(game, patient->Name());
     }
 };
