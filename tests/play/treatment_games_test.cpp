@@ -1,8 +1,10 @@
 #include "characters/character.h"
 #include "core/camera/move_cam.h"
+#include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/ui.h"
+#include "hospital/care/special_need.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
 #include "play/play_test.h"
@@ -88,13 +90,13 @@ protected:
         WaitFor(game.name);
     }
 
-    void OpenFromSeat(const Game& game) {
+    void OpenFromSeat(const Game& game, const std::string& patient = "Mao") {
         Enter(game.room);
         Reveal(game.seat);
         if (game.seat == "FeedingDesk") {
             Carry("bao1", game.seat);
         } else {
-            Bring("Mao", game.seat);
+            Bring(patient, game.seat);
         }
         WaitFor(game.name, 2);
     }
@@ -149,6 +151,8 @@ protected:
         WaitFor("MiniGames/Success", 8);
     }
 
+    std::vector<Ref<JiQiBall>> Balls() const { return Find("MyGlobal")->GetAllInChildren<JiQiBall>(); }
+
     static bool IsAnySoundLooping() {
         for (const Ref<AudioSourceItem>& item : AudioManager::Instance()->SourceItems) {
             const Ref<AudioSource> source = item->audioSource;
@@ -183,13 +187,23 @@ TEST_P(EachTreatmentGame, AFidgetWinsItFromTheMap) {
     EXPECT_TRUE(Heard(SoundType::guzhang));
 }
 
-TEST_P(EachTreatmentGame, IsWonFromItsSeat) {
+TEST_P(EachTreatmentGame, ItsWinCuresThePatientOnItsSeat) {
+    Record().AllCharaState[CharaNameEnum::Mao] = CharaState::sick;
     OpenFromSeat(GetParam());
     EXPECT_FALSE(IsShown("BanShi"));
     EXPECT_FALSE(IsShown("BackBtn"));
     Win(GetParam());
     GoBack(GetParam());
+    Wait(2);
     EXPECT_TRUE(IsInView(GetParam().seat));
+    if (GetParam().seat == "FeedingDesk") {
+        EXPECT_TRUE(Balls().empty());
+        return;
+    }
+    EXPECT_EQ(Find<Character>("Mao")->State(), CharaState::normal);
+    ASSERT_EQ(Count(Balls()), 1);
+    EXPECT_TRUE(IsInView(Balls()[0]));
+    EXPECT_LT(Balls()[0]->object->XY().y, Find(GetParam().seat)->XY().y);
 }
 
 TEST_P(EachTreatmentGame, BackWithAnyToolInHandLeavesNothingBehind) {
@@ -209,6 +223,25 @@ TEST_P(EachTreatmentGame, BackWithAnyToolInHandLeavesNothingBehind) {
         EXPECT_FALSE(IsAnySoundLooping());
         EXPECT_TRUE(IsShown(game.room) && IsShown("BanShi") && IsShown("BackBtn") && MoveCam::Instance()->canUse);
         MiniGameCtrl::Instance()->ShowGame(index, "Special_WaiXingRen");
+    }
+
+    // The cure that the seat had chained went with the first Back.
+    Win(game);
+    GoBack(game);
+    EXPECT_TRUE(Balls().empty());
+}
+
+TEST_F(TreatmentGames, AVisitorIsServedOnlyByTheGameItWishesFor) {
+    Enter("SelectRoom");
+    Record().SpecialCharaLock[CharaNameEnum::Special_XueRen] = true;
+    SaveRecord();
+    for (const MiniGameCtrl::Game played : {MiniGameCtrl::kLeg, MiniGameCtrl::kArm}) {
+        Restart();
+        OpenFromSeat(kGames[played], "Special_XueRen");
+        const Ref<SpecialNeed> wish = ObjectsCalled("Special_XueRen/SpecialNeed").at(0)->Get<SpecialNeed>();
+        wish->CurNeedId = CharaNeed::kSurgery;
+        Win(kGames[played]);
+        EXPECT_EQ(wish->CurNeedId == CharaNeed::kNone, played == MiniGameCtrl::kArm);
     }
 }
 
