@@ -1,9 +1,11 @@
 #include "characters/character.h"
 #include "core/camera/move_cam.h"
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/ui.h"
+#include "hospital/care/need_bubble.h"
 #include "hospital/care/special_need.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
@@ -298,4 +300,25 @@ TEST_F(TreatmentGames, APatientLeftOnASeatDoesNotStartItsGameAgain) {
     Enter(arm.room);
     Wait(3);
     EXPECT_FALSE(IsShown(arm.name));
+}
+
+TEST_F(TreatmentGames, ADepartmentBubbleTakesThePatientFromTheWardToItsSeat) {
+    for (const MiniGameCtrl::Game wanted : {MiniGameCtrl::kTeeth, MiniGameCtrl::kLeg, MiniGameCtrl::kArm}) {
+        const Game& game = kGames[wanted];
+        SCOPED_TRACE(game.name);
+        Enter("DarkMagic");
+        Bring("Mao", Camera::Main()->View().At({0.7f, 0.2f}));
+        MyConst::Get().CharaState = {CharaNeed::kDentistry + int(wanted)};
+        Find<Character>("Mao")->SetState(CharaState::sick);
+        Find<CharaNeed>("Mao")->ShowObj->SetActive(true);
+        Wait(2);
+
+        Tap(Find<SetNeed>("Mao"));
+        WaitFor(game.name, 10);
+        Wait(1);
+        GoBack(game);
+        EXPECT_TRUE(Find("Mao")->IsUnder(Find(game.seat)));
+        EXPECT_TRUE(IsInView(game.seat));
+        Find<CharaNeed>("Mao")->ResumeNeedState(CharaNeed::kNone);
+    }
 }
