@@ -98,7 +98,7 @@ void FishMove1::Start() {
     Toys::Start();
     MyOnTouchDown.Add(this, [this] {
         mouseDown = true;
-        lastTouchX_ = startTouchPos_W.x;
+        lastTouchPos_W = startTouchPos_W;
         pause_.Stop();
         StopSwim();
         scaleTween.Kill();
@@ -108,7 +108,7 @@ void FishMove1::Start() {
 
 void FishMove1::DragMove() {
     Toys::DragMove();
-    const float step = touchPos_W.x - std::exchange(lastTouchX_, touchPos_W.x);
+    const float step = touchPos_W.x - std::exchange(lastTouchPos_W, touchPos_W).x;
     if (std::abs(step) > kTurningStep) SwimDirection(step > 0);
 }
 

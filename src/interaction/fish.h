@@ -57,6 +57,6 @@ public:
     void MouseUp() override;
 
 private:
-    float lastTouchX_ = 0;
+    Vec3 lastTouchPos_W;
     RoutineHandle pause_;
 };

@@ -250,17 +250,14 @@ void Goods::Regrow() {
         KillTweens();
         return HitSth::RebuildAnim(this, {this, [this] { onRebuildFin(); }});
     }
-    HitSth::RebuildAnim_JustScale(this, {this, [this, home] {
-                                             onRebuildFin();
-                                             const bool goesHome =
-                                                 reToVesselType == RebuildToVesselEnum::startParVessel && home &&
-                                                 home->Mytitle != _MyTitleEnum::trash && home->CanInVessel(this);
-                                             if (goesHome) {
-                                                 home->InVessel(this);
-                                             } else {
-                                                 HitVessel();
-                                             }
-                                         }});
+    const auto land = [this, home] {
+        onRebuildFin();
+        const bool hasHome =
+            reToVesselType == RebuildToVesselEnum::startParVessel && home && home->Mytitle != _MyTitleEnum::trash;
+        if (hasHome && home->CanInVessel(this)) return home->InVessel(this);
+        HitVessel();
+    };
+    HitSth::RebuildAnim_JustScale(this, {this, land});
 }
 
 void Goods::KillTweens() {

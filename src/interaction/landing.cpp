@@ -3,6 +3,7 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/ui/rect_transform.h"
 #include "interaction/character_roles.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessel.h"
@@ -29,6 +30,12 @@ constexpr float kStraightenSeconds = 0.2f;
 constexpr float kRegrowHeight = 0.6f;
 constexpr float kGrowSeconds = 0.5f, kSettleSeconds = 0.3f;
 
+/// A character needs the width of its place in the tray. Any other item is still swollen from the drag.
+float LandingWidth(Ref<Goods> goods) {
+    if (goods->Get<IChara>()) return goods->Get<RectTransform>()->Size().x;
+    return goods->Bounds().Width() / MyConst::dragScale;
+}
+
 float LandingX(Ref<Goods> goods, Vec2 drop, Ref<Vessel> vessel, const std::vector<Vec2>& points) {
     auto [minX, maxX] = std::ranges::minmax(points | std::views::transform(&Vec2::x));
     if (vessel->getXType == InVesselXType::nearby) {
@@ -36,7 +43,7 @@ float LandingX(Ref<Goods> goods, Vec2 drop, Ref<Vessel> vessel, const std::vecto
         MyHelper::FindMinMaxX(MyHelper::pintoToPolygonMinDist(drop, points), points, left, right);
         if (left <= right) std::tie(minX, maxX) = std::pair(left, right);
     }
-    const float halfWidth = vessel->ObjInVessel ? goods->Bounds().Width() / 2 / MyConst::dragScale : 0;
+    const float halfWidth = vessel->ObjInVessel ? LandingWidth(goods) / 2 : 0;
     if (maxX - minX < 2 * halfWidth) return (minX + maxX) / 2;
     return Clamp(drop.x, minX + kEdge + halfWidth, maxX - halfWidth);
 }

@@ -32,11 +32,11 @@ void KuangChe::LetGo() {
 void KuangChe::SetPosition(Vec3 posW) {
     OnKuangCheMove();
     const Vec2 left = left_Tf->XY(), right = right_Tf->XY();
-    const Vec3 from = object->Position();
+    const Vec2 from = object->XY();
     const float x = Clamp(posW.x, left.x, right.x);
     const float y = moveType == MoveType::line ? Lerp(left.y, right.y, InverseLerp(left.x, right.x, x))
                                                : Clamp(posW.y, left.y, right.y);
-    object->SetPosition({x, y, freezeZ ? from.z : y});
+    object->SetPosition({x, y, freezeZ ? kDragZ : y});
 
     for (const Ref<Object>& wheel : {lWheel, rWheel}) {
         if (wheel) wheel->SetLocalAngle(wheel->LocalAngle() - (x - from.x) * wheelRotate);

@@ -13,7 +13,7 @@ public:
     MoveType moveType = MoveType::line;
     /// Degrees for each unit travelled.
     float wheelRotate = 0;
-    /// Keeps its depth, where otherwise z follows y.
+    /// Stays at the depth of a dragged item, in front of the room; otherwise z follows y.
     bool freezeZ = false;
     SoundType moveSound = SoundType::none;
 

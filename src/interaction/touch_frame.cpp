@@ -14,8 +14,8 @@ namespace {
 
 /// The share of the screen's width, at each side, in which a dragged item scrolls the room.
 constexpr float kScrollZone = 0.125f;
-/// How far a small finger slips, in world units, when it means to tap.
-constexpr float kTapWobble = 0.12f;
+/// In world units. The input has already forgiven a finger's wobble, so this only allows for rounding.
+constexpr float kStill = 1e-5f;
 
 Vec2 WorldPoint(const Touch& touch) {
     return SceneProperty::Instance()->MainCam()->ScreenToWorld(touch.position);
@@ -79,6 +79,8 @@ void TouchFrame::ReleaseOrphans() {
     for (const Ref<TouchItem>& item : std::vector(pressedTouchItems)) {
         if (item->FingerID < 0 || !IsLost(item->FingerID)) continue;
         fingerCount = std::max(fingerCount - 1, 0);
+        // A finger that was taken away has not tapped.
+        item->strayed_ = true;
         Release(item);
     }
     const Ref<MoveCam> camera = MoveCam::Instance();
@@ -120,9 +122,8 @@ void TouchFrame::TouchMove(const Touch& touch) {
         item->touchPos_W = {WorldPoint(touch), item->object->Position().z};
 
         // On the screen as well as in the world: a room that scrolls with the finger keeps the same spot under it.
-        const float pixelsPerUnit = SceneProperty::Instance()->MainCam()->PixelsPerUnit();
-        item->strayed_ |= Distance(item->touchPos, item->downPixel_) > kTapWobble * pixelsPerUnit ||
-                          Distance(item->touchPos_W.xy(), item->startTouchPos_W.xy()) > kTapWobble;
+        item->strayed_ |=
+            item->touchPos != item->downPixel_ || Distance(item->touchPos_W.xy(), item->startTouchPos_W.xy()) > kStill;
 
         if (item->touchOn) {
             // A tapped item stays where it is, so that it cannot hop up to the next shelf.
@@ -173,7 +174,9 @@ void TouchFrame::ForceUpAllFinger() {
         if (button) button->FingerID = -1;
     }
     for (const Ref<TouchItem>& item : std::vector(pressedTouchItems)) {
-        if (item) Release(item);
+        if (!item) continue;
+        item->strayed_ = true;
+        Release(item);
     }
     MoveCam::Instance()->ForceTouchUp(true);
 }

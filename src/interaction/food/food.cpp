@@ -63,9 +63,8 @@ void Food::ToHitAllVessel() {
 
 bool Food::ComplateFood() {
     if (!FoodTitle()->canComplate) return false;
-    // A tap is never meant for the neighbours that the food happens to touch.
-    if (IsTap()) return canClickCut && ClickCutFood();
-    return HitSth::_CompoundFood(FoodTitle(), MyGlobal::Smoke_Food());
+    if (HitSth::_CompoundFood(FoodTitle(), MyGlobal::Smoke_Food())) return true;
+    return canClickCut && IsTap() && ClickCutFood();
 }
 
 bool Food::ClickCutFood() {

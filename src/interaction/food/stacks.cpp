@@ -82,7 +82,7 @@ void StackFood_FoodItem::Describe(Fields& fields) {
 }
 
 bool StackFood_FoodItem::ComplateFood() {
-    return !IsTap() && HitSth::_StackFood(this, MyGlobal::Smoke_Food());
+    return HitSth::_StackFood(this, MyGlobal::Smoke_Food());
 }
 
 void StackFood_StackTarget::Describe(Fields& fields) {
