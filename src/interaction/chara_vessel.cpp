@@ -15,8 +15,8 @@ void CharaVessel::Register() {
 }
 
 bool CharaVessel::IsCoveredBy(const Rect& bounds) const {
-    // Some children aim with the item, and some with the finger.
-    constexpr Vec2 kDownToFinger{0, 0.45f};
+    // Some children aim with the item, and some with the finger: that is 0.3 below the item, and may miss by as much.
+    constexpr Vec2 kDownToFinger{0, 0.6f};
     return Rect{bounds.min - kDownToFinger, bounds.max}.Contains(HitPointTf()->XY());
 }
 

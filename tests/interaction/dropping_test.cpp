@@ -1,4 +1,3 @@
-#include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/bin.h"
@@ -143,7 +142,6 @@ class NothingGetsLost : public PlayTest, public testing::WithParamInterface<Stor
 
 TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
     Enter(GetParam().room, GetParam().floor);
-    BanShi::Instance()->RecallAll();  // Whoever is pushed off a seat would stand in front of the toy.
     const Ref<MyGlobal> global = MyGlobal::Instance();
     const Vec2 left = global->leftRange->XY(), right = global->rightDownRange->XY();
     const float halfView = Camera::Main()->View().Width() / 2;

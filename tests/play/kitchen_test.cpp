@@ -81,6 +81,25 @@ TEST_F(Kitchen, ATapCutsAFruitEvenWithAWobbleAndADragDoesNot) {
     EXPECT_EQ(Find<Goods>("CutApple")->parentVessel, shelf);
 }
 
+TEST_F(Kitchen, ThePantryLeavesRoomToPressAFoodWithoutCookingItsNeighbour) {
+    for (const Ref<Food>& food : Find("Kitchen/Pantry")->GetAllInChildren<Food>()) {
+        Reveal(food);
+        Down(food);
+        Wait(0.3f);
+        Up();
+        Wait(1);
+        ASSERT_FALSE(Heard(SoundType::compoundFood)) << food->Name();
+    }
+}
+
+TEST_F(Kitchen, AFingerThatIsTakenAwayCutsNothing) {
+    Reveal("Fruit/Apple");
+    Down("Fruit/Apple");
+    SetFocus(false);
+    Wait(1);
+    EXPECT_TRUE(IsShown("Fruit/Apple"));
+}
+
 TEST_F(Kitchen, TwoFoodsWithoutARecipeAreCutAndPiled) {
     Carry("Larder/Cheese", Find("Kitchen/Counter")->XY() + Vec2(0, -1.2f));
     Wait(1);

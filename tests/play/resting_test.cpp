@@ -71,6 +71,36 @@ TEST_F(Resting, ACharacterGoesDownTheSlideAndSoaksInThePool) {
     EXPECT_NEAR(cat->mpb->level - cat->object->XY().y, 0.8, 0.01);
 }
 
+TEST_F(Resting, AToyLiesOnTheBedButPushesNobodyOffASeat) {
+    const auto bed = Place<Bed_Vessel>("common/bed", {-4, -2.8f});
+    const auto seat = Place<Chair>("common/seat", {3, -2.8f});
+    const auto cat = BringCat(seat);
+    const auto toy = Place<Goods>("common/toy", {0, -4});
+    toy->hitCharaTitles.clear();
+
+    Drag(toy, seat);
+    Wait(1);
+    EXPECT_EQ(cat->parentVessel, seat);
+
+    Drag(cat, bed);
+    Wait(1);
+    Drag(toy, bed);
+    Wait(1);
+    EXPECT_EQ(cat->parentVessel, bed);
+    EXPECT_TRUE(toy->object->IsUnder(bed->object));
+    Down(toy);
+    EXPECT_TRUE(toy->touchOn);
+}
+
+TEST_F(Resting, AChilliMakesTheEaterSteam) {
+    Enter("DarkMagic");
+    Reveal("Counter/Chilli");
+    BringCat(Find("Counter/Chilli")->XY() - Vec2(0, 3.5f));
+    Give("Counter/Chilli", "Mao/Mouth");
+    WaitFor("Mao/Head/HotHead", 1);
+    WaitUntil([&] { return !IsShown("HotHead"); }, 5);
+}
+
 TEST_F(Resting, AFingerOnAHandOrAMouthIsNearEnough) {
     const auto cat = BringCat(Vec2(0, -2));
     const auto toy = Place<Goods>("common/toy", {-4, -4});

@@ -47,6 +47,12 @@ void Chair::Start() {
     onChildRemoved.Add(this, [this](Ref<Goods> goods) { CharacterSitDown(goods, false); });
 }
 
+bool Chair::CanInVessel(Ref<Goods> inGoods) {
+    const Ref<Goods> sitter = itemCount == maxCount ? GetLastGoods() : nullptr;
+    if (sitter && sitter->Get<IChara>() && !inGoods->Get<IChara>()) return false;
+    return Vessel::CanInVessel(inGoods);
+}
+
 void Chair::CharacterSitDown(Ref<Goods> goods, bool isSitDown) {
     if (!isSitDown && goods->Get<IChara>()) PlaySound(sound);
     SetSeated(goods, isSitDown);

@@ -19,6 +19,8 @@ public:
     void Reset() override;
     void Loaded() override;
     void Start() override;
+    /// Only another character pushes a character out, who would otherwise stand in front of the item and hide it.
+    bool CanInVessel(Ref<Goods> inGoods) override;
 
     virtual void CharacterSitDown(Ref<Goods> goods, bool isSitDown);
 };
