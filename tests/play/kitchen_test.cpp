@@ -81,7 +81,7 @@ TEST_F(Kitchen, ATapCutsAFruitEvenWithAWobbleAndADragDoesNot) {
     EXPECT_EQ(Find<Goods>("CutApple")->parentVessel, shelf);
 }
 
-TEST_F(Kitchen, ThePantryLeavesRoomToPressAFoodWithoutCookingItsNeighbour) {
+TEST_F(Kitchen, APressOnAFoodInThePantryLeavesItsNeighboursAlone) {
     for (const Ref<Food>& food : Find("Kitchen/Pantry")->GetAllInChildren<Food>()) {
         Reveal(food);
         Down(food);

@@ -63,8 +63,9 @@ void Food::ToHitAllVessel() {
 
 bool Food::ComplateFood() {
     if (!FoodTitle()->canComplate) return false;
-    if (HitSth::_CompoundFood(FoodTitle(), MyGlobal::Smoke_Food())) return true;
-    return canClickCut && IsTap() && ClickCutFood();
+    // The cut comes first: on a full shelf a tapped fruit, which has swollen, touches its neighbours.
+    if (canClickCut && IsTap() && ClickCutFood()) return true;
+    return HitSth::_CompoundFood(FoodTitle(), MyGlobal::Smoke_Food());
 }
 
 bool Food::ClickCutFood() {
