@@ -1,5 +1,6 @@
 #include "interaction/fish.h"
 #include "interaction/food/cup.h"
+#include "interaction/food/pouring.h"
 #include "interaction/miniatures.h"
 #include "interaction/rail_cart.h"
 #include "interaction/vessels/water.h"
@@ -47,6 +48,43 @@ TEST_F(PlayProps, AMiniatureDrinksFromACup) {
     Drag(cup, "ToyMouse");
     EXPECT_TRUE(cup->isEmpty);
     EXPECT_TRUE(Heard(SoundType::drink));
+}
+
+using LooseProps = BareRoomTest;
+
+TEST_F(LooseProps, AMiniatureThatCameFromNowhereFallsToTheFloor) {
+    const auto figure = Place<Goods>("toy_table/figure", {-3, -4});
+    Wait(1);
+    Down(figure);
+    Up();
+    Wait(1);
+    EXPECT_FALSE(figure->parentVessel);
+    EXPECT_NEAR(figure->object->XY().y, -4, 0.01);
+    EXPECT_EQ(figure->object->Position().z, figure->object->XY().y);
+}
+
+TEST_F(LooseProps, TheWateringCanTiltsAndWatersOnlyWhatStaysUnderIt) {
+    const auto can = Place<Topple>("yard/watering_can", {4, -4});
+    const auto flower = Place<FoodTitle>("common/food", {-3, -4});
+    flower->SetEnabled(false);
+    flower->foodType = FoodEnum::flower;
+    flower->SetEnabled(true);
+    int waterings = 0;
+    can->onHitIn.Add(can, [&] { ++waterings; });
+
+    Down(can);
+    Move(Vec2(4, -3));
+    Move(Vec2(-6, -3), 0.4f);
+    EXPECT_EQ(waterings, 0);
+    EXPECT_NEAR(can->dragRotateTf->LocalAngle(), can->DragRotate_Z, 0.1);
+
+    Move(Vec2(-1.3f, -3), 0.1f);
+    Wait(1.1f);
+    Up();
+    const int whileHeld = waterings;
+    Wait(1.5f);
+    EXPECT_GT(whileHeld, 0);
+    EXPECT_EQ(waterings, whileHeld);
 }
 
 TEST_F(PlayProps, TheHoopDropsTheBallInTheBasketAndPegsTakeTheirToysBack) {
