@@ -57,7 +57,7 @@ TEST_F(Resting, ACharacterHangsOnTheRopeByTheNearerArmButAVisitorWithoutArmsFall
 }
 
 TEST_F(Resting, ACharacterGoesDownTheSlideAndSoaksInThePool) {
-    const auto slide = Place<Vessel>("playground/slide", {-5.5f, -2.9f});
+    const auto slide = Place<Vessel>("playground/slide", {-4, -2.9f});
     const auto cat = BringCat(slide->Child("Top"));
     Wait(1);
     EXPECT_TRUE(Heard(SoundType::huaTi));
