@@ -65,13 +65,13 @@ void ScenePlayItem::MoveCam(SceneNameType sceneNameType, bool isYao) {
         if (const std::optional<float> x = TreatmentPlaceX(sceneNameType)) PanTo(*x);
     } else if (const Ref<Object> pills = Storey()->Child("YaoArea")) {
         SetActive(pills->Child("YaoEffect"), true);
-        PanTo(pills->XY().x);
+        PanTo(pills->XY().x, pills->Child("PatientSpot"));
     } else {
         FindChara();
     }
 }
 
-void ScenePlayItem::PanTo(float x) {
+void ScenePlayItem::PanTo(float x, Ref<Object> spot) {
     const Ref<MyGlobal> global = MyGlobal::Instance();
     if (global->leftRange && global->rightDownRange) {
         const float halfView = SceneProperty::Instance()->HalfScreenWidth_World();
@@ -79,25 +79,25 @@ void ScenePlayItem::PanTo(float x) {
     }
     const Ref<Object> camera = MainCameraObject();
     const float seconds = std::abs(camera->XY().x - x) / speed;
-    MoveX(camera, x, seconds).OnComplete(this, &ScenePlayItem::FindChara);
+    MoveX(camera, x, seconds).OnComplete(this, [this, spot] { FindChara(spot); });
 }
 
-void ScenePlayItem::FindChara() {
+void ScenePlayItem::FindChara(Ref<Object> spot) {
     std::string& wanted = MyConst::Get().needCharaName;
     if (wanted.empty() || IsGhost(wanted)) return;
     const Ref<Goods> patient = FindCharacter(std::exchange(wanted, {}));
     if (!patient) return;
 
     if (!patient->object->IsUnder(object) && !patient->touchOn) {
-        patient.As<IChara>()->PutInScene(MainCameraObject()->Position(), nullptr, true);
+        patient.As<IChara>()->PutInScene((spot ? spot : MainCameraObject())->Position(), nullptr, true);
         patient->canMove = true;
     }
     if (patient->parentVessel) patient->OutVessel(true);
 
-    After(kBringAfterSeconds, [this, patient] {
+    After(kBringAfterSeconds, [this, patient, spot] {
         if (patient->touchOn || !IsRunning()) return;
         patient->KillMoves();
-        patient->object->SetX(MainCameraObject()->XY().x);
+        patient->object->SetXY(spot ? spot->XY() : Vec2(MainCameraObject()->XY().x, patient->object->XY().y));
         // In the building the patient may be on another floor, which a plain drop would not leave.
         const Ref<Object> floor = Storey() == object ? nullptr : Storey()->Child("JiQiRenActionRange");
         if (floor && floor->Get<Vessel>()) {

@@ -26,11 +26,11 @@ public:
     Ref<Object> GroundPar() const { return groundPar ? groundPar : object; }
     /// Pans to the pills (`isYao`) or to the room's treatment place, then brings the patient there.
     void MoveCam(SceneNameType sceneNameType, bool isYao);
-    /// Drops the patient whose need was tapped in the middle of the view.
-    void FindChara();
+    /// Drops the patient whose need was tapped at `spot`, or else in the middle of the view.
+    void FindChara(Ref<Object> spot = {});
 
 private:
     /// The floor that the building shows; in any other room, the root.
     Ref<Object> Storey() const;
-    void PanTo(float x);
+    void PanTo(float x, Ref<Object> spot = {});
 };
