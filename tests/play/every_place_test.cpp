@@ -2,11 +2,13 @@
 
 #include "behaviours/day_and_night.h"
 #include "core/camera/scene_property.h"
+#include "core/record/save_read_info.h"
 #include "core/rooms/doors.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/input/pointer_handler.h"
+#include "hospital/care/hidden_potion.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
 #include "play/play_test.h"
@@ -99,6 +101,24 @@ TEST_P(EveryPlace, EverythingAnswersATapWithASound) {
         if (TakeTrace().sounds.empty()) silent.push_back(path);
     }
     EXPECT_THAT(silent, IsEmpty());
+}
+
+TEST_P(EveryPlace, ItsSixPillsCanBeTaken) {
+    const Ref<Object> cabinet = MyGlobal::Instance()->leftRange->Child("../YaoArea");
+    ASSERT_TRUE(cabinet);
+    LookAt(cabinet->XY().x);
+    for (const char* pill : {"Pill1", "Pill2", "Pill3", "Pill4", "Pill5", "Pill6"}) {
+        EXPECT_TRUE(TakesATouch(cabinet->Find(pill))) << pill;
+    }
+}
+
+TEST_P(EveryPlace, ItsRoomsHiddenPotionCanBeFound) {
+    const auto potions = MyGlobal::Instance()->ActiveScene_Tf()->GetAllInChildren<FuHuoYaoInScene>(Hidden::Include);
+    ASSERT_EQ(potions.size(), 1);
+    if (!potions[0]->object->IsUnder(MyGlobal::Instance()->leftRange->Parent())) return;
+    LookAt(potions[0]->object->XY().x);
+    Tap(potions[0]);
+    EXPECT_TRUE(Record().FuHuoItemFind[MyGlobal::Instance()->ActiveScene_Enum]);
 }
 
 TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {

@@ -1,0 +1,192 @@
+#include "characters/character.h"
+#include "characters/tray/tray.h"
+#include "core/my_const.h"
+#include "core/record/save_read_info.h"
+#include "engine/ui/ui.h"
+#include "hospital/care/need.h"
+#include "play/play_test.h"
+
+namespace {
+
+constexpr float kAdvertSeconds = 5.5f;
+
+class Care : public PlayTest {
+protected:
+    Ref<Character> Who(const std::string& name) const { return Find<Character>(name); }
+    Ref<CharaNeed> NeedOf(const std::string& name) const { return Who(name)->curCharaNeed; }
+    bool IsIll(const std::string& name) const { return NeedOf(name)->ShowObj->IsShown(); }
+
+    /// Feeds a healthy character a germ, on B1.
+    void Infect(const std::string& name, int need) {
+        MyConst::Get().CharaState = {need};
+        Enter("School", 0);
+        Bring(name, "YaoArea/PatientSpot");
+        Wait(1);
+        Give("Pill10", name + "/Mouth");
+        ASSERT_TRUE(IsIll(name));
+    }
+
+    /// Starts again in the ward, with these ghosts in the tray.
+    void Haunt(std::initializer_list<CharaNameEnum> ghosts) {
+        Enter("SelectRoom");
+        for (const CharaNameEnum ghost : ghosts) Record().AllCharaState[ghost] = CharaState::sleep;
+        SaveRecord();
+        Restart();
+        Enter("DarkMagic");
+    }
+
+    void TapInTray(const std::string& name, const std::string& part) {
+        if (!BanShi::Instance()->isBanShiOpen) Tap("Open_Btn");
+        Wait(1);
+        Reveal(name);
+        Tap(name + "/CharaNeed/" + part);
+    }
+
+    void Watch(const std::string& button) {
+        Tap(button);
+        Wait(kAdvertSeconds);
+    }
+};
+
+TEST_F(Care, LeftAloneSomebodyFallsIllAfterAMinuteAndIsAGhostSixMinutesLater) {
+    Enter("SelectRoom");
+    const double began = Time::Now();
+    Enter("DarkMagic");
+    WaitFor("CharaNeed/Show", 70);
+    const double fellIll = Time::Now();
+    EXPECT_NEAR(fellIll - began, 60, 3);
+
+    const Ref<Character> patient = Find("CharaNeed/Show")->GetInParent<Character>();
+    const Ref<Object> bubble = patient->curCharaNeed->CurNeedObj;
+    Wait(100);
+    Bring(patient->Name(), "YaoArea/PatientSpot");
+    Enter("MagicShop");
+    Enter("DarkMagic");
+    EXPECT_TRUE(bubble && bubble->IsShown()) << "neither a drag nor another room draws a new need";
+
+    const auto at = [&](float second) { Wait(fellIll + second - Time::Now()); };
+    const auto shows = [&](const std::string& part) { return patient->Find(part)->IsShown(); };
+    at(238);
+    EXPECT_TRUE(shows("flag2") && !shows("flag1") && !shows("red"));
+    at(302);
+    EXPECT_TRUE(shows("flag3") && shows("red"));
+    at(359);
+    EXPECT_TRUE(shows("flag4") && !patient->IsGhost());
+    at(360.5f);
+    EXPECT_TRUE(patient->IsGhost() && shows("YouLing") && !shows("Show"));
+}
+
+TEST_F(Care, TheBubbleLeadsToThePillsAndTheRightOneCuresForOneBall) {
+    Infect("Lu", 3);
+    Enter("WuGuan");
+    TapInTray("Lu", "Show/Need/Need_3");
+    Wait(3);
+    EXPECT_TRUE(IsShown("YaoEffect"));
+    EXPECT_TRUE(IsInView("Pill3"));
+    EXPECT_FALSE(Who("Lu")->IsInTray());
+
+    Give("Pill3", "Lu/Mouth");
+    Wait(3);
+    EXPECT_EQ(Who("Lu")->State(), CharaState::normal);
+    EXPECT_FALSE(IsIll("Lu"));
+    Give("Pill3", "Lu/Mouth");  // It has grown back, and does nothing for the healthy.
+    Wait(3);
+    EXPECT_EQ(Find("WuGuan")->GetAllInChildren<JiQiBall>().size(), 1);
+}
+
+TEST_F(Care, AWrongPillGivesBackHalfTheTime) {
+    Infect("Lu", CharaNeed::kDentistry);
+    Reveal("Pill1");
+    const double fellIll = Time::Now();
+    Wait(305);
+    Give("Pill1", "Lu/Mouth");
+    const double halved = (Time::Now() - fellIll) / 2;
+    EXPECT_FALSE(IsShown("Lu/CharaNeed/Show/red"));
+    EXPECT_FALSE(Within(360 - halved - 4, [&] { return Who("Lu")->IsGhost(); }));
+    EXPECT_TRUE(Within(6, [&] { return Who("Lu")->IsGhost(); }));
+}
+
+TEST_F(Care, ACureRightAfterAWrongPillLeavesNoDialRunning) {
+    Infect("Lu", 2);
+    NeedOf("Lu")->EatYaoWan("1");
+    NeedOf("Lu")->EatYaoWan("2");
+    Who("Lu")->CanSick = false;
+    EXPECT_FALSE(Within(370, [&] { return Who("Lu")->IsGhost(); }));
+}
+
+TEST_F(Care, ASavedPatientWhoIsCuredEarlyStaysWell) {
+    Enter("DarkMagic");
+    Wait(6);
+    NeedOf("Mao")->ResumeNormalStarte();
+    Who("Mao")->CanSick = false;
+    EXPECT_FALSE(Within(370, [&] { return IsIll("Mao"); }));
+    EXPECT_TRUE(IsIll("Shizi") || Who("Shizi")->IsGhost());
+}
+
+TEST_F(Care, ADepartmentsBubbleTakesThePatientToItsSeat) {
+    Infect("Lu", CharaNeed::kEmergency);
+    Reveal("Lu");
+    Tap("Need_8");
+    WaitForRoom("HugeWorld");
+    EXPECT_TRUE(Within(5, [&] { return IsShown("Jz_Game"); }));
+}
+
+TEST_F(Care, AFoundPotionRevivesOneGhostAndIsFoundOnlyOnce) {
+    Haunt({CharaNameEnum::Lu});
+    Record().FuHuoPotion = 0;
+    TapInTray("Lu", "YouLing");
+    Tap("Use_Btn");
+    EXPECT_TRUE(Who("Lu")->IsGhost());
+    Tap(Target::Pixel{{5, Screen::Height() / 2}});
+    Tap(Find("Lu/CharaNeed/YouLing")->XY() + Vec2(0, 0.3f));
+    EXPECT_EQ(Find("GameUI")->GetAllInChildren<Button>().size(), 4) << "no tap goes through the panel";
+    Tap("close_Btn");
+
+    Reveal("HiddenPotion");
+    Tap("HiddenPotion");
+    Wait(4);
+    EXPECT_FALSE(IsShown("HiddenPotion"));
+    TapInTray("Lu", "YouLing");
+    EXPECT_EQ(Find<UiText>("Use_Btn/Count")->text, "x 1");
+    Tap("Use_Btn");
+    EXPECT_FALSE(IsShown("uiFuHuoPanel"));
+    Bring("Lu", "YaoArea/PatientSpot");
+
+    Restart();
+    Enter("DarkMagic");
+    EXPECT_FALSE(Who("Lu")->IsGhost());
+    EXPECT_EQ(Record().FuHuoPotion, 0);
+    EXPECT_FALSE(IsShown("HiddenPotion"));
+}
+
+TEST_F(Care, AnAdvertRevivesAGhostInTheRoomEvenWhenThePanelIsGoneByThen) {
+    Infect("Lu", 1);
+    Reveal("Lu");
+    Wait(361);
+    Tap("Lu/CharaNeed/YouLing");
+    const Ref<Object> panel = Find("uiFuHuoPanel");
+    Tap("Ad_Btn");
+    panel->Destroy();
+    Wait(kAdvertSeconds);
+    EXPECT_FALSE(Who("Lu")->IsGhost());
+    EXPECT_TRUE(IsShown("Lu/Head"));
+}
+
+TEST_F(Care, ThreeAdvertsWakeTheWholeTrayAcrossARestart) {
+    Haunt({CharaNameEnum::Lu, CharaNameEnum::Tuzi});
+    TapInTray("Lu", "YouLing");
+    Watch("AdAll_Btn");
+    Watch("AdAll_Btn");
+
+    Restart();
+    Enter("DarkMagic");
+    TapInTray("Tuzi", "YouLing");
+    EXPECT_EQ(Find<UiText>("WatchAdText")->text, "Watch 2/3 Videos to Wake All");
+    EXPECT_TRUE(Who("Lu")->IsGhost());
+    Watch("AdAll_Btn");
+    EXPECT_FALSE(Who("Lu")->IsGhost() || Who("Tuzi")->IsGhost());
+    EXPECT_FALSE(IsShown("uiFuHuoPanel"));
+    EXPECT_EQ(Record().watchAdCount, 0);
+}
+
+}  // namespace

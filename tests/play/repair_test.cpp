@@ -1,0 +1,140 @@
+#include "characters/character.h"
+#include "core/record/save_read_info.h"
+#include "engine/ui/ui.h"
+#include "hospital/care/need.h"
+#include "hospital/repair/robots.h"
+#include "hospital/repair/wear.h"
+#include "play/play_test.h"
+
+namespace {
+
+constexpr float kAdvertSeconds = 5.5f, kRepairSeconds = 3.2f;
+
+class Repair : public PlayTest {
+protected:
+    bool IsGrey(const std::string& machine) const { return Find(machine)->Get<Renderer>()->color != Color::White(); }
+
+    void Treat(const std::string& patient) {
+        Bring(patient, "OperatingBed");
+        Wait(1);
+        Carry(patient, Find("OperatingBed")->XY() + Vec2(3, 0));
+        Wait(1);
+    }
+
+    /// Starts again in the surgery, with both of its machines broken.
+    void BreakSurgery() {
+        Enter("SelectRoom");
+        Record().XLCount[XLEnum::XLWkWuYingDengBed] = Record().XLCount[XLEnum::XLWkGameChair] = 0;
+        SaveRecord();
+        Restart();
+        Enter("MagicShop");
+        Reveal("OperatingBed/ServiceTip");
+    }
+};
+
+TEST_F(Repair, ACuresBallBecomesTheRobotThatMendsABedWornOutByTwoPatients) {
+    Enter("MagicShop");
+    Treat("Shizi");
+    EXPECT_FALSE(IsGrey("OperatingBed"));
+    Treat("Tuzi");
+    EXPECT_TRUE(IsGrey("OperatingBed"));
+    EXPECT_TRUE(Heard(SoundType::xiuliBroke));
+    EXPECT_TRUE(Reported("XLWkWuYingDengBed损坏的次数"));
+
+    Bring("Mao", "YaoArea/PatientSpot");
+    Wait(1);
+    Find<CharaNeed>("Mao")->ResumeNormalStarte();
+    Wait(1);
+    const Ref<JiQiBall> ball = Find<JiQiBall>();
+    Give(ball, "Mao/LArm/HitArmPoint");
+    Tap("GoToRobot_Btn");
+    WaitForRoom("WonderRoom");
+    Bring("Mao", Find("Conveyor/From")->XY() + Vec2(-1, -1));
+    Wait(1);
+    Carry(ball, "Conveyor/From");
+    WaitUntil([&] { return !ball; });
+    Wait(0.1f);
+    EXPECT_EQ(Find<UiText>("RobotCount")->text, "x 1");
+
+    const Ref<RobotToys> robot = Find<RobotToys>();
+    Give(robot, "Mao/LArm/HitArmPoint");
+    EXPECT_TRUE(IsShown("RobotMachine/Out"));
+    Enter("MagicShop");
+    Carry(robot, "OperatingBed");
+    EXPECT_FALSE(robot->CanTouch());
+    Wait(kRepairSeconds);
+    EXPECT_FALSE(robot);
+    EXPECT_FALSE(IsGrey("OperatingBed") || IsShown("ServiceTip"));
+    EXPECT_EQ(Record().XiuLiRobotCount, 0);
+    Treat("Houzi");
+    EXPECT_EQ(Find<XiuLi>("OperatingBed")->GetCount(), 1);
+}
+
+TEST_F(Repair, TheMachineTakesTheNextBallOnlyWhenItsRobotHasBeenTouched) {
+    Enter("WonderRoom");
+    const Vec2 floor = Find("RobotMachine")->XY() + Vec2(-2, -1.2f);
+    const auto feed = [&](const std::string& ball) {
+        Carry(Spawn("ElementBall/" + ball, floor), "Conveyor/From");
+        Wait(4);
+    };
+    feed("Ball_4");
+    feed("Ball_5");
+    EXPECT_EQ(Record().XiuLiRobotCount, 1);
+    Carry("TwinkleRobot", floor + Vec2(6, 0));
+    feed("Ball_1");
+    EXPECT_TRUE(IsShown("EmberRobot"));
+    EXPECT_EQ(Record().XiuLiRobotCount, 2);
+}
+
+TEST_F(Repair, AnAdvertClosedEarlyLeavesTheMachineGreyAndItsTipWorking) {
+    BreakSurgery();
+    Tap("OperatingBed/ServiceTip");
+    Tap("Use_Btn");
+    EXPECT_TRUE(Heard(SoundType::NewAdd_3));
+    Tap("Ad_Btn");
+    Wait(1);
+    Tap("CloseAdvert");
+    Wait(kAdvertSeconds);
+    EXPECT_TRUE(IsGrey("OperatingBed"));
+
+    Tap("OperatingBed/ServiceTip");
+    const Ref<Object> panel = Find("uiXiuLiPanel");
+    Tap("Ad_Btn");
+    panel->Destroy();
+    Wait(kAdvertSeconds + kRepairSeconds);
+    EXPECT_FALSE(IsGrey("OperatingBed"));
+    EXPECT_TRUE(Reported("看激励视频分别维修的次数_OperatingBed"));
+}
+
+TEST_F(Repair, ARepairTakesOneRobotAndLeavesOtherMachinesTipsAlone) {
+    BreakSurgery();
+    Record().XiuLiRobotCount = 2;
+    Tap("OperatingBed/ServiceTip");
+    Tap("Use_Btn");
+    Tap("OperatingBed/ServiceTip");
+    EXPECT_FALSE(IsShown("uiXiuLiPanel"));
+    Wait(kRepairSeconds);
+    EXPECT_EQ(Record().XiuLiRobotCount, 1);
+
+    // The bed's tip is back in the pool, and goes to the next machine that breaks.
+    const Ref<XiuLi> bed = Find<XiuLi>("OperatingBed");
+    Enter("WuGuan");
+    const Ref<XiuLi> couch = Find<XiuLi>("EarCouch");
+    couch->MinusCount();
+    couch->MinusCount();
+    couch->IfXiuLi();
+    bed->ResumeCount();
+    EXPECT_TRUE(IsShown("EarCouch/ServiceTip"));
+}
+
+TEST_F(Repair, AMachineWhoseLastPatientLeftThroughTheTrayStillAsksForRepair) {
+    Enter("MagicShop");
+    Treat("Shizi");
+    Bring("Tuzi", "OperatingBed");
+    Enter("WuGuan");
+    Find<CharaNeed>("Tuzi")->LongSleep();
+    Enter("MagicShop");
+    EXPECT_TRUE(IsShown("OperatingBed/ServiceTip"));
+}
+
+}  // namespace
