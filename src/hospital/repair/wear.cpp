@@ -97,7 +97,7 @@ void XiuLi::IfXiuLi() {
 
 bool XiuLi::LookBroken() {
     if (count > 0 || serviceTip) return false;
-    TintMachine(kBrokenTint);
+    SetGrey(true);
     CreateServiceTip();
     return true;
 }
@@ -109,8 +109,11 @@ void XiuLi::CreateServiceTip() {
     serviceTip->Get<ServiceTip>()->xiuLi = this;
 }
 
-void XiuLi::TintMachine(Color tint) const {
-    for (const Ref<Renderer>& part : PutGrayObjs) part->color = tint;
+void XiuLi::SetGrey(bool grey) const {
+    for (const Ref<Renderer>& part : PutGrayObjs) {
+        part->color = grey ? kBrokenTint : Color::White();
+        part->look.shade = grey ? Shade::Grey : Shade::Plain;
+    }
 }
 
 void XiuLi::BeginXiuLi(Ref<Goods> inGoods, bool isMinus) {
@@ -135,7 +138,7 @@ void XiuLi::ResumeCount() {
     MyFlurry::LogEvent(WeiXiuRecordName);
     // Once it is back in the pool, the tip may be another machine's.
     SetActive(std::exchange(serviceTip, {}), false);
-    TintMachine(Color::White());
+    SetGrey(false);
     SetCount(kFull);
     xiuLiObj->SetVesselCanUse(true);
 }

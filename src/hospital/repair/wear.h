@@ -42,7 +42,7 @@ private:
     /// False when it still works, or looks broken already.
     bool LookBroken();
     void CreateServiceTip();
-    void TintMachine(Color tint) const;
+    void SetGrey(bool grey) const;
 
     /// The gauge, and its height when full.
     Ref<SpriteRenderer> countSr;
