@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kResizeSeconds = 0.1f;
 constexpr float kQuietStartSeconds = 1;
+constexpr float kShortestFaceSeconds = 2, kLongestTimedFaceSeconds = 4, kLongestRestDelay = 5;
 
 }  // namespace
 
@@ -56,8 +57,8 @@ void CastMember::Start() {
     SetInTray(IsInTray());
 
     onInVessel.Add(this, &CastMember::OnEntered);
-    onOutVessel.Add(this, [this](Ref<Vessel> vessel) {
-        if (vessel->Get<MiniPlayVessel>()) SetFullSizePartsCanUse(true);
+    onOutVessel.Add(this, [this] {
+        if (IsInMiniVessel()) SetFullSizePartsCanUse(true);
     });
     for (const Ref<Vessel>& holder : GetAllInChildren<Vessel>(Hidden::Include)) {
         holder->onChildAdded.Add(this, [this](Ref<Goods> item) {
@@ -88,8 +89,12 @@ void CastMember::SetChildCanDrag(bool canDrag) const {
     }
 }
 
-void CastMember::OnEntered(Ref<Vessel> vessel) {
-    const bool isMiniature = bool(vessel->Get<MiniPlayVessel>());
+bool CastMember::IsInMiniVessel() const {
+    return parentVessel && parentVessel->Get<MiniPlayVessel>();
+}
+
+void CastMember::OnEntered() {
+    const bool isMiniature = IsInMiniVessel();
     if (isMiniature) {
         isInMiniPlay = true;
         SetFullSizePartsCanUse(false);
@@ -111,7 +116,8 @@ void CastMember::ChangeFaceAMinites(CharacterFace face, float duration, CallBack
     if (!canChangeFace) return;
     changeFace_Coro.Stop();
     ChangeFace(face);
-    changeFace_Coro = AfterWhileShown(duration < 0 ? Random::Real(2, 4) : duration, endOfChange);
+    if (duration < 0) duration = Random::Real(kShortestFaceSeconds, kLongestTimedFaceSeconds);
+    changeFace_Coro = AfterWhileShown(duration, endOfChange);
 }
 
 void CastMember::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) {
@@ -120,6 +126,10 @@ void CastMember::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) 
     const float length = ChangeFace(face);
     LogDebug("{}", length);
     changeFace_Coro = AfterWhileShown(length, endOfChange);
+}
+
+float CastMember::RestDelay() {
+    return Random::Real(kShortestFaceSeconds, kLongestRestDelay);
 }
 
 bool CastMember::Laugh() const {

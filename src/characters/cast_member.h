@@ -81,7 +81,7 @@ protected:
     /// Laughs aloud. False while the game is starting up, when the laugh is swallowed.
     bool Laugh() const;
     /// How long the face before it may go on when a character comes to rest.
-    static float RestDelay() { return Random::Real(2, 5); }
+    static float RestDelay();
 
     /// One frame of being carried, with how far it has moved since the last.
     virtual void OnCarried(Vec2 /*step*/) {}
@@ -103,7 +103,8 @@ private:
     void MoveTo(Ref<Object> parent);
     void OnRoomShown(SceneNameType room);
     void ComeThroughDoor(SceneNameType room);
-    void OnEntered(Ref<Vessel> vessel);
+    void OnEntered();
+    bool IsInMiniVessel() const;
     void SetFullSizePartsCanUse(bool canUse);
 
     CharaVesselsByTitle _childCharaVesselDic;

@@ -65,6 +65,7 @@ void CastMember::PutBackBan() {
     KillTweens();
     // One who waits out of sight is in no room.
     if (Parent()) StorePose(*CharacterPoint::LeaveFor(this));
+    if (IsInMiniVessel()) SetFullSizePartsCanUse(true);
 
     // The target goes on counting it, and so keeps its place.
     parentVessel = nullptr;
@@ -83,6 +84,7 @@ void CastMember::PutBackScene(Ref<CharacterPoint> point) {
     if (parentVessel) wasInVessels = parentVessel->GetAll<Collider>();
 
     SetBodyVesselCanUse(true);
+    if (IsInMiniVessel()) SetFullSizePartsCanUse(false);
     for (const auto& [part, canUse] : point->charaVesselCanUse) part->canHitVessel = canUse;
     RestorePose(*point);
     if (const auto holder = point->GetInParent<ICharaVessel_LoadScene>()) holder->BackScene(this);

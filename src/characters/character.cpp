@@ -9,7 +9,6 @@
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "hospital/care/need.h"
-#include "minigames/host.h"
 
 REGISTER(Character);
 
@@ -29,7 +28,6 @@ void Character::Check(Problems& problems) const {
 
 void Character::Awake() {
     CastMember::Awake();
-    if (const auto games = MiniGameCtrl::Existing()) games->ShowInit.Add(this, &Character::DropDown_Force);
     lArm_Hand = Child("LArm")->Get<CharaHandVessel>();
     rArm_Hand = Child("RArm")->Get<CharaHandVessel>();
     LLeg_Tf = Child("LLeg");
@@ -98,8 +96,9 @@ void Character::StorePose(CharacterPoint& point) {
 
 void Character::RestorePose(const CharacterPoint& point) {
     using enum CharacterFace;
-    // Nothing would end a passing face, and the make-up needs its tool.
-    const bool hasPassed = Contains(std::vector{kaixin, chi, huazhuang, outu, outu2, wuzui}, point.face);
+    // Nothing would end a passing face, the make-up needs its tool, and it may have been cured in another room.
+    const bool hasPassed = Contains(std::vector{kaixin, chi, huazhuang, outu, outu2, wuzui}, point.face) ||
+                           (point.face == bukaixin && State() != CharaState::sick);
     ChangeFace(hasPassed ? moren : point.face);
 
     for (const Tween& turn : {lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween}) turn.Kill();

@@ -1,6 +1,6 @@
 #include "characters/riding_seat.h"
 
-#include "characters/cast_member.h"
+#include "characters/character.h"
 
 REGISTER(Chair_RideHorse);
 
@@ -16,7 +16,7 @@ void Chair_RideHorse::Start() {
 }
 
 void Chair_RideHorse::ShowFarLeg(Ref<Goods> rider, bool shown) const {
-    const Ref<CastMember> character = rider.As<CastMember>();
+    const Ref<Character> character = rider.As<Character>();
     // A ghost's legs are hidden with the rest of it.
     if (character && character->Child("Body")->IsActive()) SetActive(character->Find(hideLegName), shown);
 }

@@ -2,11 +2,17 @@
 #include "characters/body/head.h"
 #include "characters/body/mouth.h"
 #include "characters/character.h"
+#include "characters/dressing/clothes_slot.h"
 #include "characters/special_character.h"
 #include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
+#include "engine/content/resources.h"
+#include "minigames/host.h"
 #include "play/play_test.h"
+#include "services/analytics/my_flurry.h"
 
 namespace {
 
@@ -94,6 +100,27 @@ TEST_F(Cast, AShortCloseDuringTheOpeningLeavesTheTrayShut) {
     EXPECT_TRUE(IsShown("Open_Btn"));
 }
 
+TEST_F(Cast, EveryFourthTapOnTheTraysButtonsWaitsForAnAdvert) {
+    platform::HostOptions options;
+    options.settings.Set("adverts=demo");
+    Launch(options);
+    Enter("GengYiShi");
+    MyFlurry::Instance()->firebaseDemo("0");
+    for (int round = 0; round < 2; ++round) {
+        Wait(40);
+        for (const char* button : {"Open_Btn", "Close_Btn", "Open_Btn"}) {
+            Tap(button);
+            EXPECT_FALSE(IsShown("AdvertCard"));
+            Wait(1);
+        }
+        Tap("Close_Btn");
+        WaitFor("AdvertCard", 1);
+        Wait(1);
+        EXPECT_TRUE(IsInView("Mao"));
+        WaitFor("Open_Btn");
+    }
+}
+
 TEST_F(Cast, ASeatedCharacterWithAHatAndAToyIsExactlySoAfterATripToTheMap) {
     const Ref<Character> cat = Place("Mao", "SofaLeft");
     const Ref<Goods> hat = Find<Goods>("crown"), toy = Find<Goods>("HandMirror");
@@ -134,6 +161,7 @@ TEST_F(Cast, ADoorToARoomWithoutAWayInLeavesTheCharacterInTheTray) {
     WaitForRoom("GengYiShi");
     ExpectTrayEvenlySpaced();
     OpenTray();
+    Reveal("Mao");
     Tap("Mao");
     EXPECT_TRUE(Find<Character>("Mao")->IsInTray());
 }
@@ -227,6 +255,127 @@ TEST_F(Cast, ARiderGetsItsFarLegBackForTheTray) {
     EXPECT_TRUE(cat->LLeg_Tf->IsActive());
     Enter("GengYiShi");
     EXPECT_FALSE(cat->LLeg_Tf->IsActive());
+
+    // She has no legs to hide.
+    const Ref<Goods> doll = Find<Goods>("RagDoll");
+    Carry(doll, horse);
+    Wait(1);
+    EXPECT_EQ(doll->Parent(), horse);
+}
+
+TEST_F(Cast, AClimberHangsOnTheRopeAgainAfterATripToTheMap) {
+    const Ref<Object> rope = Spawn("playground/rope", {OpenFloor().x, 5.2f});
+    const Ref<Character> cat = Place("Mao", Vec2(OpenFloor().x + 0.6f, 0));
+    const float armAngle = cat->lArm_Hand->object->LocalAngle();
+    Enter("SelectRoom");
+    EXPECT_FALSE(cat->lArm_Hand->isHang);
+    Enter("GengYiShi");
+    EXPECT_EQ(cat->Parent(), rope);
+    EXPECT_TRUE(cat->lArm_Hand->isHang);
+    EXPECT_NEAR(cat->lArm_Hand->object->LocalAngle(), armAngle, 0.1f);
+}
+
+TEST_F(Cast, OneShrinksToFitTheDollsHouseAndIsNoneTheWorseForItElsewhere) {
+    Enter("MiniWorld");
+    const Ref<Object> floor = Find("ToyTable/Downstairs");
+    Reveal(floor);
+    const Ref<Character> cat = Place("Mao", floor->XY() + Vec2(0, 0.2f));
+    ASSERT_EQ(cat->Parent(), floor);
+    EXPECT_NEAR(cat->object->LocalScale().x, 0.5f, 0.01f);
+    EXPECT_FALSE(cat->setClothes->canUse);
+
+    Enter("SelectRoom");
+    EXPECT_TRUE(cat->setClothes->canUse);
+    Enter("MiniWorld");
+    EXPECT_NEAR(cat->object->LocalScale().x, 0.5f, 0.01f);
+    EXPECT_FALSE(cat->setClothes->canUse);
+
+    Reveal(cat);
+    Down(cat);
+    Move(floor->XY() + Vec2(1, 0.8f));
+    EXPECT_NEAR(cat->object->LocalScale().x, 0.6f, 0.01f);
+    Move(Vec2(floor->XY().x, -4));
+    EXPECT_NEAR(cat->object->LocalScale().x, 1.2f, 0.01f);
+    Up();
+    Wait(1);
+    EXPECT_NEAR(cat->object->LocalScale().x, 1, 0.01f);
+    EXPECT_TRUE(cat->lArm_Hand->IsOpen());
+}
+
+TEST_F(Cast, OneWhoIsHeldWhenATreatmentGameOpensIsLetGo) {
+    OpenTray();
+    const Ref<Character> cat = Find<Character>("Mao");
+    Down(cat);
+    MoveBy({3, 5});
+    MiniGameCtrl::Instance()->ShowGame(MiniGameCtrl::kTeeth, "Lu");
+    WaitFor("Yc_Game");
+    EXPECT_FALSE(cat->touchOn);
+    Up();
+    Wait(2);
+    Tap("Layer/Interface/Back");
+    WaitFor("GengYiShi");
+    Wait(2);
+    EXPECT_LT(cat->object->XY().y, -2.9f);
+    EXPECT_TRUE(FollowsAFinger(cat));
+    // The finger that began on the tray has given the room's scrolling back.
+    Reveal("Vanity");
+}
+
+TEST_F(Cast, AGhostIsCountedByWhatItFallsIntoOnlyWhileItIsThere) {
+    const Ref<Vessel> upper = Spawn("common/seat", {OpenFloor().x, 0})->Get<Vessel>();
+    const Ref<Vessel> lower = Spawn("common/seat", OpenFloor())->Get<Vessel>();
+    lower->onlyInclude = false;
+    const Ref<Character> cat = Place("Mao", upper);
+    TurnIntoGhost(cat);
+    Wait(1);
+    EXPECT_EQ(upper->itemCount, 0);
+    EXPECT_EQ(cat->parentVessel, lower);
+
+    cat->ChangeFuHuo();
+    EXPECT_TRUE(FollowsAFinger(cat));
+    EXPECT_EQ(lower->itemCount, 0);
+}
+
+TEST_F(Cast, AStartSpotWaitsForAGhostAndThenOnlyForItsOwnRoom) {
+    Record().AllCharaState[CharaNameEnum::Huli] = CharaState::sleep;
+    Restart();
+    Enter("GengYiShi");
+    const Ref<Character> fox = Find<Character>("Huli");
+    EXPECT_TRUE(fox->IsInTray());
+
+    fox->ChangeFuHuo();
+    Enter("DarkMagic");
+    EXPECT_TRUE(fox->IsInTray());
+    Enter("GengYiShi");
+    EXPECT_EQ(fox->Parent()->name, "Podium");
+}
+
+TEST_F(Cast, ARevivedGhostComesBackToItsNewPlaceInARoomAndFreesTheOldOne) {
+    const Ref<Character> cat = Place("Mao", "Pouffe");
+    const Ref<Vessel> seat = cat->parentVessel;
+    Enter("SelectRoom");
+    TurnIntoGhost(cat);
+    Enter("GengYiShi");
+    cat->ChangeFuHuo();
+    Place("Mao", "SofaLeft");
+
+    VisitTheMap();
+    EXPECT_EQ(cat->Parent()->name, "SofaLeft");
+    EXPECT_EQ(seat->itemCount, 0);
+}
+
+TEST_F(Cast, OneWhoWasCuredElsewhereDoesNotComeBackUnhappy) {
+    const Ref<Character> cat = Place("Mao", OpenFloor());
+    cat->SetState(CharaState::sick);
+    cat->ChangeFace(bukaixin);
+    VisitTheMap();
+    EXPECT_EQ(cat->GetNowFace(), bukaixin);
+
+    Enter("SelectRoom");
+    cat->SetState(CharaState::normal);
+    Enter("GengYiShi");
+    Wait(6);
+    EXPECT_EQ(cat->GetNowFace(), moren);
 }
 
 TEST_F(Cast, ASpecialJoinsTheTrayOnceItHasArrivedAndKeepsItsSeatLikeTheOthers) {
@@ -238,6 +387,30 @@ TEST_F(Cast, ASpecialJoinsTheTrayOnceItHasArrivedAndKeepsItsSeatLikeTheOthers) {
     Wait(1);
     VisitTheMap();
     EXPECT_EQ(snowman->parentVessel->Name(), "Pouffe");
+}
+
+TEST_F(Cast, EveryPlaceThatTakesPatientsCopesWithASpecialAndWithTheDoll) {
+    Record().SpecialCharaLock[CharaNameEnum::Special_XueRen] = true;
+    const std::vector guests = {Find<CastMember>("Special_XueRen"), Find<CastMember>("RagDoll")};
+    for (const SceneNameType room : EnumValues<SceneNameType>()) {
+        if (!Resources::Read("SceneObjs/" + EnumName(room) + ".yaml")) continue;
+        Enter(EnumName(room), room == SceneNameType::School ? 1 : kSameFloor);
+        for (const Ref<Vessel>& place : MyGlobal::Instance()->ActiveScene_Tf()->GetAllInChildren<Vessel>()) {
+            if (place->Mytitle != _MyTitleEnum::chair && place->Mytitle != _MyTitleEnum::justCharacter) continue;
+            for (const Ref<CastMember>& guest : guests) {
+                SCOPED_TRACE(guest->Name() + " in " + place->Name());
+                if (!place->CanInVessel(guest)) continue;
+                guest->PutInScene(place->object->Position(), place, true);
+                Wait(1.5f);
+                if (IsShown("Layer/Interface/Back")) {
+                    Tap("Layer/Interface/Back");
+                    WaitFor(EnumName(room));
+                }
+                guest->PutInBanShi();
+                EXPECT_FALSE(place->KeepsPlaceFor(guest));
+            }
+        }
+    }
 }
 
 TEST_F(Cast, IllnessPrefersTheRoomAndSparesTheNamedTheRevivedAndACrowdedHospital) {
@@ -260,6 +433,23 @@ TEST_F(Cast, IllnessPrefersTheRoomAndSparesTheNamedTheRevivedAndACrowdedHospital
     for (int i = 0; i < BanShi::TotalChara; ++i) strike();
     const auto isSick = [](const auto& entry) { return entry.second == CharaState::sick; };
     EXPECT_EQ(std::ranges::count_if(Record().AllCharaState, isSick), BanShi::UnwellLimit + 1);
+}
+
+TEST_F(Cast, TheIllnessesPlannedAtLaunchDependOnHowManyAreUnwellAlready) {
+    struct Case {
+        int sick, ghosts, planned;
+    };
+    for (const auto [sick, ghosts, planned] : {Case{6, 0, 10}, {9, 0, 10}, {10, 0, 0}, {0, 18, 2}, {0, 19, 0}}) {
+        for (int index = 0; auto& [name, state] : Record().AllCharaState) {
+            state = index < sick ? CharaState::sick : index < sick + ghosts ? CharaState::sleep : CharaState::normal;
+            ++index;
+        }
+        Restart();
+        Enter("GengYiShi");
+        Wait(6);
+        // The delays run 60, 80, 100... and those who are ill already take one each.
+        EXPECT_EQ(MyConst::Get().TakeFirstSpawnTime(), 60 + 20 * (planned + sick)) << sick << ", " << ghosts;
+    }
 }
 
 }  // namespace

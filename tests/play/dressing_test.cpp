@@ -1,12 +1,18 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "characters/body/hand.h"
 #include "characters/body/head.h"
 #include "characters/character.h"
 #include "characters/dressing/clothes_slot.h"
 #include "characters/dressing/clothes_table.h"
 #include "characters/dressing/headwear.h"
+#include "characters/dressing/headwear_authoring.h"
 #include "characters/dressing/loose_clothes.h"
 #include "core/camera/scene_property.h"
 #include "core/rooms/my_global.h"
+#include "engine/content/resources.h"
+#include "engine/rig/rig.h"
 #include "play/play_test.h"
 
 namespace {
@@ -50,6 +56,11 @@ TEST_F(Dressing, AnOutfitFromTheWardrobeLeavesExactlyTheOldOneOnTheFloor) {
     EXPECT_EQ(Loose("Sundress"), 1);
     EXPECT_EQ(Loose("Tutu"), 0);
     EXPECT_EQ(Find<SetClothes>("Tutu")->clothesName, "Tutu");
+
+    // This piece comes out of the pool.
+    Give("Gown", "Mao/Body/HitBodyPoint");
+    EXPECT_EQ(cat->setClothes->clothesName, "Gown");
+    EXPECT_EQ(Loose("Tutu"), 1);
     EXPECT_EQ(MainCameraObject()->XY().x, cameraX);
 }
 
@@ -139,6 +150,60 @@ TEST_F(Dressing, NewWingsPushTheOldPairOff) {
     Wait(1);
     EXPECT_LT(Distance(Find("dragon_wings/Point")->XY(), cat->Child("Wing")->XY()), 0.01f);
     EXPECT_FALSE(Find("feather_wings")->IsUnder(cat->object));
+}
+
+TEST_F(Dressing, AGhostIsNeitherMadeUpNorDressed) {
+    const Ref<Character> cat = CatNear("Rack", -7);
+    cat->SetState(CharaState::sleep);
+    cat->ChangeYouLing();
+    Give("Ladybird", cat->setClothes->forHitPoint());
+    EXPECT_EQ(cat->setClothes->clothesName, "Sundress");
+
+    const Ref<Goods> puff = Find<Goods>("puff");
+    Reveal(puff);
+    Down(puff);
+    Move(cat->Child("Mouth")->XY());
+    Wait(0.6f);
+    EXPECT_TRUE(puff->touchOn);
+}
+
+TEST_F(Dressing, AWigHidesTheWearersOwnHairUntilAHatTakesItsPlace) {
+    const Ref<Character> cat = CatNear("WigBlock", -3);
+    PutOn("long_wig");
+    PutOn("rainbow_wig");
+    EXPECT_EQ(cat->face_spine->SlotColor("hair").a, 0);
+    PutOn("crown");
+    EXPECT_EQ(cat->face_spine->SlotColor("hair").a, 1);
+}
+
+TEST_F(Dressing, APosedPictureBecomesHeadwearThatIsWornAsItWasPosed) {
+    const Ref<Character> cat = CatNear("GlassesCabinet", -4);
+    const Ref<Object> picture = Object::Create("Monocle", cat->Child("Head"));
+    picture->Add<SpriteRenderer>()->sprite = Sprite::Find("characters/wear/glasses#round_glasses");
+    picture->SetLocalPosition({0.2f, -1.1f, -0.1f});
+    const Vec2 posed = picture->XY();
+    const Ref<CreateTouShiEdit> aid = picture->Add<CreateTouShiEdit>();
+    aid->isBaseEye = true;
+    aid->touShiTypes = {TouShiType::glasses};
+    aid->Generate();
+    picture->SetParent(cat->Parent());
+    picture->SetXY(posed + Vec2(-3, 0));
+    Wait(0.1f);
+
+    PutOn("Monocle");
+    EXPECT_EQ(Worn(cat), std::vector<std::string>{"Monocle"});
+    EXPECT_LT(Distance(picture->XY(), posed), 0.01f);
+}
+
+TEST_F(Dressing, AnOutfitRecordedFromAFigureIsWrittenAsTheTableHasIt) {
+    const auto original = nlohmann::json::parse(Resources::Read("ClothesData.json").value());
+    ClothesSavePos::Instance()->DataInfo() = SerClothesData();
+    Find("Stand/Clothes")->Add<ToSavePos>()->clothesType = clothesType::dress;
+    WaitFrames(2);
+    ClothesSavePos::Instance()->CreateJson();
+
+    const auto written = nlohmann::json::parse(std::ifstream(ClothesSavePos::ClothesPath() + "ClothesData.json"));
+    EXPECT_EQ(written["AllClothesData"], nlohmann::json({{"Princess", original["AllClothesData"]["Princess"]}}));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "characters/body/head.h"
 
 #include "characters/character.h"
-#include "characters/dressing/clothes_slot.h"
 #include "characters/dressing/headwear.h"
 #include "core/game_object_pool.h"
 #include "core/my_const.h"
+#include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/verbs.h"
 #include "services/analytics/my_flurry.h"
 
@@ -128,11 +129,20 @@ void CharaTouVessel::Announce(Ref<Goods> goods, TouShiType kind) const {
     Spawn(MyGlobal::Smoke_Food(), object->Position(), object);
 }
 
+void CharaTouVessel::ShowOwnHair(bool shown) const {
+    const Ref<Character> wearer = Chara();
+    if (!wearer) return;
+    for (const char* bone : {"hair", "hair_back"}) {
+        wearer->face_spine->SetSlotColor(bone, Color::White().WithAlpha(shown ? 1 : 0));
+    }
+}
+
 void CharaTouVessel::PutSthInHead(Ref<Goods> inGoods) {
     if (Contains(hatGoodss, inGoods)) return;
     hatGoodss.push_back(inGoods);
     for (const TouShiType kind : KindsOf(inGoods)) wearTouShiType.push_back(kind);
     if (const auto headwear = inGoods.As<TouShi>()) headwear->EnableColl(true);
+    if (inGoods.As<TouShi_WithBackHair>()) ShowOwnHair(false);
 }
 
 void CharaTouVessel::PutSthOutHead(Ref<Goods> outGoods) {
@@ -143,6 +153,7 @@ void CharaTouVessel::PutSthOutHead(Ref<Goods> outGoods) {
     const Ref<TouShi> headwear = outGoods.As<TouShi>();
     if (!headwear) return;
     headwear->EnableColl(false);
+    if (headwear.As<TouShi_WithBackHair>()) ShowOwnHair(true);
     if (!headwear->Accepts(_MyTitleEnum::jiaya)) return;
     if (const Ref<Character> wearer = Chara(); wearer && wearer->JiaYa == headwear->object) {
         wearer->JiaYa = nullptr;

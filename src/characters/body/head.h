@@ -30,6 +30,8 @@ public:
 private:
     void React(Ref<Goods> goods, bool isMouthPiece) const;
     void Announce(Ref<Goods> goods, TouShiType kind) const;
+    /// A wig tucks it away.
+    void ShowOwnHair(bool shown) const;
     void PutSthInHead(Ref<Goods> inGoods);
     void PutSthOutHead(Ref<Goods> outGoods);
 };

@@ -20,7 +20,7 @@ constexpr int kGreen = 4, kMuddy = 8;
 constexpr Vec2 kAboveMouth{0, 1}, kGreenAboveMouth{0, 0.5f};
 
 /// The pills that make a healthy patient ill.
-bool IsBingdu(Ref<Goods> food) {
+bool IsSickeningPill(Ref<Goods> food) {
     const Ref<FoodTitle> title = food->Get<FoodTitle>();
     return title && Contains(std::vector<std::string>{"10", "11", "12", "13"}, title->foodName);
 }
@@ -62,7 +62,8 @@ void CharaMouthVessel::EatFood(Ref<Goods> eatFood) {
 }
 
 void CharaMouthVessel::Chew(Ref<CastMember> eater, Ref<Goods> food) {
-    const CharacterFace taste = IsBingdu(food) ? bukaixin : kaixin;
+    const bool bingdu = IsSickeningPill(food);
+    const CharacterFace taste = bingdu ? bukaixin : kaixin;
     const CallBack<> finish(this, [this, eater, food] {
         eater->ChangeFace(moren);
         callback(food);

@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "characters/dressing/clothes_table.h"
+#include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
 #include "core/util/find_helper.h"
 #include "services/analytics/my_flurry.h"
@@ -10,23 +11,21 @@ REGISTER(SetClothes);
 
 namespace {
 
+constexpr float kEmergencyRailRadius = 5, kPsychiatryRailRadius = 5.5f;
+
 Ref<SpriteRenderer> PieceOf(Ref<Object> figure, BodyEnum part) {
     return FindHelper::FindChild<SpriteRenderer>(figure, EnumName(part));
 }
 
 void ReportDressing(Ref<Object> figure) {
-    if (IsNearLandmark(figure, SceneNameType::HugeWorld, "ChangeClothesPoint", 5)) MyFlurry::LogEvent("急诊换装的次数");
-    if (IsNearLandmark(figure, SceneNameType::Home, "ChangeClothesPoint", 5.5f)) MyFlurry::LogEvent("精神科换装的次数");
+    const auto isAtRailIn = [figure](SceneNameType room, float radius) {
+        return IsNearLandmark(figure, room, "ChangeClothesPoint", radius);
+    };
+    if (isAtRailIn(SceneNameType::HugeWorld, kEmergencyRailRadius)) MyFlurry::LogEvent("急诊换装的次数");
+    if (isAtRailIn(SceneNameType::Home, kPsychiatryRailRadius)) MyFlurry::LogEvent("精神科换装的次数");
 }
 
 }  // namespace
-
-bool IsNearLandmark(Ref<Object> thing, SceneNameType room, std::string_view landmark, float radius) {
-    const Ref<MyGlobal> global = MyGlobal::Instance();
-    if (global->ActiveScene_Enum != room) return false;
-    const Ref<Object> point = global->ActiveScene_Tf()->Child(landmark);
-    return point && Distance(point->XY(), thing->XY()) < radius;
-}
 
 void SetClothes::Check(Problems& problems) const {
     problems.RequireChildren({"Body/HitBodyPoint"});

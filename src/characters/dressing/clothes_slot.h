@@ -28,6 +28,3 @@ public:
     void ShowPieces(float capeLift);
     void ClearPieces();
 };
-
-/// Whether the shown room is `room` and `thing` is within `radius` of that room's child `landmark`.
-bool IsNearLandmark(Ref<Object> thing, SceneNameType room, std::string_view landmark, float radius);

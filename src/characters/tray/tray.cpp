@@ -76,15 +76,17 @@ void BanShi::Start() {
 
 void BanShi::CountTap(CallBack<> action) {
     if (++clickOpenBtnCount < kTapsPerAdvert) return action();
-    AdMobInterstitialAds::Instance()->ShowAds({this, [this, action] {
-                                                   action();
-                                                   clickOpenBtnCount = 0;
-                                               }});
+    const auto afterAdvert = [this, action] {
+        action();
+        clickOpenBtnCount = 0;
+    };
+    AdMobInterstitialAds::Instance()->ShowAds({this, afterAdvert});
 }
 
 void BanShi::OpenBanshi() {
     PlaySound(SoundType::openBanshi);
     open_Btn->object->SetActive(false);
+    close_Btn->SetEnabled(true);
     BanScrollRect()->SetEnabled(true);
     Panel()->SetLocalY(start_V3.y);
     Replace(slide_, MoveLocalY(Panel(), start_V3.y + kSlide, kSlideSeconds));
