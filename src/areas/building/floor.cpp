@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 
 REGISTER(St_StationItem);
-REGISTER(St_Tunnel);
+REGISTER(St_Tunnel, .role = Role::AuthoringAid);
 REGISTER(St_Train);
 
 Ref<Object> IStation::Part(std::string_view name) const {
