@@ -94,6 +94,18 @@ TEST_F(Care, TheBubbleLeadsToThePillsAndTheRightOneCuresForOneBall) {
     EXPECT_EQ(Find("WuGuan")->GetAllInChildren<JiQiBall>().size(), 1);
 }
 
+TEST_F(Care, InTheBuildingTheBubbleLeadsToTheShownFloorsPills) {
+    MyConst::Get().CharaState = {1};
+    Enter("School", 3);
+    NeedOf("Lu")->EatYaoWan("10");
+    TapInTray("Lu", "Show/Need/Need_1");
+    Wait(3);
+    EXPECT_LT(Distance(Find("Lu")->XY(), Find("SanCeng/YaoArea/PatientSpot")->XY()), 0.5f);
+    Give("SanCeng/YaoArea/TopPills/Pill1", "Lu/Mouth");
+    Wait(2);
+    EXPECT_TRUE(IsInView(Find<JiQiBall>()));
+}
+
 TEST_F(Care, AWrongPillGivesBackHalfTheTime) {
     Infect("Lu", CharaNeed::kDentistry);
     Reveal("Pill1");

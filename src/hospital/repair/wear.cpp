@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kFull = MyDataInfo::kFullGauge;
 constexpr float kRepairSeconds = 3;
-constexpr Color kBrokenTint{0.5f, 0.5f, 0.5f, 1};
+/// Laid over the grey shade; any darker and the outlines are lost.
+constexpr Color kBrokenTint{0.8f, 0.8f, 0.8f, 1};
 /// In front of the machine's own buttons.
 constexpr float kTipZ = -0.5f;
 
