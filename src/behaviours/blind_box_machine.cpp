@@ -13,6 +13,8 @@ constexpr float kHopSeconds = 0.2f;
 constexpr float kDrawSeconds = 3;
 constexpr float kTrayY = -1;
 constexpr float kDropSeconds = 1;
+/// Keeps a dropped box in front of the machine.
+constexpr float kBoxDepth = -0.1f;
 
 }  // namespace
 
@@ -69,7 +71,7 @@ void MangHeJi::DropBox() {
     box->SetActive(true);
     MoveLocalY(box, kTrayY, kDropSeconds).OnComplete(this, [this, box] {
         box->SetParent(Parent());
-        box->SetZ(object->Position().z + kTrayY / 10);
+        box->SetZ(object->Position().z + kBoxDepth);
         box->Get<Collider>()->SetEnabled(true);
         MoneyPao->Show();
     });

@@ -16,6 +16,7 @@ namespace {
 constexpr char kOnlyClip[] = "animation";
 constexpr int kPassesPerClip = 3;
 constexpr float kBlinkSeconds = 0.2f;
+constexpr float kShortestGaze = 2, kLongestGaze = 4;
 constexpr int kBlinksPerDoubleBlink = 4;
 
 }  // namespace
@@ -127,7 +128,7 @@ void EyeBlink::Check(Problems& problems) const {
 Routine EyeBlink::Blink() {
     eye_SR->sprite = openEye_Spr;
     while (true) {
-        if (Random::Int(0, kBlinksPerDoubleBlink) > 0) co_await Seconds(Random::Real(2, 4));
+        if (Random::Int(0, kBlinksPerDoubleBlink) > 0) co_await Seconds(Random::Real(kShortestGaze, kLongestGaze));
         eye_SR->sprite = closeEye_Spr;
         co_await Seconds(kBlinkSeconds);
         eye_SR->sprite = openEye_Spr;

@@ -10,6 +10,7 @@ REGISTER(ScaleCtrl);
 namespace {
 
 constexpr float kBubbleSeconds = 0.5f;
+constexpr float kEarliestBubble = 1.1f, kLatestBubble = 3.2f;
 constexpr float kBubbleSwell = 0.1f;
 constexpr int kBubbleBeats = 6;
 constexpr float kBeatSeconds = 1;
@@ -23,6 +24,7 @@ constexpr float kShrinkSeconds = 0.5f;
 constexpr float kTurnDelay = 0.3f;
 constexpr float kTurnSeconds = 0.05f;
 
+constexpr int kShortestBeckonPause = 8, kLongestBeckonPause = 14;
 constexpr float kBeckonScale = 1.08f;
 constexpr float kBeckonSeconds = 0.7f;
 
@@ -41,7 +43,7 @@ void MoneyPao::Awake() {
               .Wait(kBubblePauseSeconds)
               .Loops(kForever, Yoyo)
               .Pause();
-    if (isShow) After(Random::Real(1.1f, 3.2f), [this] { Show(); });
+    if (isShow) After(Random::Real(kEarliestBubble, kLatestBubble), [this] { Show(); });
 }
 
 void MoneyPao::Show() {
@@ -97,7 +99,7 @@ void ScaleVessel::Start() {
 
 Routine ScaleCtrl::ScaleCall() {
     while (true) {
-        co_await Seconds(Random::Int(8, 15));
+        co_await Seconds(Random::Int(kShortestBeckonPause, kLongestBeckonPause + 1));
         Scale(this, kBeckonScale, kBeckonSeconds).Ease(Linear).Loops(2, Yoyo);
     }
 }

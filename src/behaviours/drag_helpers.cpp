@@ -96,7 +96,9 @@ void Stage_DragPlaySound::Start() {
         if (MyGlobal::Instance()->leftRange) SetPlaying(false);
     });
     MyEvent::Instance()->CloseLoading.Add(this, [this] {
-        if (MyGlobal::Instance()->leftRange && IsCharactersHand(thisGoods->parentVessel)) SetPlaying(true);
+        // Characters who are in other rooms wait in the tray, with whatever they hold.
+        const bool isHere = object->IsUnder(MyGlobal::Instance()->ActiveScene_Tf());
+        if (MyGlobal::Instance()->leftRange && isHere && IsCharactersHand(thisGoods->parentVessel)) SetPlaying(true);
     });
 }
 

@@ -34,7 +34,7 @@ void DragRotate::OnMouseDrag() {
 }
 
 void DragRotate::OnMouseUp() {
-    MoveCam::Instance()->SetCanUse(true);
+    MoveCam::Instance()->canUse = true;
 }
 
 void DragRotate_Balance::Describe(Fields& fields) {

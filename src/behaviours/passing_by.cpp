@@ -16,6 +16,8 @@ constexpr float kDriveSeconds = 25;
 constexpr float kTurnRoundSeconds = 1;
 constexpr float kStartScatterSeconds = 1.5f;
 constexpr int kMostDraws = 100;
+constexpr float kLongestBobDelay = 0.3f;
+constexpr float kShortestRest = 3, kLongestRest = 8;
 
 /// The number after the first "_", or 0.
 int NumberIn(std::string_view name) {
@@ -96,7 +98,7 @@ Routine Port_FishMove::Swim() {
         co_await Seconds(seconds);
 
         idleTween = MoveLocalY(this, to.y + idleMoveY, Random::Real(idleDuration.x, idleDuration.y));
-        idleTween.Ease(InOutSine).Loops(kForever, Yoyo).Delay(Random::Real(0, 0.3f));
-        co_await Seconds(Random::Real(3, 8));
+        idleTween.Ease(InOutSine).Loops(kForever, Yoyo).Delay(Random::Real(0, kLongestBobDelay));
+        co_await Seconds(Random::Real(kShortestRest, kLongestRest));
     }
 }

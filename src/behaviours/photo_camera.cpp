@@ -1,6 +1,7 @@
 #include "behaviours/photo_camera.h"
 
 #include "core/game_object_pool.h"
+#include "engine/content/require_fields.h"
 #include "core/sound/sound.h"
 #include "engine/graphics/texture.h"
 #include "interaction/goods.h"
@@ -25,6 +26,7 @@ void TakePicture::Describe(Fields& fields) {
 }
 
 void TakePicture::Check(Problems& problems) const {
+    REQUIRE_FIELDS(renderTexture, photo_Obj);
     problems.RequireChildren({"FlashLight_Big", "FlashLight_Small"});
 }
 

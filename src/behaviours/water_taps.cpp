@@ -62,7 +62,7 @@ Routine RunningTap::AddWater() {
         before = underStream;
 
         if (Water->LocalScale().y == 0) {
-            AfterWhileShown(kRiseDelay, [this] {
+            After(kRiseDelay, [this] {
                 if (Water->LocalScale().y == 0) ScaleY(Water, initScaleY, kRiseSeconds);
             });
         }

@@ -174,9 +174,10 @@ TEST_F(Painting, TheBoothPrintsOnePhotoOfWhatStandsInItWhichCanBeCarriedOff) {
     EXPECT_EQ(PixelOf("Snapshot/Photo"), kRed);
     EXPECT_NE(PixelOf("Snapshot/Photo", {0.6f, 0}), kRed);
 
-    Drag("Snapshot", On("PhotoBooth", {0, 1}));
+    const Vec2 floor(CameraX(), -4);
+    Drag("Snapshot", floor);
     Wait(1);
-    EXPECT_NEAR(On("Snapshot").x, On("PhotoBooth").x, 0.1f);
+    EXPECT_NEAR(On("Snapshot").x, floor.x, 0.1f);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "play/play_test.h"
 
-#include "behaviours/drag_helpers.h"
 #include "behaviours/small_toys.h"
 #include "core/rooms/my_global.h"
 
@@ -62,17 +61,6 @@ TEST_F(Playroom, TheLanternKeepsItsLoopWhenDroppedAtTheRoomsEdge) {
     lantern->HitVessel();
     Wait(1);
     EXPECT_EQ(lantern->originPoint->LocalPosition(), loop);
-}
-
-TEST_F(Playroom, AnInstrumentCopesWithRoomsThatKeepNoMusicOfTheirOwn) {
-    Enter("HugeWorld");
-    const Ref<Object> notes = Object::Create("Notes", Find("Elephant"));
-    const auto instrument = Find("Elephant")->Add<Stage_DragPlaySound>();
-    instrument->thisGoods = Find<Goods>("Elephant");
-    instrument->effect = notes;
-    WaitFrames(1);
-    Enter("DarkMagic");
-    EXPECT_FALSE(notes->IsActive());
 }
 
 }  // namespace

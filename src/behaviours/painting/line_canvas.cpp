@@ -13,12 +13,7 @@ constexpr float kShortestStep = 0.1f;
 
 void Paint_LineRenderer::Describe(Fields& fields) {
     PaintCanvas::Describe(fields);
-    FIELDS(sounds);
     OPERATION(CleanAllLine);
-}
-
-SoundType Paint_LineRenderer::StrokeSound() const {
-    return sounds.empty() ? SoundType::none : Random::Pick(sounds);
 }
 
 Vec2 Paint_LineRenderer::GetMousePos() {

@@ -7,9 +7,6 @@ class LineRenderer;
 /// A canvas on which each stroke is a line of its own, above the earlier ones. Its brush size is the line's width.
 class Paint_LineRenderer : public PaintCanvas {
 public:
-    /// One of them is picked for each stroke.
-    std::vector<SoundType> sounds;
-
     void Describe(Fields& fields) override;
     virtual void CleanAllLine();
 
@@ -26,8 +23,6 @@ protected:
     Ref<LineRenderer> ren;
 
 private:
-    SoundType StrokeSound() const override;
-
     std::vector<Ref<Object>> LineObjs;
     Vec2 lastPos;
     int sortingOrder = 0;

@@ -6,7 +6,11 @@
 REGISTER(PaintCanvas, .role = Role::Base);
 
 void PaintCanvas::Describe(Fields& fields) {
-    FIELDS(canDraw, brushSize, choosedColor);
+    FIELDS(canDraw, brushSize, choosedColor, sounds);
+}
+
+SoundType PaintCanvas::StrokeSound() const {
+    return sounds.empty() ? SoundType::none : Random::Pick(sounds);
 }
 
 void PaintCanvas::OnMouseDown() {

@@ -10,6 +10,8 @@ public:
     bool canDraw = true;
     float brushSize = 0.1f;
     Color choosedColor;
+    /// One of them is picked for each stroke.
+    std::vector<SoundType> sounds;
 
     void Describe(Fields& fields) override;
     void OnDisable() override { OnMouseUp(); }
@@ -22,7 +24,7 @@ protected:
     virtual void BeginStroke() = 0;
     virtual void ContinueStroke() = 0;
     /// What is heard for as long as the coming stroke lasts.
-    virtual SoundType StrokeSound() const = 0;
+    virtual SoundType StrokeSound() const;
 
 private:
     bool pressed = false;

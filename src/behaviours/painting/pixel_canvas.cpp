@@ -18,7 +18,7 @@ constexpr Color kEraser{1, 1, 1, 0};
 
 void PixelCanvas::Describe(Fields& fields) {
     PaintCanvas::Describe(fields);
-    FIELDS(_brushLerpSize, brushSound);
+    FIELDS(_brushLerpSize);
 }
 
 Sprite PixelCanvas::Mount(std::shared_ptr<Texture> texture, Ref<Object> surface, float pixelsPerUnit) {
@@ -29,7 +29,7 @@ Sprite PixelCanvas::Mount(std::shared_ptr<Texture> texture, Ref<Object> surface,
 }
 
 SoundType PixelCanvas::StrokeSound() const {
-    return choosedColor == kEraser ? SoundType::eraser : brushSound;
+    return choosedColor == kEraser ? SoundType::eraser : PaintCanvas::StrokeSound();
 }
 
 void PixelCanvas::BeginStroke() {

@@ -10,7 +10,6 @@ class PixelCanvas : public PaintCanvas {
 public:
     /// Between the discs of a trail, in screen pixels.
     float _brushLerpSize = 0.5f;
-    SoundType brushSound = SoundType::none;
 
     void Describe(Fields& fields) override;
     const Texture& Picture() const { return *MyTex; }
