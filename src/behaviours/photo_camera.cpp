@@ -1,8 +1,8 @@
 #include "behaviours/photo_camera.h"
 
 #include "core/game_object_pool.h"
-#include "engine/content/require_fields.h"
 #include "core/sound/sound.h"
+#include "engine/content/require_fields.h"
 #include "engine/graphics/texture.h"
 #include "interaction/goods.h"
 
