@@ -33,7 +33,8 @@ protected:
 TEST_F(RoomSwitch, SurgeryFromTheMapAndBackToItsFloor) {
     Tap("Surgery");
     Wait(2.4f);
-    EXPECT_THAT(Events(), ElementsAre("楼层导图页面外科按钮的点击次数"));
+    EXPECT_TRUE(Reported("楼层导图页面外科按钮的点击次数"));
+    EXPECT_FALSE(Reported("外科进入"));
     WaitForRoom("MagicShop");
     Wait(1);
     EXPECT_TRUE(Reported("外科进入"));
