@@ -13,7 +13,7 @@ struct Place {
     int floor = Player::kSameFloor;
 };
 
-constexpr const char* kVisitors[] = {"Mao", "Lu", "Shizi", "Tuzi", "Houzi", "Niao", "Hema", "Gou", "Zhu", "Yang"};
+constexpr const char* kVisitors[] = {"Mao", "Lu", "Shizi", "Tuzi", "Houzi", "Niao", "Baozi", "Gou", "Zhu", "Yang"};
 
 std::vector<Place> Places() {
     std::vector<Place> places;
@@ -28,8 +28,12 @@ std::vector<Place> Places() {
     return places;
 }
 
-void Crowd(Player& player, const Place& place) {
+/// With `toured`, every room has been seen before, so that what a visit leaves behind is paid for too.
+void Crowd(Player& player, const Place& place, bool toured) {
     player.Launch();
+    if (toured) {
+        for (const Place& other : Places()) player.Enter(other.room, other.floor);
+    }
     player.Enter(place.room, place.floor);
     const Vec2 middle = Camera::Main()->object->XY();
     Vec2 spot = middle + Vec2(-6.3f, -3.4f);
@@ -43,9 +47,9 @@ void Crowd(Player& player, const Place& place) {
 }
 
 /// Times the game's logic and its draw list, and with `drawn` also the drawing.
-void Measure(benchmark::State& state, const Place& place, bool drawn) try {
+void Measure(benchmark::State& state, const Place& place, bool drawn, bool toured) try {
     Player player;
-    Crowd(player, place);
+    Crowd(player, place, toured);
     Graphics& graphics = Graphics::Current();
     auto frame = [&, swing = 0.f]() mutable {
         player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
@@ -65,11 +69,16 @@ void Measure(benchmark::State& state, const Place& place, bool drawn) try {
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Place& place : Places()) {
         for (const bool drawn : {false, true}) {
-            benchmark::RegisterBenchmark(((drawn ? "frame/" : "update/") + place.name).c_str(), Measure, place, drawn)
+            benchmark::RegisterBenchmark(((drawn ? "frame/" : "update/") + place.name).c_str(), Measure, place, drawn,
+                                         false)
                 ->Iterations(drawn ? 60 : 600)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
         }
+        benchmark::RegisterBenchmark(("revisit/" + place.name).c_str(), Measure, place, false, true)
+            ->Iterations(600)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
     return true;
 }();

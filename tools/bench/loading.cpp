@@ -1,0 +1,89 @@
+// How soon the game shows, how long a room switch holds up the loading screen, and what a whole tour leaves behind.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "core/app/dont_destory.h"
+#include "core/app/loading.h"
+#include "core/enums.h"
+#include "engine/engine.h"
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/graphics.h"
+#include "playtest/player.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr SceneNameType kRooms[] = {SceneNameType::School,    SceneNameType::MagicShop,     SceneNameType::MagicStation,
+                                    SceneNameType::HugeWorld, SceneNameType::DarkMagic,     SceneNameType::Home,
+                                    SceneNameType::MiniWorld, SceneNameType::WuGuan,        SceneNameType::WonderRoom,
+                                    SceneNameType::GengYiShi, SceneNameType::AnimalHospital};
+
+double Milliseconds(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+void Draw() {
+    Graphics::Current().DrawFrame();
+    Graphics::Current().Finish();
+}
+
+/// The resident memory of the whole process, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// From nothing to the title's first frame on the screen.
+void FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        Player player;
+        player.Launch();
+        Draw();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+/// Goes into every room and back to the map as the map's buttons do, drawing every frame, and keeps the longest one
+/// that the loading screen was up.
+void Tour(benchmark::State& state) try {
+    for (auto _ : state) {
+        Player player;
+        player.Launch();
+        player.Enter("SelectRoom");
+        Draw();  // The first frame of a run sets up the drawing, which the title has done long before any switch.
+        double longest = 0;
+        const auto go = [&](SceneNameType room, bool inOrOut) {
+            DontDestory::Instance()->LoadSceneFakeAsync(room, inOrOut);
+            Clock::time_point last = Clock::now();
+            player.Within(30, [&] {
+                Draw();
+                const Clock::time_point now = Clock::now();
+                if (Loading::IsShowing()) longest = std::max(longest, Milliseconds(now - last));
+                last = now;
+                return player.Room() == EnumName(room) && !Loading::IsShowing();
+            });
+        };
+        for (const SceneNameType room : kRooms) {
+            go(room, true);
+            go(SceneNameType::SelectRoom, false);
+        }
+        state.counters["longest_loading_frame_ms"] = longest;
+        state.counters["resident_MB"] = ResidentMegabytes();
+        state.counters["atlas_MB"] = double(Atlas::kBytes) / (1024 * 1024);
+    }
+} catch (const PlayError& error) {
+    state.SkipWithError(error.what());
+}
+
+BENCHMARK(FirstFrame)->Name("launch/first_frame")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Tour)->Name("loading/every_room")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
