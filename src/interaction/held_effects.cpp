@@ -46,6 +46,7 @@ void MaoShuaToy::Start() {
     MyOnTouchUp.Add(this, [this] {
         hit_Coll2D->SetEnabled(false);
         effect->Stop();
+        brushing_.Stop();
     });
 }
 
@@ -53,6 +54,9 @@ void MaoShuaToy::OnTouchDrag() {
     Toys::OnTouchDrag();
     if (effect->IsEmitting()) return;
     for (const RayHit& hit : Physics::Raycast(hit_Coll2D->object->XY(), Physics::kDown)) {
-        if (hit.collider->Get<IFurry>()) return effect->Play();
+        if (!hit.collider->Get<IFurry>()) continue;
+        effect->Play();
+        brushing_ = LoopSound(SoundType::shuaYa);
+        return;
     }
 }

@@ -41,4 +41,5 @@ public:
 private:
     Ref<Particles> effect;
     Ref<Collider> hit_Coll2D;
+    SoundHandle brushing_;
 };

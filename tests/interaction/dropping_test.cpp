@@ -82,6 +82,29 @@ TEST_F(Dropping, AFullTargetPushesOutItsOldestItemWhateverElseHangsUnderIt) {
     EXPECT_TRUE(seat->CanInVessel(first)) << "what has respawned elsewhere still takes up the seat";
 }
 
+TEST_F(Dropping, AToyThatRegrowsOnASeatTakenMeanwhileLeavesItToItsNewOccupant) {
+    const auto seat = Place<Vessel>("common/seat", {3, -2.8f});
+    const auto owner = Instantiate(Template::Load("common/shelved_toy"), {3, -1, 0}, seat->object)->Get<Goods>();
+    const auto guest = Place<Goods>("common/toy", {-2, -4});
+    ASSERT_EQ(seat->Contents(), std::vector{owner});
+
+    DropAt(owner, {-5, 0});
+    Drag(guest, seat);
+    Wait(1.5f);
+    seat->canOverride = false;
+    owner->onInTrash();
+    Wait(2);
+    EXPECT_EQ(seat->Contents(), std::vector{guest});
+    EXPECT_EQ(seat->itemCount, 1);
+
+    int leavings = 0;
+    seat->onChildRemoved.Add(seat, [&](Ref<Goods>) { ++leavings; });
+    DropAt(owner, {-5, 0});
+    Wait(1.5f);
+    EXPECT_EQ(leavings, 0) << "the seat saw a toy get up that it never held";
+    EXPECT_EQ(seat->Contents(), std::vector{guest});
+}
+
 TEST_F(Dropping, ALandingAreaHoldsAnItemWhereverItIsLetGo) {
     const auto toy = Place<Goods>("common/toy", {-6, -4});
     const auto sand = Place<Vessel>("yard/sandpit", {0, 0});

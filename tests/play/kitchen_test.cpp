@@ -51,7 +51,8 @@ TEST_F(Kitchen, EveryRecipeCanBeCookedAndItsIngredientsGrowBack) {
         EXPECT_EQ(dish->FoodTitle()->foodName, record.name);
         EXPECT_EQ(dish->parentVessel, shelf);
         EXPECT_EQ(shelf->itemCount, stock);
-        EXPECT_EQ(Count(shelf->Contents()), stock);
+        EXPECT_THAT(shelf->Contents(), testing::AllOf(testing::Contains(dish), testing::Not(testing::Contains(second))))
+            << "the dish takes the place of what it was made on";
 
         ThrowAway(dish);
         EXPECT_FALSE(dish->object->IsShown());

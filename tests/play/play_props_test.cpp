@@ -146,8 +146,10 @@ TEST_F(PlayProps, TheTeddySwingsAndTheBrushFluffsIt) {
     Down(brush);
     MoveBy({0, 0.5f});
     EXPECT_FALSE(brush->GetInChildren<Particles>()->IsEmitting());
+    EXPECT_FALSE(Heard(SoundType::shuaYa));
     Move(teddy);
     EXPECT_TRUE(brush->GetInChildren<Particles>()->IsEmitting());
+    EXPECT_TRUE(Heard(SoundType::shuaYa));
     Up();
     EXPECT_FALSE(brush->GetInChildren<Particles>()->IsEmitting());
 }
