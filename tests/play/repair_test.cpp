@@ -101,7 +101,10 @@ TEST_F(Repair, AnAdvertClosedEarlyLeavesTheMachineGreyAndItsTipWorking) {
     const Ref<Object> panel = Find("uiXiuLiPanel");
     Tap("Ad_Btn");
     panel->Destroy();
-    Wait(kAdvertSeconds + kRepairSeconds);
+    Wait(kAdvertSeconds);
+    Tap("OperatingBed/ServiceTip");
+    EXPECT_FALSE(IsShown("uiXiuLiPanel")) << "the robot that the advert sent is at work";
+    Wait(kRepairSeconds);
     EXPECT_FALSE(IsGrey("OperatingBed"));
     EXPECT_TRUE(Reported("看激励视频分别维修的次数_OperatingBed"));
 }
