@@ -68,6 +68,8 @@ TEST_F(Repair, ACuresBallBecomesTheRobotThatMendsABedWornOutByTwoPatients) {
     EXPECT_EQ(Record().XiuLiRobotCount, 0);
     Treat("Houzi");
     EXPECT_EQ(Find<XiuLi>("OperatingBed")->GetCount(), 1);
+    Enter("SelectRoom");
+    EXPECT_FALSE(IsShown("GoToRobot_Btn")) << "the map keeps its corners clear";
 }
 
 TEST_F(Repair, TheMachineTakesTheNextBallOnlyWhenItsRobotHasBeenTouched) {
