@@ -17,7 +17,7 @@ MyID MyConst::MyGameId() {
     return id;
 }
 
-int MyConst::TakeFirstSpawnTime() {
+int MyConst::NextSpawnDelay() {
     for (auto& [seconds, used] : spawnTimeList) {
         if (!std::exchange(used, true)) return seconds;
     }

@@ -32,7 +32,7 @@ struct MyConst {
                                          {120, false}, {140, false}, {160, false}};
     int spawnTime = 180;
     /// The first delay not yet used, and after those `TakeSpawnTime`.
-    int TakeFirstSpawnTime();
+    int NextSpawnDelay();
     /// The current delay; the next will be longer.
     int TakeSpawnTime();
 

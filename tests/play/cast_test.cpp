@@ -448,7 +448,7 @@ TEST_F(Cast, TheIllnessesPlannedAtLaunchDependOnHowManyAreUnwellAlready) {
         Enter("GengYiShi");
         Wait(6);
         // The delays run 60, 80, 100... and those who are ill already take one each.
-        EXPECT_EQ(MyConst::Get().TakeFirstSpawnTime(), 60 + 20 * (planned + sick)) << sick << ", " << ghosts;
+        EXPECT_EQ(MyConst::Get().NextSpawnDelay(), 60 + 20 * (planned + sick)) << sick << ", " << ghosts;
     }
 }
 

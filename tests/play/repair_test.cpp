@@ -68,6 +68,8 @@ TEST_F(Repair, ACuresBallBecomesTheRobotThatMendsABedWornOutByTwoPatients) {
     EXPECT_EQ(Record().XiuLiRobotCount, 0);
     Treat("Houzi");
     EXPECT_EQ(Find<XiuLi>("OperatingBed")->GetCount(), 1);
+    Enter("SelectRoom");
+    EXPECT_FALSE(IsShown("GoToRobot_Btn")) << "the map keeps its corners clear";
 }
 
 TEST_F(Repair, TheMachineTakesTheNextBallOnlyWhenItsRobotHasBeenTouched) {
@@ -101,7 +103,10 @@ TEST_F(Repair, AnAdvertClosedEarlyLeavesTheMachineGreyAndItsTipWorking) {
     const Ref<Object> panel = Find("uiXiuLiPanel");
     Tap("Ad_Btn");
     panel->Destroy();
-    Wait(kAdvertSeconds + kRepairSeconds);
+    Wait(kAdvertSeconds);
+    Tap("OperatingBed/ServiceTip");
+    EXPECT_FALSE(IsShown("uiXiuLiPanel")) << "the robot that the advert sent is at work";
+    Wait(kRepairSeconds);
     EXPECT_FALSE(IsGrey("OperatingBed"));
     EXPECT_TRUE(Reported("看激励视频分别维修的次数_OperatingBed"));
 }

@@ -18,7 +18,7 @@ void BanShi::CheckSpawn() {
     if (ghosts > UnwellLimit || sick >= SickLimit) return;
     const int healthy = TotalChara - sick - ghosts;
     for (int planned = 0; planned < std::min(SickLimit, healthy - SickLimit); ++planned) {
-        After(MyConst::Get().TakeFirstSpawnTime(), [this] { SpawnSickChara(CharaNameEnum::Banma); });
+        After(MyConst::Get().NextSpawnDelay(), [this] { SpawnSickChara(CharaNameEnum::Banma); });
     }
 }
 

@@ -53,7 +53,7 @@ Ref<Character> CharaNeed::Patient() const {
 Routine CharaNeed::ShowSavedIllness() {
     co_await Seconds(Random::Real(kLeastStartUpSeconds, kMostStartUpSeconds));
     if (!Record().RecordSixSick) MyFlurry::LogEvent("生病的人数");
-    co_await Seconds(MyConst::Get().TakeFirstSpawnTime());
+    co_await Seconds(MyConst::Get().NextSpawnDelay());
     // A treatment game may have cured it meanwhile.
     if (Patient()->State() == CharaState::sick) ShowObj->SetActive(true);
 }
