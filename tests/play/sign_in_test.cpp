@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <thread>
 
@@ -36,6 +38,7 @@ TEST_F(SignIn, TheFirstReturnToTheMapPaysOnePotionAndSavesItAtOnce) {
     Wait(2.5f);
     Tap("AcceptBtn");
     EXPECT_TRUE(IsOnDisk(R"(FuHuoPotion\":1,)"));
+    EXPECT_THAT(Host().store.GetString("signData"), testing::MatchesRegex(R"(2026-03-02T10:[0-9]{2}:[0-9]{2})"));
     Tap("AcceptBtn");
     EXPECT_EQ(Record().FuHuoPotion, 1);
     Wait(6);
