@@ -92,6 +92,14 @@ TEST_F(Cast, TheTrayScrollsUnderASidewaysFingerAndGivesUpACharacterToARisingOne)
     ExpectTrayEvenlySpaced();
 }
 
+TEST_F(Cast, AHandPointsAtTheTraysButtonUntilItIsFirstOpened) {
+    EXPECT_TRUE(IsShown("Open_Btn/HintHand"));
+    OpenTray();
+    EXPECT_FALSE(IsShown("Open_Btn/HintHand"));
+    VisitTheMap();
+    EXPECT_FALSE(IsShown("Open_Btn/HintHand"));
+}
+
 TEST_F(Cast, AShortCloseDuringTheOpeningLeavesTheTrayShut) {
     Tap("Open_Btn");
     BanShi::Instance()->CloseBanShi(0.1f, 0);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "characters/character.h"
+#include "characters/tray/tray.h"
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/camera/scene_property.h"
@@ -107,6 +109,22 @@ TEST_F(RoomSwitch, AMissingRoomAndAnEmptyStackDoNoHarm) {
     app->sceneNameLayer.clear();
     app->LoadSceneFakeAsync(SceneNameType::None, false);
     WaitForRoom("SelectRoom");
+}
+
+TEST_F(RoomSwitch, TheMapsRecallTakesEveryoneStillOutBackIntoTheTray) {
+    Enter("GengYiShi");
+    const std::vector<std::string> guests = {"Mao", "Lu", "Shizi"};
+    for (int i = 0; i < Count(guests); ++i) {
+        Bring(guests[i], Vec2(CameraX() - 3 + 3 * i, -3.6f));
+        Wait(1.5f);
+    }
+    const std::vector<Ref<Character>>& out = BanShi::Instance()->outBanshiChara;
+    for (const std::string& guest : guests) ASSERT_TRUE(Contains(out, Find<Character>(guest))) << guest;
+
+    // Leaving a room seats everyone in the tray before the map is shown, so the map's own recall is the last guard.
+    BanShi::Instance()->RecallAll();
+    EXPECT_THAT(out, testing::IsEmpty());
+    Enter("SelectRoom");
 }
 
 TEST_F(RoomSwitch, ARoomRemembersItsViewAndItsDarkness) {

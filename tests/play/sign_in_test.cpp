@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <thread>
 
+#include "core/app/loading.h"
 #include "core/record/save_read_info.h"
 #include "core/util/time_tool.h"
 #include "play/play_test.h"
@@ -34,8 +37,11 @@ TEST_F(SignIn, TheFirstReturnToTheMapPaysOnePotionAndSavesItAtOnce) {
     EXPECT_FALSE(IsShown("AcceptBtn"));
     ReturnToTheMap();
     Wait(2.5f);
+    Tap(Find("AnimalYard")->XY());
+    EXPECT_FALSE(Loading::IsShowing()) << "the calendar's backdrop takes the taps";
     Tap("AcceptBtn");
     EXPECT_TRUE(IsOnDisk(R"(FuHuoPotion\":1,)"));
+    EXPECT_THAT(Host().store.GetString("signData"), testing::MatchesRegex(R"(2026-03-02T10:[0-9]{2}:[0-9]{2})"));
     Tap("AcceptBtn");
     EXPECT_EQ(Record().FuHuoPotion, 1);
     Wait(6);

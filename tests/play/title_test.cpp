@@ -51,6 +51,17 @@ TEST_F(Title, ADamagedSaveGivesANewGame) {
     Tap("StartBtn");
     WaitForRoom("SelectRoom");
     EXPECT_EQ(Host().store.GetString("data.bad"), "{oops");
+    EXPECT_EQ(Record().PlayCount, 1);
+}
+
+TEST_F(Title, FingersOnTheGardenLeaveNothingBehindForTheHospital) {
+    WaitForTheButton();
+    Tap(Vec2(-5, 3));
+    Drag(Vec2(5, 3), Vec2(2, 3));
+    Tap("StartBtn");
+    WaitForRoom("SelectRoom");
+    Enter("DarkMagic");
+    Enter("SelectRoom");
 }
 
 TEST_F(Title, OnlyABuildWithAWebHostMindsBeingOffline) {

@@ -29,6 +29,7 @@ public:
         Guarded(this, [&] {
             const std::optional<std::string> bytes = Resources::Read(tablePath);
             if (!bytes) throw std::runtime_error("there is no table " + tablePath);
+            LogDebug("---tablePath->{}", *bytes);
             Read(*bytes);
         });
     }
