@@ -23,6 +23,10 @@ protected:
     const Sprite& ForPatient(const std::vector<Sprite>& pictures) const { return pictures.at(int(CurCharaName)); }
     static void RequireOneEach(Problems& problems, const std::vector<Sprite>& pictures);
 
+    /// The two visitors whose limbs are like nobody else's.
+    static constexpr CharaNameEnum WaiXingRenName = CharaNameEnum::Special_WaiXingRen;
+    static constexpr CharaNameEnum XueRenName = CharaNameEnum::Special_XueRen;
+
     CharaNameEnum CurCharaName = CharaNameEnum::Mao;
 
 private:

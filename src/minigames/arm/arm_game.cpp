@@ -12,17 +12,23 @@ constexpr int kHedgePieces = 4, kMudSpots = 4, kScabs = 3;
 
 void Wk_Game::Describe(Fields& fields) {
     TrayGame::Describe(fields);
-    FIELDS(tuopan, niezi, mianqian, jiguang, CurArm, ArmSprites, HuangTuiCharaName, HeiTuiCharaName);
+    FIELDS(tuopan, niezi, mianqian, jiguang, CurArm, ArmSprites, HuangTuiCharaName, FenTuiCharaName, HeiTuiCharaName);
 }
 
 void Wk_Game::Check(Problems& problems) const {
     problems.Require(Count(ArmSprites) == kArmCount, "there are five arm pictures");
 }
 
-Wk_Game::Arm Wk_Game::PatientsArm() const {
+std::optional<Wk_Game::Arm> Wk_Game::PatientsArm() const {
     if (Contains(HuangTuiCharaName, CurCharaName) || Contains(HeiTuiCharaName, CurCharaName)) return kPaw;
-    if (CurCharaName == CharaNameEnum::Special_WaiXingRen) return kAlien;
-    return CurCharaName == CharaNameEnum::Special_XueRen ? kSnowman : kHand;
+    if (Contains(FenTuiCharaName, CurCharaName)) return kHand;
+    if (CurCharaName == WaiXingRenName) return kAlien;
+    if (CurCharaName == XueRenName) return kSnowman;
+    return {};
+}
+
+void Wk_Game::SetArmSprite() const {
+    if (const std::optional<Arm> arm = PatientsArm()) CurArm->sprite = ArmSprites.at(*arm);
 }
 
 Routine Wk_Game::ShowFirst() {

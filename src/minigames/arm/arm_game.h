@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "minigames/tray_game.h"
 
 /// The surgery's game, after a tumble into a hedge: tweezers for the leaves, a swab for the mud, a laser for the scabs.
@@ -24,14 +26,15 @@ private:
     Routine ShowFirst();
     void ShowMianQian() { Offer(mianqian); }
     void ShowJiGuang() { Offer(jiguang); }
-    void SetArmSprite() const { CurArm->sprite = ArmSprites.at(PatientsArm()); }
-    Arm PatientsArm() const;
+    void SetArmSprite() const;
+    /// None for a patient in no list, who keeps the arm of the template.
+    std::optional<Arm> PatientsArm() const;
     void Remove(Ref<Object> piece) const;
 
     Ref<Object> tuopan, niezi, mianqian, jiguang;
     Ref<SpriteRenderer> CurArm;
     std::vector<Sprite> ArmSprites;
-    /// Both lists have paws; everybody else but the alien and the snowman has a hand.
-    std::vector<CharaNameEnum> HuangTuiCharaName, HeiTuiCharaName;
+    /// Those with paws, whichever list they are in, and those with hands.
+    std::vector<CharaNameEnum> HuangTuiCharaName, FenTuiCharaName, HeiTuiCharaName;
     int treeCount = 0, wuziCount = 0, ganpiCount = 0;
 };

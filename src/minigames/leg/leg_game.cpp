@@ -20,8 +20,8 @@ void Jz_Game::Describe(Fields& fields) {
 
 Ref<Object> Jz_Game::PatientsLeg() const {
     if (Contains(HuangTuiCharaName, CurCharaName)) return huangtui;
-    if (CurCharaName == CharaNameEnum::Special_WaiXingRen) return WaiXingRenTui;
-    return CurCharaName == CharaNameEnum::Special_XueRen ? XueRenTui : baitui;
+    if (CurCharaName == WaiXingRenName) return WaiXingRenTui;
+    return CurCharaName == XueRenName ? XueRenTui : baitui;
 }
 
 Routine Jz_Game::ShowFirst() {
