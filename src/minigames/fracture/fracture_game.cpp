@@ -30,10 +30,15 @@ void Gz_Game::Start() {
     Run(Scan());
 }
 
+void Gz_Game::SetCharaName(const std::string& charaName) {
+    TreatmentGame::SetCharaName(charaName);
+    geboName = charaName;
+}
+
 void Gz_Game::ResetGB() {
-    Ref<Object> geboItem = gebo->Child(EnumName(CurCharaName));
+    Ref<Object> geboItem = gebo->Child(geboName);
     if (geboItem) {
-        bdIndex = CurCharaName == CharaNameEnum::Special_WaiXingRen ? -1 : 0;
+        bdIndex = geboName == EnumName(WaiXingRenName) ? -1 : 0;
     } else {
         geboItem = gebo->Child("ren");
         geboItem->Get<SpriteRenderer>()->sprite = ForPatient(gebos);

@@ -18,6 +18,7 @@ public:
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
     void Start() override;
+    void SetCharaName(const std::string& charaName) override;
 
 private:
     void ResetGB();
@@ -33,6 +34,8 @@ private:
     Ref<Gz_Niezi> gz_Niezi;
     Ref<Gz_BD> gz_bd;
     float XguangStartX = 0;
+    /// The patient, whose name is also that of its arm model if it has one.
+    std::string geboName = "Banma";
 };
 
 /// The hand that presents its children one after another. A tool that is picked up stops being one of them.

@@ -36,8 +36,8 @@ Tween Gz_Niezi::TurnTo(float angle) {
 void Gz_Niezi::Work() {
     const Ref<Object> tip = Child(1);
     if (!carried_) {
-        if (const Ref<Object> piece = TargetAt(tip, "Take")) Take(piece);
-    } else if (const Ref<Object> gap = TargetAt(tip, Step == Stage::BigGap ? "guzhe_02" : "Put")) {
+        if (const Ref<Object> piece = TargetAt(tip, TakeName)) Take(piece);
+    } else if (const Ref<Object> gap = TargetAt(tip, Step == Stage::BigGap ? PutName1 : PutName2)) {
         Place(gap);
     }
 }
@@ -83,7 +83,7 @@ void Gz_BD::PickUp() {
 }
 
 void Gz_BD::Work() {
-    const Ref<Object> arm = TargetAt(object, "BDPut");
+    const Ref<Object> arm = TargetAt(object, PutName2);
     const Ref<PutManager> dressing = arm ? arm->Get<PutManager>() : nullptr;
     if (!dressing) return;
 

@@ -8,6 +8,9 @@ class Gz_Niezi : public GameTool {
 public:
     enum class Stage { BigGap, SmallGap, Done };
 
+    /// What the tip picks up, and where it puts it: into the big gap first, then into the small one.
+    static constexpr std::string_view TakeName = "Take", PutName1 = "guzhe_02", PutName2 = "Put";
+
     Stage Step = Stage::BigGap;
     /// A gap is full.
     Event<> NextStep;
@@ -31,6 +34,9 @@ private:
 /// The bandage, which dresses the arm the moment it touches it.
 class Gz_BD : public GameTool {
 public:
+    /// Where it dresses the arm.
+    static constexpr std::string_view PutName2 = "BDPut";
+
     /// The dressing is finished.
     Event<> NextStep;
 
