@@ -97,7 +97,7 @@ Routine Zg_GaiZi::ComeOff() {
 }
 
 void Zg_GaiZi::Work() {
-    if (const Ref<Object> bottle = TargetAt(Child(0), "naiping")) Run(ScrewOn(bottle->Get<NaiPing>()));
+    if (const Ref<Object> bottle = TargetAt(Child(0), Put)) Run(ScrewOn(bottle->Get<NaiPing>()));
 }
 
 Routine Zg_GaiZi::ScrewOn(Ref<NaiPing> bottle) {
@@ -120,7 +120,7 @@ void Zg_weinai::Start() {
 }
 
 void Zg_weinai::Work() {
-    if (const Ref<Object> baby = TargetAt(Child(0), "baobao")) Run(Feed(baby));
+    if (const Ref<Object> baby = TargetAt(Child(0), Put)) Run(Feed(baby));
 }
 
 Routine Zg_weinai::Feed(Ref<Object> baby) {

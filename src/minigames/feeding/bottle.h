@@ -30,6 +30,9 @@ private:
 /// The bottle's lid. A touch sends it off to the hand, which brings it back later to be dragged on again.
 class Zg_GaiZi : public GameTool {
 public:
+    /// What it closes.
+    static constexpr std::string_view Put = "naiping";
+
     void Describe(Fields& fields) override;
     void Start() override;
 
@@ -47,6 +50,9 @@ private:
 /// The finished bottle, which feeds the baby that it is dragged to.
 class Zg_weinai : public GameTool {
 public:
+    /// Who drinks from it.
+    static constexpr std::string_view Put = "baobao";
+
     /// Its place in the hand.
     Vec3 setp1EndPos;
 

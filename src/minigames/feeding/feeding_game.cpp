@@ -35,19 +35,30 @@ void Zg_Game::Start() {
 
 void Zg_Game::NextStepManager(Step step) {
     switch (step) {
-        case Step::BabyTapped:
-            baobao->canClick = false;
-            BG2->SetActive(true);
-            return Hint->SetActive(true);
-        case Step::LidOff:
-        case Step::WaterIn: return handManager->MoveEndTween();
+        case Step::BabyTapped: return Step1();
+        case Step::LidOff: return Step2();
+        case Step::WaterIn: return Step3();
         case Step::PowderIn: return handManager->MoveStart();
-        case Step::Shaken: return BringFeedingBottle();
+        case Step::Shaken: return Step4();
         case Step::Fed: return GameEnd();
     }
 }
 
-void Zg_Game::BringFeedingBottle() {
+void Zg_Game::Step1() {
+    baobao->canClick = false;
+    BG2->SetActive(true);
+    Hint->SetActive(true);
+}
+
+void Zg_Game::Step2() {
+    handManager->MoveEndTween();
+}
+
+void Zg_Game::Step3() {
+    handManager->MoveEndTween();
+}
+
+void Zg_Game::Step4() {
     handManager->MoveStart1({this, [this] {
                                  weinai->object->SetParent(handManager->object);
                                  weinai->object->SetLocalPosition(weinai->setp1EndPos);
@@ -85,10 +96,16 @@ Tween Zg_HandManager::GlideTo(Vec3 place) {
 }
 
 void HintManager::ResetPos(Vec2 start, Vec2 end) {
+    StartPos = start;
+    EndPos = end;
+    PlayMove();
+}
+
+void HintManager::PlayMove() {
     MoveTweene.Kill();
-    MoveItem->SetXY(start);
+    MoveItem->SetXY(StartPos);
     MoveItem->SetActive(true);
-    MoveTweene = Move(MoveItem, end, kPointSeconds).OnComplete(this, [this] { Stop(); });
+    MoveTweene = Move(MoveItem, EndPos, kPointSeconds).OnComplete(this, [this] { Stop(); });
 }
 
 void HintManager::Stop() const {

@@ -30,7 +30,14 @@ public:
 private:
     /// Shows the baby of this name, or else the first.
     void StartStep(const std::string& name);
-    void BringFeedingBottle();
+    /// Into the kitchen, where a hint points at the lid.
+    void Step1();
+    /// The hand brings the kettle.
+    void Step2();
+    /// The hand brings the milk powder and its spoon.
+    void Step3();
+    /// The hand brings the finished bottle, and the kitchen makes way for the baby.
+    void Step4();
 
     Ref<MyCollButton> baobao;
     Ref<Object> babies;
@@ -65,9 +72,11 @@ public:
     void Describe(Fields& fields) override { FIELDS(MoveItem); }
 
     void ResetPos(Vec2 start, Vec2 end);
+    void PlayMove();
     void Stop() const;
 
 private:
     Ref<Object> MoveItem;
+    Vec2 StartPos, EndPos;
     Tween MoveTweene;
 };

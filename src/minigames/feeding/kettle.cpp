@@ -13,6 +13,9 @@ constexpr int kCarriedOrder = 8, kPouringOrder = 5;
 /// The kettle, which fills the bottle once and leaves. Child 0 is its spout.
 class Zg_Kettle : public GameTool {
 public:
+    /// Where it pours.
+    static constexpr std::string_view PutName2 = "naiping";
+
     void Describe(Fields& fields) override {
         GameTool::Describe(fields);
         FIELDS(item);
@@ -30,7 +33,7 @@ private:
     }
 
     void Work() override {
-        if (const Ref<Object> bottle = TargetAt(Child(0), "naiping")) Run(Pour(bottle->Get<NaiPing>()));
+        if (const Ref<Object> bottle = TargetAt(Child(0), PutName2)) Run(Pour(bottle->Get<NaiPing>()));
     }
 
     Routine Pour(Ref<NaiPing> bottle) {

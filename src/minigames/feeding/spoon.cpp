@@ -13,6 +13,9 @@ constexpr int kCarriedOrder = 9, kPouringOrder = 5;
 /// The scoop of milk powder. After each spoonful it is back in its tin, full; after the third it leaves.
 class Zg_Shaozi : public GameTool {
 public:
+    /// Where a full spoon is emptied.
+    static constexpr std::string_view EndName = "naiping";
+
     void Describe(Fields& fields) override {
         GameTool::Describe(fields);
         FIELDS(EndItemP, hint, nai, effect, pointer);
@@ -46,7 +49,7 @@ private:
     void PutDown() override { InviteSoon(); }
 
     void Work() override {
-        if (TargetAt(Child(0), "naiping")) Run(Pour());
+        if (TargetAt(Child(0), EndName)) Run(Pour());
     }
 
     Routine Pour() {
