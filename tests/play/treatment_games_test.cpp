@@ -233,6 +233,27 @@ TEST_P(EachTreatmentGame, BackWithAnyToolInHandLeavesNothingBehind) {
     EXPECT_TRUE(Balls().empty());
 }
 
+TEST_P(EachTreatmentGame, BackWhileItIsStillSettingUpLeavesNothingBehind) {
+    const Game& game = GetParam();
+    Enter("SelectRoom");
+    const bool scrolls = MoveCam::Instance()->canUse;
+    // While the picture slides in, the X-ray scans or the first tool is on its way.
+    for (const float moment : {0.2f, 1.2f, 2.5f}) {
+        SCOPED_TRACE(moment);
+        OpenFromMap(game);
+        Wait(moment);
+        GoBack(game);
+        Wait(6);
+        EXPECT_EQ(Find("MiniGames/Canvas")->ChildCount(), 0);
+        EXPECT_FALSE(Heard(SoundType::guzhang));
+        EXPECT_FALSE(IsAnySoundLooping());
+        EXPECT_TRUE(IsShown("SelectRoom"));
+        EXPECT_EQ(MoveCam::Instance()->canUse, scrolls);
+    }
+    OpenFromMap(game);
+    Win(game);
+}
+
 TEST_F(TreatmentGames, AVisitorIsServedOnlyByTheGameItWishesFor) {
     Enter("SelectRoom");
     Record().SpecialCharaLock[CharaNameEnum::Special_XueRen] = true;
@@ -263,6 +284,26 @@ TEST_F(TreatmentGames, ALateWinDoesNotReachTheNextGame) {
     Wait(6);
     EXPECT_EQ(MiniGameCtrl::Instance()->GameIndex, MiniGameCtrl::kArm);
     EXPECT_FALSE(IsShown("MiniGames/Success"));
+    for (const char* hand : {"LowRight", "HighRight", "HighLeft", "LowLeft"}) {
+        EXPECT_FALSE(ObjectsCalled("Success/" + std::string(hand) + "/Star").at(0)->IsActive()) << hand;
+    }
+}
+
+TEST_F(TreatmentGames, BackBeforeAFlourishEndsWinsNothing) {
+    Enter("SelectRoom");
+    for (const MiniGameCtrl::Game delayed : {MiniGameCtrl::kTeeth, MiniGameCtrl::kFracture, MiniGameCtrl::kFeeding}) {
+        const Game& game = kGames[delayed];
+        SCOPED_TRACE(game.name);
+        OpenFromMap(game);
+        for (const Action& action : game.actions) Do(action);
+        ASSERT_FALSE(IsShown("MiniGames/Success"));
+        GoBack(game);
+        OpenFromMap(game);
+        Wait(6);
+        EXPECT_FALSE(Heard(SoundType::guzhang));
+        EXPECT_FALSE(IsShown("MiniGames/Success"));
+        GoBack(game);
+    }
 }
 
 TEST_F(TreatmentGames, OnlyTheFirstRequestCountsAndARoomSwitchCancelsIt) {
@@ -321,4 +362,72 @@ TEST_F(TreatmentGames, ADepartmentBubbleTakesThePatientFromTheWardToItsSeat) {
         EXPECT_TRUE(IsInView(game.seat));
         Find<CharaNeed>("Mao")->ResumeNeedState(CharaNeed::kNone);
     }
+}
+
+TEST_F(TreatmentGames, EachPatientGetsItsOwnLegArmsAndBaby) {
+    struct Patient {
+        std::string name, leg, arm, brokenArm, baby;
+    };
+    const std::vector<Patient> patients = {
+        {"Shizi", "HuangTui", "paw", "ren", "bao1"},
+        {"Gou", "HuangTui", "paw", "ren", "bao1"},
+        {"Mao", "BaiTui", "hand", "ren", "bao1"},
+        {"NewChara28", "BaiTui", "hand", "ren", "bao1"},
+        {"Special_XueRen", "XueRenTui", "mitten", "Special_XueRen", "bao1"},
+        {"Special_WaiXingRen", "WaiXingRenTui", "alien", "Special_WaiXingRen", "bao1"},
+        {"bao4", "BaiTui", "hand", "ren", "bao4"},
+    };
+    Enter("SelectRoom");
+    const auto open = [&](MiniGameCtrl::Game game, const std::string& patient) {
+        MiniGameCtrl::Instance()->ShowGame(game, patient);
+        WaitFor(kGames[game].name, 2);
+        Wait(2.5f);
+    };
+    for (const Patient& patient : patients) {
+        SCOPED_TRACE(patient.name);
+        open(MiniGameCtrl::kLeg, patient.name);
+        for (const char* leg : {"HuangTui", "BaiTui", "WaiXingRenTui", "XueRenTui"}) {
+            EXPECT_EQ(IsShown("Jz_Game/" + std::string(leg)), leg == patient.leg) << leg;
+        }
+        GoBack(kGames[MiniGameCtrl::kLeg]);
+
+        open(MiniGameCtrl::kArm, patient.name);
+        EXPECT_EQ(Find<SpriteRenderer>("Wk_Game/Arm")->sprite.Id(), patient.arm);
+        GoBack(kGames[MiniGameCtrl::kArm]);
+
+        open(MiniGameCtrl::kFracture, patient.name);
+        for (const char* model : {"ren", "Special_XueRen", "Special_WaiXingRen"}) {
+            EXPECT_EQ(IsShown("gb/" + std::string(model)), model == patient.brokenArm) << model;
+        }
+        GoBack(kGames[MiniGameCtrl::kFracture]);
+
+        open(MiniGameCtrl::kFeeding, patient.name);
+        for (int i = 1; i <= 6; ++i) {
+            const std::string baby = "bao" + std::to_string(i);
+            EXPECT_EQ(IsShown("Babies/" + baby), baby == patient.baby) << baby;
+        }
+        GoBack(kGames[MiniGameCtrl::kFeeding]);
+    }
+}
+
+TEST_F(TreatmentGames, TheSpoonCannotBeTakenBackOnItsWayIntoTheBottle) {
+    const Game& feeding = kGames[MiniGameCtrl::kFeeding];
+    Enter("SelectRoom");
+    OpenFromMap(feeding);
+    for (int i = 0; i < 3; ++i) Do(feeding.actions[i]);
+    for (int spoonful = 0; spoonful < 3; ++spoonful) {
+        const Ref<Object> spoon = Await("Shaozi");
+        Down(spoon);
+        Move("naiping", 0.3f);
+        Up();
+        // Snatched again in flight, and dipped a second time.
+        Wait(0.1f);
+        Down(spoon->XY());
+        Move("naiping", 0.1f);
+        Wait(0.3f);
+        Up();
+    }
+    for (size_t i = 6; i < feeding.actions.size(); ++i) Do(feeding.actions[i]);
+    WaitFor("MiniGames/Success", 8);
+    EXPECT_EQ(ObjectsCalled("naifen").at(0)->LocalScale().x, 1);
 }
