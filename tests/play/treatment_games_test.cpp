@@ -430,4 +430,6 @@ TEST_F(TreatmentGames, TheSpoonCannotBeTakenBackOnItsWayIntoTheBottle) {
     for (size_t i = 6; i < feeding.actions.size(); ++i) Do(feeding.actions[i]);
     WaitFor("MiniGames/Success", 8);
     EXPECT_EQ(ObjectsCalled("naifen").at(0)->LocalScale().x, 1);
+    // The tin went with its spoon, and left the baby's room to the baby.
+    EXPECT_FALSE(IsInView("naifenhe"));
 }

@@ -26,6 +26,7 @@ public:
         StartParent = Parent();
         startPos = object->LocalPosition();
         offScreen_ = object->Position();
+        tinOffScreen_ = StartParent->Position();
         InviteSoon();
     }
 
@@ -71,8 +72,10 @@ private:
         if (++HintCount < NaiPing::kSpoonfuls) {
             Refill();
         } else {
+            // It leaves with its tin, which has no place by the baby's cot.
             MoveToGameRoot();
             Move(this, offScreen_, kLeaveSeconds).Delay(kLingerSeconds);
+            Move(StartParent, tinOffScreen_, kLeaveSeconds).Delay(kLingerSeconds);
         }
     }
 
@@ -92,7 +95,7 @@ private:
     Ref<HintManager> pointer;
 
     Ref<Object> StartParent;
-    Vec3 startPos, offScreen_;
+    Vec3 startPos, offScreen_, tinOffScreen_;
     /// The spoonfuls poured.
     int HintCount = 0;
     RoutineHandle pendingHint_;
