@@ -433,3 +433,19 @@ TEST_F(TreatmentGames, TheSpoonCannotBeTakenBackOnItsWayIntoTheBottle) {
     // The tin went with its spoon, and left the baby's room to the baby.
     EXPECT_FALSE(IsInView("naifenhe"));
 }
+
+TEST_F(TreatmentGames, TheWardPutsEachArmInItsOwnCast) {
+    const Game& ward = kGames[MiniGameCtrl::kFracture];
+    const std::vector<std::pair<std::string, std::string>> casts = {
+        {"Mao", "Plain"}, {"Special_WaiXingRen", "Starry"}, {"Special_XueRen", "Snowy"}};
+    Enter("SelectRoom");
+    for (const auto& [patient, cast] : casts) {
+        SCOPED_TRACE(patient);
+        MiniGameCtrl::Instance()->ShowGame(MiniGameCtrl::kFracture, patient);
+        WaitFor(ward.name, 2);
+        Win(ward);
+        for (const char* each : {"Plain", "Starry", "Snowy"})
+            EXPECT_EQ(IsShown("BDPut/" + std::string(each)), each == cast);
+        GoBack(ward);
+    }
+}
