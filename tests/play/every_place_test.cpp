@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "behaviours/day_and_night.h"
+#include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/doors.h"
@@ -122,10 +123,15 @@ TEST_P(EveryPlace, ItsRoomsHiddenPotionCanBeFound) {
 }
 
 TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
-    // The view can be pulled one unit past either end, and the open tray lowers it.
-    constexpr float kPull = 1.5f, kTrayDrop = 1.25f, kPixelsPerUnit = 25;
-    const Rect view = Camera::Main()->View();
-    const Rect reach{{Left() - kPull, view.min.y - kTrayDrop}, {Right() + kPull, view.max.y}};
+    // The open tray lowers the view, and a finger can pull it past either end.
+    constexpr float kPixelsPerUnit = 25;
+    const Rect shut = Camera::Main()->View();
+    Tap("Open_Btn");
+    Wait(1);
+    const Rect open = Camera::Main()->View();
+    ASSERT_LT(open.min.y, shut.min.y);
+    const float pull = MoveCam::Instance()->smothDis;
+    const Rect reach{{Left() - pull, open.min.y}, {Right() + pull, shut.max.y}};
     const Color nothing = Color::Hex(0xff00ff);
     const Image picture = Graphics::Current().Render(reach, kPixelsPerUnit, nothing);
 
