@@ -7,6 +7,7 @@
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
+#include "core/record/save_read_info.h"
 #include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
@@ -48,14 +49,24 @@ TEST_F(RoomSwitch, SurgeryFromTheMapAndBackToItsFloor) {
     EXPECT_THAT(Events(), ElementsAre("外科退出", "外科时长", "二层进入"));
 }
 
-TEST_F(RoomSwitch, EveryButtonOfTheMapLeadsToItsRoom) {
+TEST_F(RoomSwitch, EveryButtonOfTheMapLeadsToItsRoomAndBackLeadsToTheMap) {
     const std::pair<std::string, std::string> kButtons[] = {
-        {"Dentistry", "MagicStation"}, {"EarNoseThroat", "WuGuan"},  {"Ward", "DarkMagic"},
-        {"Psychiatry", "Home"},        {"Obstetrics", "MiniWorld"},  {"ChangingRoom", "GengYiShi"},
-        {"Emergency", "HugeWorld"},    {"RepairRoom", "WonderRoom"}, {"AnimalYard", "AnimalHospital"}};
+        {"Surgery", "MagicShop"},        {"Dentistry", "MagicStation"}, {"EarNoseThroat", "WuGuan"},
+        {"Ward", "DarkMagic"},           {"Psychiatry", "Home"},        {"Obstetrics", "MiniWorld"},
+        {"ChangingRoom", "GengYiShi"},   {"Emergency", "HugeWorld"},    {"RepairRoom", "WonderRoom"},
+        {"AnimalYard", "AnimalHospital"}};
+    Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
     for (const auto& [button, room] : kButtons) {
+        SCOPED_TRACE(room);
         Go(button, room);
-        Enter("SelectRoom");
+        // A department of the building leads back to its floor, and the floor to the map.
+        for (int backs = 0; backs < 2 && Room() != "SelectRoom"; ++backs) {
+            const std::string leaving = Room();
+            Tap("BackBtn");
+            WaitUntil([&] { return Room() != leaving; });
+            WaitForRoom(Room());
+        }
+        ASSERT_EQ(Room(), "SelectRoom");
     }
 
     Tap("Scaffolding");
