@@ -83,6 +83,7 @@ TEST_F(Adverts, WithNoneToBeHadAnAlertShowsAndTheVolumeIsUntouched) {
     AskForReward();
     EXPECT_EQ(Find<UiText>("Alert/Card/Title")->text, "Connect Error");
     EXPECT_EQ(MusicVolume(), volume);
+    EXPECT_EQ(AudioManager::Instance()->soundVolume, 1);
     Tap("AlertYes");
     EXPECT_FALSE(IsShown("Alert"));
     EXPECT_EQ(rewards, 0);
@@ -115,6 +116,9 @@ TEST_F(Adverts, InterstitialsKeepTheirGap) {
         WaitUntil([&] { return wentOn; });
         return waited;
     };
+    // The gap that follows the first advert was read before the setting changed; each later one reads it anew.
+    EXPECT_TRUE(shows());
+    Wait(0.1f);
     EXPECT_TRUE(shows());
     Wait(29);
     EXPECT_FALSE(shows());

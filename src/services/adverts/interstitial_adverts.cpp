@@ -15,6 +15,11 @@ struct AdvertService {
     bool started = false;
 };
 
+/// The gap after an advert, read when the advert service is made and again whenever a gap ends.
+int GapSteps() {
+    return MyFlurry::Instance()->GetConfig(MyFlurry::ad_interval) == "0" ? kLongGapSteps : 0;
+}
+
 }  // namespace
 
 bool AdMobInterstitialAds::isInitMobileAdsSDK() {
@@ -43,7 +48,6 @@ void AdMobInterstitialAds::ShowAds(const CallBack<>& call) {
     const auto afterAdvert = [this, call] {
         call();
         timeupAd = false;
-        totalTime = MyFlurry::Instance()->GetConfig(MyFlurry::ad_interval) == "0" ? kLongGapSteps : 0;
     };
     if (!timeupAd || !interstitialAds.Show({this, afterAdvert})) call();
 }
@@ -59,6 +63,12 @@ void AdMobInterstitialAds::ShowAds_FakeReward(const CallBack<>& call) {
                                }});
 }
 
+void AdMobInterstitialAds::Awake() {
+    totalTime = GapSteps();
+}
+
 void AdMobInterstitialAds::FixedUpdate() {
-    if (!timeupAd) timeupAd = --totalTime <= 0;
+    if (timeupAd || --totalTime > 0) return;
+    timeupAd = true;
+    totalTime = GapSteps();
 }

@@ -20,6 +20,7 @@ public:
     /// The same, but `call` also hears of an advert that failed to open.
     void ShowAds_FakeReward_Report(const CallBack<bool>& call);
 
+    void Awake() override;
     void Update() override { interstitialAds.RunFinished(); }
     void FixedUpdate() override;
 
