@@ -83,7 +83,7 @@ TEST_F(Adverts, WithNoneToBeHadAnAlertShowsAndTheVolumeIsUntouched) {
     AskForReward();
     EXPECT_EQ(Find<UiText>("Alert/Card/Title")->text, "Connect Error");
     EXPECT_EQ(MusicVolume(), volume);
-    EXPECT_EQ(AudioManager::Instance()->soundVolume, 1);
+    EXPECT_EQ(AudioManager::Instance()->GetSoundVolume(), 1);
     Tap("AlertYes");
     EXPECT_FALSE(IsShown("Alert"));
     EXPECT_EQ(rewards, 0);

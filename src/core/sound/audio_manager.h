@@ -31,6 +31,7 @@ public:
     /// Stops the effects and leaves the music playing.
     void StopAllSound();
     void ChangeSoundVolume(float volume);
+    float GetSoundVolume() const { return soundVolume; }
 
     /// Fades the music out and the new one in, from its beginning even when it is the same.
     void PlayMusic(SoundType id, bool loop = true);
