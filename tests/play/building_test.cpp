@@ -117,6 +117,7 @@ TEST_F(Building, UpAndDownStopAtTheEndsAndLandInsideTheFloor) {
     for (int floor = 3; floor >= 0; --floor) {
         TakeTrace();
         Tap("Down_Btn");
+        EXPECT_TRUE(Heard("click1") || Heard("click2") || Heard("click3") || Heard("click4"));
         EXPECT_FALSE(IsGrey("Up_Btn"));
         WaitForArrival();
         ExpectShown(floor);

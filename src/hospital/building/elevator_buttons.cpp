@@ -1,6 +1,7 @@
 #include "hospital/building/elevator_buttons.h"
 
 #include "areas/building/elevator.h"
+#include "core/app/dont_destory.h"
 #include "core/interface/game_ui.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
@@ -51,6 +52,7 @@ void DianTi_Btn::RideBy(int floors) {
     if (!canClick || target < MagicStation::kBasement || target > MagicStation::kTopFloor) return;
 
     MyFlurry::LogEvent("楼层切换按钮的点击次数");
+    DontDestory::PlayClickSound();
     shared.lastStationIndex = std::exchange(shared.nowStationIndex, target);
     const Ref<MagicStation> elevator = MagicStation::Instance();
     elevator->RunNextStation(elevator->stationItems.at(target));
