@@ -5,6 +5,7 @@
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/doors.h"
+#include "core/rooms/floor_map.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
@@ -122,16 +123,9 @@ TEST_P(EveryPlace, ItsRoomsHiddenPotionCanBeFound) {
     EXPECT_TRUE(Record().FuHuoItemFind[MyGlobal::Instance()->ActiveScene_Enum]);
 }
 
-TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
-    // The open tray lowers the view, and a finger can pull it past either end.
+/// Draws `reach` over a colour that no picture uses, and fails where that colour shows.
+void ExpectAllDrawn(const Rect& reach) {
     constexpr float kPixelsPerUnit = 25;
-    const Rect shut = Camera::Main()->View();
-    Tap("Open_Btn");
-    Wait(1);
-    const Rect open = Camera::Main()->View();
-    ASSERT_LT(open.min.y, shut.min.y);
-    const float pull = MoveCam::Instance()->smothDis;
-    const Rect reach{{Left() - pull, open.min.y}, {Right() + pull, shut.max.y}};
     const Color nothing = Color::Hex(0xff00ff);
     const Image picture = Graphics::Current().Render(reach, kPixelsPerUnit, nothing);
 
@@ -139,8 +133,33 @@ TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
     const int index = gap - picture.pixels.begin();
     const Vec2 where = reach.min + Vec2(index % picture.width, index / picture.width) / kPixelsPerUnit;
     EXPECT_TRUE(gap == picture.pixels.end()) << "nothing is drawn at " << where.x << ", " << where.y;
+}
+
+TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
+    // The open tray lowers the view, and a finger can pull it past either end.
+    const Rect shut = Camera::Main()->View();
+    Tap("Open_Btn");
+    Wait(1);
+    const Rect open = Camera::Main()->View();
+    ASSERT_LT(open.min.y, shut.min.y);
+    const float pull = MoveCam::Instance()->smothDis;
+    ExpectAllDrawn({{Left() - pull, open.min.y}, {Right() + pull, shut.max.y}});
     EXPECT_GE(Right() - Left(), 24) << "a 20:9 screen is wider than the place";
 }
+
+/// The map's camera stops dead at its ends, which lie further apart on a squarer screen.
+class FloorMap : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FloorMap, NoEdgeOfTheWorldShows) {
+    Launch({.screen = {GetParam(), 1080}});
+    Enter("SelectRoom");
+    const Ref<CamCtrl> camera = Find<CamCtrl>();
+    const Rect view = Camera::Main()->View();
+    const float half = view.Width() / 2;
+    ExpectAllDrawn({{camera->ldTf->XY().x - half, view.min.y}, {camera->ruTf->XY().x + half, view.max.y}});
+}
+
+INSTANTIATE_TEST_SUITE_P(, FloorMap, testing::Values(1440, 1920, 2400));
 
 INSTANTIATE_TEST_SUITE_P(, EveryPlace, testing::ValuesIn(kPlaces), testing::PrintToStringParamName());
 
