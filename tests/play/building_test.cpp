@@ -127,6 +127,23 @@ TEST_F(Building, UpAndDownStopAtTheEndsAndLandInsideTheFloor) {
     EXPECT_TRUE(MagicStation::Instance()->isFin);
 }
 
+TEST_F(Building, ARideFromEitherEndLandsInsideTheFloorOnASmallScreen) {
+    Launch({.screen = {1280, 720}});
+    StartOn(3);
+    const float half = SceneProperty::Instance()->HalfScreenWidth_World();
+    // From the right end of 3F up, then from the left end of the roof down.
+    for (const char* end : {"MiniWorld_Door", "GengYiShi_Door"}) {
+        SCOPED_TRACE(end);
+        Reveal(end);
+        Wait(1);
+        Tap(Floor() == 3 ? "Up_Btn" : "Down_Btn");
+        WaitForArrival();
+        EXPECT_LE(View().x + half, Find(OnThisFloor("Right"))->XY().x + 0.01f);
+        EXPECT_GE(View().x - half, Find(OnThisFloor("Left"))->XY().x - 0.01f);
+        TakeTrace();
+    }
+}
+
 TEST_F(Building, ARideClosesTheTrayAndEndsLevelWithTheFloor) {
     StartOn(2);
     Tap("Open_Btn");
