@@ -48,6 +48,7 @@ void AdMobInterstitialAds::ShowAds(const CallBack<>& call) {
     const auto afterAdvert = [this, call] {
         call();
         timeupAd = false;
+        startTimer = true;
     };
     if (!timeupAd || !interstitialAds.Show({this, afterAdvert})) call();
 }
@@ -68,7 +69,8 @@ void AdMobInterstitialAds::Awake() {
 }
 
 void AdMobInterstitialAds::FixedUpdate() {
-    if (timeupAd || --totalTime > 0) return;
+    if (!startTimer || --totalTime > 0) return;
+    startTimer = false;
     timeupAd = true;
     totalTime = GapSteps();
 }

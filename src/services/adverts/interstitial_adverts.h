@@ -33,6 +33,9 @@ private:
                                 .opened = "插屏显示",
                                 .closed = "插屏关闭",
                                 .showFailed = "---插屏没显示出来 with error : "}};
+    /// The last advert was long enough ago.
     bool timeupAd = true;
+    /// The gap is being counted down.
+    bool startTimer = false;
     int totalTime = 0;  ///< Fixed steps left of the gap.
 };
