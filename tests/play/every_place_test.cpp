@@ -68,6 +68,9 @@ protected:
         return touchables;
     }
 
+    /// A door or a signpost: a tap on it may leave the place.
+    static bool LeadsAway(Ref<Object> thing) { return thing->GetInParent<DoorType>() || thing->Get<Main_LoadScene>(); }
+
     static bool TakesATouch(Ref<Object> object) {
         try {
             Aim::ForPress(object);
@@ -92,7 +95,7 @@ TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
 TEST_P(EveryPlace, EverythingAnswersATapWithASound) {
     std::vector<std::string> silent;
     for (const Ref<Object>& thing : Touchables()) {
-        if (!thing || !thing->IsShown() || thing->GetInParent<DoorType>() || Contains(thing->Path(), "电梯")) continue;
+        if (!thing || !thing->IsShown() || LeadsAway(thing) || Contains(thing->Path(), "电梯")) continue;
         if (thing->Get<Sun_Btn>()) continue;  // Rightly silent while a wall hides it.
         LookAt(thing->Get<Collider>()->Bounds().Center().x);
         if (!TakesATouch(thing)) continue;

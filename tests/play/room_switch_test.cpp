@@ -175,4 +175,38 @@ TEST_F(RoomSwitch, AnAnimatedDoorOpensThenLeadsBackAndIsShutOnReturn) {
     EXPECT_FALSE(Loading::IsShowing());
 }
 
+TEST_F(RoomSwitch, TheEmergencysSwingDoorsOpenThenLeadIntoTheSurgeryAndAreShutOnReturn) {
+    Enter("HugeWorld");
+    Reveal("TheatreDoor");
+    Tap("TheatreDoor");
+    EXPECT_TRUE(Heard("openDoor"));
+    EXPECT_EQ(Find<Rig>("TheatreDoor")->Current(), "open");
+    EXPECT_FALSE(Loading::IsShowing());
+    Go("TheatreDoor", "MagicShop");
+
+    Reveal("ExitDoor");
+    Tap("ExitDoor");
+    Go("ExitDoor", "HugeWorld");
+    EXPECT_EQ(Find<Rig>("TheatreDoor")->Current(), "close");
+    TakeTrace();
+    Tap("TheatreDoor");
+    EXPECT_TRUE(Heard("openDoor"));
+    EXPECT_FALSE(Loading::IsShowing());
+}
+
+TEST_F(RoomSwitch, OneWhoIsDroppedOnTheSwingDoorsComesOutInTheSurgery) {
+    Enter("HugeWorld");
+    Bring("Mao", "TheatreDoor");
+    WaitForRoom("MagicShop");
+    EXPECT_EQ(Find("Mao")->XY(), Find("FromEmergency")->XY());
+}
+
+TEST_F(RoomSwitch, TheYardsSignpostLeadsAtOnceToTheEmergencyWhoseDoorLeadsBack) {
+    Enter("AnimalHospital");
+    Go("Signpost", "HugeWorld");
+    Reveal("ExitDoor");
+    Tap("ExitDoor");
+    Go("ExitDoor", "AnimalHospital");
+}
+
 }  // namespace
