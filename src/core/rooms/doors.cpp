@@ -8,9 +8,9 @@
 REGISTER(DoorType);
 REGISTER(Main_OpenDoor);
 REGISTER(BackDoor);
-REGISTER(Main_OpenDoor_DB, .role = Role::AuthoringAid);
+REGISTER(Main_OpenDoor_DB);
 REGISTER(BackDoor_DB);
-REGISTER(Main_LoadScene, .role = Role::AuthoringAid);
+REGISTER(Main_LoadScene);
 REGISTER(Main_NextSceneName, .role = Role::AuthoringAid);
 
 namespace {
