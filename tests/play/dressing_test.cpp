@@ -86,6 +86,53 @@ TEST_F(Dressing, EveryOutfitHasAllItsPictures) {
     }
 }
 
+TEST_F(Dressing, EveryOutfitAndHatFitsEveryOrdinaryCharacter) {
+    // Each piece of an outfit and the part of the figure that it dresses.
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"CBody", "Body"}, {"CLArm", "arm_l"}, {"CRArm", "arm_r"}, {"CLLeg", "leg_l"}, {"CRLeg", "leg_r"}};
+    std::vector<Ref<TouShi>> hats;
+    for (const Ref<TouShi>& item : Scene::FindAll<TouShi>()) {
+        if (!item->GetInParent<CastMember>() && item->touShiTypes == std::vector{TouShiType::hat}) hats.push_back(item);
+    }
+    ASSERT_GE(Count(hats), 10);
+    const std::vector<Ref<Character>> cast = Scene::FindAll<Character>();
+    ASSERT_EQ(Count(cast), 30);
+
+    const Vec2 floor = {MainCameraObject()->XY().x, -3};
+    for (const Ref<Character>& model : cast) model->PutInScene(Vec3(floor, 0), {}, true);
+    Wait(1.5f);
+
+    for (const Ref<Character>& model : cast) {
+        SCOPED_TRACE(model->Name());
+        for (const auto& [outfit, pieces] : ClothesSavePos::Instance()->DataInfo()->AllClothesData) {
+            model->setClothes->ChangeClothes(outfit);
+            for (const auto& [piece, part] : parts) {
+                const Ref<SpriteRenderer> cloth = model->Find(piece)->Get<SpriteRenderer>();
+                if (!cloth->sprite) continue;
+                const Rect on = cloth->Bounds(), under = model->Find(part)->Get<SpriteRenderer>()->Bounds();
+                const float overlap = std::min(on.max.x, under.max.x) - std::max(on.min.x, under.min.x);
+                EXPECT_GT(overlap, under.Width() * 0.7f) << outfit << " " << piece;
+                EXPECT_GT(on.max.y, under.max.y - 0.5f) << outfit << " " << piece;
+                const bool covered = on.min.x <= under.min.x && on.max.x >= under.max.x;
+                EXPECT_TRUE(covered || piece != "CBody") << outfit << " shows a tummy";
+            }
+        }
+        const Ref<CharaTouVessel> head = model->Child("Head")->Get<CharaTouVessel>();
+        const Vec2 face = model->face_spine->BonePosition("head");
+        const float headTop = face.y + model->face_spine->SlotPicture("head").Bounds().max.y;
+        const float eyes = model->face_spine->BonePosition("eyes").y;
+        for (const Ref<TouShi>& hat : hats) {
+            head->PutInVessel(hat);
+            Wait(0.3f);
+            const Rect worn = hat->Bounds();
+            EXPECT_NEAR(worn.Center().x, face.x, 0.05f) << hat->Name();
+            EXPECT_LT(worn.min.y, headTop) << hat->Name();
+            EXPECT_TRUE(worn.min.y > eyes || hat.As<TouShi_WithBackHair>()) << hat->Name() << " covers the eyes";
+            head->GetOutVessel(hat);
+        }
+    }
+}
+
 TEST_F(Dressing, HeadwearReplacesOnlyItsOwnKinds) {
     const Ref<Character> cat = CatNear("GlassesCabinet", -4);
     for (const char* item : {"crown", "sunglasses", "heart_glasses"}) PutOn(item);
