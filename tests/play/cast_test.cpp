@@ -1,6 +1,7 @@
 #include "characters/body/hand.h"
 #include "characters/body/head.h"
 #include "characters/body/mouth.h"
+#include "characters/body/wings.h"
 #include "characters/character.h"
 #include "characters/dressing/clothes_slot.h"
 #include "characters/special_character.h"
@@ -10,6 +11,12 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "engine/content/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "hospital/care/need_bubble.h"
+#include "interaction/edge_scrolling.h"
 #include "minigames/host.h"
 #include "play/play_test.h"
 #include "services/analytics/my_flurry.h"
@@ -65,6 +72,50 @@ protected:
         }
     }
 };
+
+TEST_F(Cast, EveryoneHasTheBodyPartsThatTheRoomsReachForByName) {
+    // What every figure has, and what only the ordinary cast has, who wear outfits and fall ill.
+    const std::vector<std::string> everyone = {"Head/HitTouPoint",  "Head/GlassesPos",      "Mouth",
+                                               "Body/HitBodyPoint", "LArm/HitArmPoint",     "LArm/HandStuffParent",
+                                               "RArm/HitArmPoint",  "RArm/HandStuffParent", "Wing",
+                                               "Sit_Banshi"};
+    const std::vector<std::string> ordinary = {
+        "Head/SpineHead",     "Body/CBody", "LArm/CLArm", "LArm/arm_l",
+        "LArm/1tu_1",         "RArm/CRArm", "RArm/arm_r", "RArm/1tu_3",
+        "LLeg/CLLeg",         "LLeg/leg_l", "LLeg/1tu_4", "RLeg/CRLeg",
+        "RLeg/leg_r",         "RLeg/1tu_5", "Cape",       "CharaNeed/Show/rotate",
+        "CharaNeed/Show/Need"};
+    int count = 0;
+    for (const CharaNameEnum name : EnumValues<CharaNameEnum>()) {
+        const Ref<Object> figure = Scene::Find(EnumName(name));
+        if (!figure || !figure->Get<CastMember>()) continue;
+        SCOPED_TRACE(figure->name);
+        ++count;
+        const bool isOrdinary = bool(figure->Get<Character>());
+        EXPECT_TRUE(figure->Get<RectTransform>() && figure->Get<UiImage>() && figure->Get<Collider>() &&
+                    figure->Get<SortingGroup>() && figure->Get<DragMoveCam>());
+        EXPECT_TRUE(!isOrdinary || figure->Get<SetClothes>());
+        for (const std::string& path : everyone) EXPECT_TRUE(figure->Child(path)) << path;
+        for (const std::string& path : isOrdinary ? ordinary : std::vector<std::string>()) {
+            EXPECT_TRUE(figure->Child(path)) << path;
+        }
+        EXPECT_TRUE(figure->Child("Head")->Get<CharaTouVessel>());
+        EXPECT_TRUE(figure->Child("Mouth")->Get<CharaMouthVessel>() && figure->Child("Mouth")->Get<CantEatTitle>());
+        EXPECT_TRUE(figure->Child("Body")->Get<CharaBodyVessel>());
+        EXPECT_TRUE(figure->Child("LArm")->Get<CharaHandVessel>() && figure->Child("RArm")->Get<CharaHandVessel>());
+        EXPECT_TRUE(figure->Child("Wing")->Get<CharaWingVessel>());
+        if (!isOrdinary) continue;
+        EXPECT_TRUE(figure->Child("Head/SpineHead")->Get<Rig>());
+        const Ref<Object> need = figure->Child("CharaNeed");
+        EXPECT_EQ(need->Child(0)->name, "Show");
+        EXPECT_TRUE(need->Child(1)->Get<PatientButton>());
+        // An arm turns about the shoulder, which is the top of the sleeve.
+        const Rect sleeve = figure->Find("CLArm")->Get<SpriteRenderer>()->Bounds();
+        EXPECT_NEAR(figure->Child("LArm")->XY().y, sleeve.max.y, 0.3f);
+    }
+    // Twenty animals, ten people and five specials.
+    EXPECT_EQ(count, 35);
+}
 
 TEST_F(Cast, TheTrayScrollsUnderASidewaysFingerAndGivesUpACharacterToARisingOne) {
     OpenTray();
