@@ -203,14 +203,18 @@ TEST_F(Cast, ASeatedCharacterWithAHatAndAToyIsExactlySoAfterATripToTheMap) {
 }
 
 TEST_F(Cast, OneWhoIsDroppedOnADoorStandsInTheNextRoom) {
-    Enter("School", 4);
-    Bring("Mao", "GengYiShi_Door");
-    WaitForRoom("GengYiShi");
-    const Ref<Character> cat = Find<Character>("Mao");
-    EXPECT_EQ(cat->object->XY(), Find("Arrival")->XY());
-    EXPECT_FALSE(cat->Child("Sit_Banshi")->IsShown());
-    Reveal(cat);
-    EXPECT_TRUE(FollowsAFinger(cat));
+    Record().SpecialCharaLock[CharaNameEnum::Special_XueRen] = true;
+    for (const char* name : {"Mao", "Special_XueRen"}) {
+        SCOPED_TRACE(name);
+        Enter("School", 4);
+        Bring(name, "GengYiShi_Door");
+        WaitForRoom("GengYiShi");
+        const Ref<CastMember> visitor = Find<CastMember>(name);
+        EXPECT_EQ(visitor->object->XY(), Find("Arrival")->XY());
+        EXPECT_FALSE(visitor->Child("Sit_Banshi")->IsShown());
+        Reveal(visitor);
+        EXPECT_TRUE(FollowsAFinger(visitor));
+    }
 }
 
 TEST_F(Cast, ADoorToARoomWithoutAWayInLeavesTheCharacterInTheTray) {
@@ -234,6 +238,7 @@ TEST_F(Cast, HardShakingMakesOneDizzyButASlowDragDoesNot) {
     for (int swing = 0; swing < 24; ++swing) MoveBy({swing % 2 ? -1.f : 1.f, 0}, 0.07f);
     EXPECT_FALSE(cat->touchOn);
     EXPECT_TRUE(cat->GetNowFace() == outu || cat->GetNowFace() == outu2);
+    EXPECT_TRUE(Heard(SoundType::girlYue) || Heard(SoundType::randomYue) || Heard(SoundType::charaYue));
     Up();
     Wait(2.5f);
     EXPECT_NEAR(cat->object->XY().y, -3, 0.1f);
@@ -260,10 +265,20 @@ TEST_F(Cast, AMouthEatsFoodAndReportsItButRefusesToys) {
 TEST_F(Cast, AnItemGoesToTheNearerHandOnlyIfThatCanTakeIt) {
     const Ref<Character> cat = Place("Mao", OpenFloor());
     const Ref<Goods> toy = Find<Goods>("Teddy");
-    toy->object->SetXY(cat->rArm_Hand->object->XY());
+    const auto offerByTheRightHand = [&] {
+        toy->object->SetXY(cat->rArm_Hand->object->XY());
+        cat->lArm_Hand->PutInVessel(toy);
+        const Ref<Vessel> taker = toy->parentVessel;
+        taker->GetOutVessel(toy);
+        return taker;
+    };
+    EXPECT_EQ(offerByTheRightHand(), cat->rArm_Hand);
+    cat->rArm_Hand->SetVesselCanUse(false);
+    EXPECT_EQ(offerByTheRightHand(), cat->lArm_Hand);
+    cat->rArm_Hand->SetVesselCanUse(true);
     cat->rArm_Hand->isHang = true;
+    EXPECT_EQ(offerByTheRightHand(), cat->lArm_Hand);
     cat->lArm_Hand->PutInVessel(toy);
-    EXPECT_EQ(toy->parentVessel, cat->lArm_Hand);
 
     Give("Wand", "Mao/LArm/HitArmPoint");
     Wait(1.5f);
