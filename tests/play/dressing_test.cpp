@@ -14,6 +14,7 @@
 #include "engine/content/resources.h"
 #include "engine/rig/rig.h"
 #include "play/play_test.h"
+#include "playtest/invariants.h"
 
 namespace {
 
@@ -65,12 +66,17 @@ TEST_F(Dressing, AnOutfitFromTheWardrobeLeavesExactlyTheOldOneOnTheFloor) {
 }
 
 TEST_F(Dressing, TheBriefestTouchTakesOnePieceOffAStandWhichCanThenBeDressedAgain) {
+    for (const auto& [holder, outfit] : {std::pair{"Wardrobe/Gown", "Gown"}, {"Stand", "Princess"}}) {
+        Down(holder);
+        Up();
+        Wait(1);
+        EXPECT_EQ(Loose(outfit), 1) << holder;
+        // It has landed once, in one place.
+        EXPECT_NO_THROW(Invariants::CheckCounts()) << holder;
+    }
     const Ref<SetClothes> stand = Find<SetClothes>("Stand");
-    Down(stand);
-    Up();
-    Wait(1);
     EXPECT_FALSE(stand->IsDressed());
-    EXPECT_EQ(Loose("Princess"), 1);
+    EXPECT_TRUE(Find<SetClothes>("Wardrobe/Gown")->IsDressed());
 
     Give("Gown", stand->forHitPoint());
     EXPECT_EQ(stand->clothesName, "Gown");

@@ -15,9 +15,9 @@ public:
     void CheckAtRest();
 
     static void CheckPositions();
-
-private:
+    /// Every drop target counts just what it holds.
     static void CheckCounts();
 
+private:
     std::vector<Ref<Goods>> handled_;
 };
