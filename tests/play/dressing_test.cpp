@@ -139,6 +139,19 @@ TEST_F(Dressing, EveryOutfitAndHatFitsEveryOrdinaryCharacter) {
     }
 }
 
+TEST_F(Dressing, TheMannequinWearsAndHoldsWhatACharacterDoes) {
+    const Ref<Object> mannequin = Find("Mannequin/Clothes");
+    Give("Gown", "Mannequin/Clothes/Body/HitBodyPoint");
+    Give("crown", "Mannequin/Clothes/Head");
+    Give("feather_wings", "Mannequin/Clothes/Wing");
+    Give("HandMirror", "Mannequin/Clothes/RArm/HitArmPoint");
+    Wait(1);
+    EXPECT_EQ(mannequin->Get<SetClothes>()->clothesName, "Gown");
+    EXPECT_EQ(Loose("Hero"), 1);
+    for (const char* item : {"crown", "feather_wings", "HandMirror"})
+        EXPECT_TRUE(Find(item)->IsUnder(mannequin)) << item;
+}
+
 TEST_F(Dressing, HeadwearReplacesOnlyItsOwnKinds) {
     const Ref<Character> cat = CatNear("GlassesCabinet", -4);
     for (const char* item : {"crown", "sunglasses", "heart_glasses"}) PutOn(item);
