@@ -151,6 +151,27 @@ TEST_F(Cast, AHandPointsAtTheTraysButtonUntilItIsFirstOpened) {
     EXPECT_FALSE(IsShown("Open_Btn/HintHand"));
 }
 
+TEST_F(Cast, WhatIsGivenToOneInTheTrayStaysWithItUntilItLeaves) {
+    OpenTray();
+    const Ref<Character> cat = Find<Character>("Mao");
+    const Ref<Goods> toy = Find<Goods>("Teddy");
+    Drag(toy, "Mao/LArm/HitArmPoint");
+    Wait(1);
+    ASSERT_EQ(toy->parentVessel, cat->lArm_Hand);
+    EXPECT_FALSE(toy->CanTouch());
+    Down(toy->Bounds().Center());
+    MoveBy({0.5f, 0.5f});
+    Up();
+    Wait(1);
+    EXPECT_EQ(toy->parentVessel, cat->lArm_Hand);
+    EXPECT_TRUE(cat->IsInTray());
+
+    Bring("Mao", OpenFloor());
+    Wait(1.5f);
+    EXPECT_EQ(toy->parentVessel, cat->lArm_Hand);
+    EXPECT_TRUE(FollowsAFinger(toy));
+}
+
 TEST_F(Cast, AShortCloseDuringTheOpeningLeavesTheTrayShut) {
     Tap("Open_Btn");
     BanShi::Instance()->CloseBanShi(0.1f, 0);
