@@ -313,6 +313,7 @@ TEST_F(Cast, OneWhoTurnsIntoAGhostOnTheFingerFallsToTheFloorAndIsRevivedThere) {
     Down(cat);
     Move("Pouffe");
     TurnIntoGhost(cat);
+    EXPECT_FALSE(cat->touchOn);
     Up();
     Wait(1);
     EXPECT_FALSE(cat->parentVessel);
@@ -323,6 +324,20 @@ TEST_F(Cast, OneWhoTurnsIntoAGhostOnTheFingerFallsToTheFloorAndIsRevivedThere) {
     EXPECT_TRUE(cat->Child("Head")->IsShown());
     EXPECT_FALSE(cat->Child("Sit_Banshi")->IsShown());
     EXPECT_TRUE(FollowsAFinger(cat));
+}
+
+TEST_F(Cast, AGhostLeftInARoomCannotBePulledOutOfTheTray) {
+    const Ref<Character> cat = Place("Mao", OpenFloor());
+    TurnIntoGhost(cat);
+    Wait(1);
+    VisitTheMap();
+    ASSERT_TRUE(cat->IsInTray());
+    OpenTray();
+    Reveal(cat);
+    Down(cat->object->XY() + Vec2(0, 1));
+    MoveBy({0, 2});
+    Up();
+    EXPECT_TRUE(cat->IsInTray());
 }
 
 TEST_F(Cast, AGhostStaysInTheTrayAndTheSeatThatItLeftGoesToWhoeverNeedsIt) {
