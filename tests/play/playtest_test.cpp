@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/graphics/image.h"
 #include "interaction/vessel.h"
+#include "platform/temporary_folder.h"
 #include "play/play_test.h"
+#include "playtest/lookbook.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
 #include "playtest/toddler.h"
@@ -36,6 +39,27 @@ TEST_F(ThePlayer, RefusesWhatAChildCouldNotTouch) {
     EXPECT_THAT([&] { Tap(Vec2(10, 0)); }, ThrowsMessage<PlayError>(HasSubstr("off screen")));
     Reveal(Vec2(10, 0));
     Tap(Vec2(10, 0));
+}
+
+TEST_F(ThePlayer, LaysOutEveryOutfitOnEveryOrdinaryCharacter) {
+    Enter("GengYiShi");
+    const platform::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/outfits.png";
+    Lookbook(*this, "outfits", file);
+    const Image sheet = Image::Decode((std::stringstream() << std::ifstream(file, std::ios::binary).rdbuf()).str());
+    // A column for each of the thirty, and a row for each outfit after the one for how they stand now.
+    const int columns = 30, rows = 35, cellWidth = sheet.width / columns, cellHeight = sheet.height / rows;
+    ASSERT_EQ(sheet.width, columns * cellWidth);
+    ASSERT_EQ(sheet.height, rows * cellHeight);
+    const Pixel paper = sheet.At(0, 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            // Someone stands in the middle of each cell.
+            EXPECT_NE(sheet.At(column * cellWidth + cellWidth / 2, row * cellHeight + cellHeight / 3), paper)
+                << row << ", " << column;
+        }
+    }
+    EXPECT_THAT([&] { Lookbook(*this, "hats", file); }, ThrowsMessage<PlayError>(HasSubstr("outfits")));
 }
 
 TEST_F(ThePlayer, OneSeedGivesOneGameDrawnOrNot) {
