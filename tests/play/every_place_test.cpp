@@ -68,7 +68,10 @@ protected:
         return touchables;
     }
 
+    /// In view, not covered, and willing: a locked button or an item out of reach answers nothing.
     static bool TakesATouch(Ref<Object> object) {
+        if (const auto item = object->Get<TouchItem>(); item && !item->CanTouch()) return false;
+        if (const auto button = object->Get<MyCollButton>(); button && !button->CanClick()) return false;
         try {
             Aim::ForPress(object);
             return true;
