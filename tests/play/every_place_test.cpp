@@ -39,7 +39,9 @@ constexpr Place kPlaces[] = {
 /// What holds for every room and every floor of the building.
 class EveryPlace : public PlayTest, public testing::WithParamInterface<Place> {
 protected:
-    EveryPlace() {
+    EveryPlace() { Visit(); }
+
+    void Visit() {
         Enter(GetParam().room, GetParam().floor);
         Wait(1);
     }
@@ -82,6 +84,9 @@ protected:
 };
 
 TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
+    // A 4:3 screen shows the least of a place.
+    Launch({.screen = {1440, 1080}});
+    Visit();
     constexpr float kStep = 2;
     const std::vector<Ref<Object>> touchables = Touchables();
     std::vector<float> dullAround;
