@@ -39,7 +39,9 @@ constexpr Place kPlaces[] = {
 /// What holds for every room and every floor of the building.
 class EveryPlace : public PlayTest, public testing::WithParamInterface<Place> {
 protected:
-    EveryPlace() {
+    EveryPlace() { Visit(); }
+
+    void Visit() {
         Enter(GetParam().room, GetParam().floor);
         Wait(1);
     }
@@ -71,7 +73,10 @@ protected:
     /// A door or a signpost: a tap on it may leave the place.
     static bool LeadsAway(Ref<Object> thing) { return thing->GetInParent<DoorType>() || thing->Get<Main_LoadScene>(); }
 
+    /// In view, not covered, and willing: a locked button or an item out of reach answers nothing.
     static bool TakesATouch(Ref<Object> object) {
+        if (const auto item = object->Get<TouchItem>(); item && !item->CanTouch()) return false;
+        if (const auto button = object->Get<MyCollButton>(); button && !button->CanClick()) return false;
         try {
             Aim::ForPress(object);
             return true;
@@ -82,6 +87,9 @@ protected:
 };
 
 TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
+    // A 4:3 screen shows the least of a place.
+    Launch({.screen = {1440, 1080}});
+    Visit();
     constexpr float kStep = 2;
     const std::vector<Ref<Object>> touchables = Touchables();
     std::vector<float> dullAround;

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "behaviours/painting/brushes.h"
 #include "behaviours/painting/colouring_picture.h"
 #include "behaviours/painting/pixel_canvas.h"
@@ -52,6 +54,17 @@ TEST_F(Painting, AFastStrokeOnTheEaselHasNoGapsAndOutlastsARoomChange) {
     EXPECT_TRUE(Heard(SoundType::eraser));
     EXPECT_EQ(PixelOf(paper, {0, 0}).a, 0);
     EXPECT_EQ(PixelOf(paper, {1, 0}), kBlue);
+
+    // A finger that crosses the whole paper every frame leaves the frame almost all its time.
+    constexpr int kFrames = 60;
+    Tap("RedPot");
+    Down(On("EaselPaper", {-1.9f, -1.3f}));
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kFrames; ++frame) MoveBy({frame % 2 ? -3.8f : 3.8f, 0.04f}, Time::kFrameSeconds);
+    const auto perFrame = (std::chrono::steady_clock::now() - start) / kFrames;
+    Up();
+    EXPECT_LT(perFrame, std::chrono::milliseconds(4));
+    EXPECT_EQ(PixelOf(paper, {1.5f, 1}), kRed);
 }
 
 TEST_F(Painting, OneChalkIsLiftedAtATimeAndPuttingItDownMidStrokeFreesTheRoom) {
