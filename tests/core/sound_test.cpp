@@ -1,8 +1,15 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_check.h"
 #include "engine/audio/audio.h"
+#include "engine/content/resources.h"
 #include "engine/runtime.h"
 #include "platform/host.h"
+#include "platform/temporary_folder.h"
+#include "sound/ogg.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -10,6 +17,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Sound : public EngineTest {
 protected:
@@ -106,6 +114,28 @@ TEST_F(Sound, TheCheckFindsMissingAndSharedClips) {
     const auto errors = TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("mao is the same audio as gou")));
     EXPECT_THAT(errors, Contains(HasSubstr("click1 has no clip")));
+}
+
+TEST_F(Sound, TheCheckHearsSilentAndClippingClips) {
+    Write(SoundPathInfo::File(),
+          SoundPathInfo{{{"gou", "Sounds/hush"}, {"mao", "Sounds/blare"}, {"yang", "Sounds/tone"}}}.ToJson());
+    const platform::TemporaryFolder baked;
+    Resources::SetFolders(Resources::ContentFolder(), baked.Path());
+    const auto writeClip = [&](const std::string& name, float loudness) {
+        bake::sound::Signal signal(bake::sound::kSampleRate / 2);
+        for (size_t i = 0; i < signal.size(); ++i) signal[i] = loudness * std::sin(i * 0.05f);
+        std::filesystem::create_directories(baked.Path() + "/Sounds");
+        std::ofstream(baked.Path() + "/Sounds/" + name + ".ogg") << bake::sound::EncodeOgg({signal});
+    };
+    writeClip("hush", 0.001f);
+    writeClip("blare", 1.5f);
+    writeClip("tone", 0.5f);
+
+    CheckSounds();
+    const auto errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("gou is silent")));
+    EXPECT_THAT(errors, Contains(HasSubstr("mao clips")));
+    EXPECT_THAT(errors, Not(Contains(HasSubstr(": yang "))));
 }
 
 }  // namespace

@@ -128,6 +128,9 @@ TEST_F(RigTest, FaultsNameTheirFileAndLine) {
         Step();
         EXPECT_THAT(TakeErrors(), ElementsAre(testing::AllOf(HasSubstr(name + ".rig.yaml:3:"), HasSubstr(complaint))));
     }
+    Build("name: x\nRig: {rig: crane, clip: jump}");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(testing::AllOf(HasSubstr(".yaml:2:"), HasSubstr("the rig has no clip 'jump'"))));
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ TEST_F(TemplateTest, EachFaultGivesOneMessageWithFileAndLine) {
         {"TestLamp: {glow: pink}", "'pink' is no Glow"},
         {"TestLamp: {bulb: Nowhere}", "no object 'Nowhere'"},
         {"TestLamp: {switched: {call: TestLamp.Fly}}", "no operation 'Fly'"},
+        {"AudioSource: {clip: Sounds/hum}", "there is no clip 'Sounds/hum'"},
         {"children: [{use: nothing}]", "no template 'nothing'"},
         {"children: [{use: lamp, with: {colour: red}}]", "no parameter 'colour'"},
         {"children: [{use: loop}]", "using itself"},
