@@ -7,6 +7,7 @@
 #include "interaction/vessel.h"
 #include "platform/temporary_folder.h"
 #include "play/play_test.h"
+#include "playtest/content_check.h"
 #include "playtest/lookbook.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
@@ -17,6 +18,10 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using ThePlayer = PlayTest;
+
+/// Nothing places it, and its registration does not excuse that.
+class TestForgottenBell : public Component {};
+REGISTER(TestForgottenBell);
 
 std::string Answers(const std::string& script, bool expectedToPass) {
     std::istringstream commands(script);
@@ -81,6 +86,13 @@ TEST_F(ThePlayer, OneSeedGivesOneGameDrawnOrNot) {
     const auto unseen = play(false);
     EXPECT_TRUE(unseen == play(false));
     EXPECT_TRUE(unseen.first == play(true).first);
+}
+
+TEST(ContentCheck, NamesAComponentClassThatNoTemplatePlaces) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(CheckContent({}));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("(warning: [^\n]*\n)*no template places a TestForgottenBell;[^\n]*\n"));
 }
 
 TEST(Monkey, FindsNothingInAFewMinutes) {
