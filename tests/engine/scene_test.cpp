@@ -27,6 +27,36 @@ private:
 };
 class EarlyWitness : public Witness {};
 
+/// Notes each part of a frame that reaches it, and in its second frame brings a witness and goes.
+class Diarist : public Component {
+public:
+    void Start() override {
+        MoveX(object, 1, 10).OnUpdate(object, [] { gSteps.push_back("tween"); });
+        Run(Every(NextFixedStep(), "fixed routine"));
+        Run(Every(NextFrame(), "routine"));
+        Run(Every(EndOfFrame(), "end of frame"));
+    }
+    void FixedUpdate() override { gSteps.push_back("fixed"); }
+    void Update() override {
+        gSteps.push_back("update");
+        if (++updates_ < 2) return;
+        Object::Create("w")->Add<Witness>();
+        object->Destroy();
+    }
+    void LateUpdate() override { gSteps.push_back("late"); }
+    void OnDisable() override { gSteps.push_back("disable"); }
+    void OnDestroy() override { gSteps.push_back("destroy"); }
+
+private:
+    static Routine Every(Wait wait, std::string step) {
+        for (;;) {
+            co_await wait;
+            gSteps.push_back(step);
+        }
+    }
+    int updates_ = 0;
+};
+
 REGISTER(Witness);
 REGISTER(EarlyWitness, .order = -1);
 
@@ -51,6 +81,15 @@ TEST_F(SceneTest, WakesAtOnceAndStartsOnceParentsFirst) {
     a->SetActive(true);
     Step();
     EXPECT_THAT(TakeSteps(), ElementsAre("a enable", "c awake", "c enable", "c start", "a update", "c update"));
+}
+
+TEST_F(SceneTest, AFrameRunsItsPartsInOrder) {
+    Object::Create("diarist")->Add<Diarist>();
+    Step();
+    TakeSteps();
+    Step();
+    EXPECT_THAT(TakeSteps(), ElementsAre("fixed", "fixed routine", "update", "w awake", "w enable", "tween", "routine",
+                                         "w start", "late", "end of frame", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, ReparentingIsSilentUnlessItHides) {
