@@ -163,4 +163,46 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnderAnyScale) {
     EXPECT_EQ(toy->Position(), Vec3(1, 2, 0));
 }
 
+TEST_F(SceneTest, AnglesReadBackExactlyAndFlatScalesGiveNoNaN) {
+    const Ref<Object> toy = Object::Create("toy");
+    for (const auto& [given, read] :
+         {std::pair{-90.f, 270.f}, {360.f, 0.f}, {725.f, 5.f}, {-0.f, 0.f}, {359.5f, 359.5f}, {123.4f, 123.4f}}) {
+        toy->SetLocalAngle(given);
+        EXPECT_EQ(toy->LocalAngle(), read) << given;
+        EXPECT_EQ(toy->Angle(), read) << given;
+    }
+    const Ref<Object> child = Object::Create("child", toy);
+    for (const Vec3 scale : {Vec3(0, 1, 1), Vec3(-1, 0, 1), Vec3(-2, -3, 1), Vec3::All(0)}) {
+        toy->SetLocalScale(scale);
+        child->SetPosition({1, 2, 3});
+        child->SetAngle(30);
+        child->SetWorldScale(Vec3::All(2));
+        for (const float value : {child->XY().x, child->XY().y, child->Angle(), child->WorldScale().x,
+                                  child->LocalPosition().x, child->LocalScale().y, child->ToLocal(Vec2(1, 1)).x}) {
+            EXPECT_FALSE(std::isnan(value)) << scale.x << "," << scale.y;
+        }
+    }
+}
+
+TEST_F(SceneTest, NamesFindHiddenObjectsTypesAndTagsOnlyShownOnes) {
+    const Ref<Object> shelf = Build(R"(
+name: 书架
+children:
+  - {name: 小熊, active: false, Witness: , children: [{name: ball}]}
+  - {name: doll, Witness: }
+  - {name: box}
+)");
+    shelf->Child("小熊")->tag = shelf->Child("doll")->tag = "toy";
+    EXPECT_EQ(Scene::Find("书架/小熊/ball"), shelf->Find("ball"));
+    EXPECT_EQ(Scene::Find("小熊"), shelf->Child("小熊"));
+    EXPECT_THAT(Scene::FindAll<Witness>(), ElementsAre(shelf->Child("doll")->Get<Witness>()));
+    EXPECT_THAT(Scene::FindTagged("toy"), ElementsAre(shelf->Child("doll")));
+
+    shelf->Child("小熊")->SetParent(shelf->Child("box"));
+    shelf->Child("doll")->SetParent(shelf);
+    EXPECT_EQ(Scene::Find("书架/box/小熊/ball"), shelf->Find("ball"));
+    EXPECT_EQ(shelf->Child(0)->name, "box");
+    EXPECT_EQ(shelf->Child(1)->name, "doll");
+}
+
 }  // namespace
