@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,18 @@ TEST_F(ThePlayer, OneSeedGivesOneGameDrawnOrNot) {
     const auto unseen = play(false);
     EXPECT_TRUE(unseen == play(false));
     EXPECT_TRUE(unseen.first == play(true).first);
+}
+
+TEST_F(ThePlayer, PlaysAtLeastFiftyTimesFasterThanRealTime) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "only the release build is held to its speed";
+#endif
+    Enter("School", 1);
+    constexpr float kSeconds = 120;
+    const auto start = std::chrono::steady_clock::now();
+    Wait(kSeconds);
+    const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), kSeconds / 50);
 }
 
 TEST(ContentCheck, NamesAComponentClassThatNoTemplatePlaces) {
