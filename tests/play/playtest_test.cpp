@@ -11,6 +11,7 @@
 #include "playtest/content_check.h"
 #include "playtest/lookbook.h"
 #include "playtest/monkey.h"
+#include "playtest/preview.h"
 #include "playtest/script.h"
 #include "playtest/toddler.h"
 
@@ -106,6 +107,23 @@ TEST(ContentCheck, NamesAComponentClassThatNoTemplatePlaces) {
     EXPECT_FALSE(CheckContent({}));
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("(warning: [^\n]*\n)*no template places a TestForgottenBell;[^\n]*\n"));
+}
+
+TEST(Preview, DrawsOnePropAndOnRequestItsColliders) {
+    const platform::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/banknote.png";
+    const auto inkedPixels = [&] {
+        std::ifstream png(file, std::ios::binary);
+        const Image picture = Image::Decode(std::string(std::istreambuf_iterator<char>(png), {}));
+        EXPECT_GT(picture.width, 100);
+        return std::ranges::count_if(picture.pixels, [](Pixel pixel) { return pixel.r < 40 && pixel.g > 120; });
+    };
+    EXPECT_TRUE(Preview("machines/banknote", file, {}, {}));
+    EXPECT_EQ(inkedPixels(), 0);
+    EXPECT_TRUE(Preview("content/machines/banknote.yaml", file, {.colliders = true}, {}));
+    EXPECT_GT(inkedPixels(), 200);
+    EXPECT_THAT([&] { Preview("machines/nothing", file, {}, {}); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("no template or sheet 'machines/nothing'")));
 }
 
 TEST(Monkey, FindsNothingInAFewMinutes) {
