@@ -60,6 +60,25 @@ private:
 REGISTER(Witness);
 REGISTER(EarlyWitness, .order = -1);
 
+/// Destroys itself, and its object, from the handler that it is told to.
+class Quitter : public Component {
+public:
+    std::string when;
+
+    void OnEnable() override { QuitIf("enable"); }
+    void Update() override { QuitIf("update"); }
+    void OnDisable() override { QuitIf("disable"); }
+    void OnDestroy() override { QuitIf("destroy"); }
+
+private:
+    void QuitIf(std::string_view now) {
+        if (when != now && now != "destroy") return;
+        DestroyComponent();
+        object->Destroy();
+        DestroyComponent();
+    }
+};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() { gSteps.clear(); }
@@ -121,6 +140,37 @@ TEST_F(SceneTest, DestructionIsDeferredRepeatableAndEmptiesRefs) {
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     EXPECT_THROW(b->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, AnythingMayDestroyItselfFromItsOwnHandlers) {
+    for (const char* when : {"enable", "update", "disable"}) {
+        const Ref<Object> toy = Object::Create("toy");
+        toy->SetActive(false);
+        toy->Add<Quitter>()->when = when;
+        toy->SetActive(true);
+        Step();
+        if (toy) toy->SetActive(false);
+        Step();
+        EXPECT_FALSE(toy) << when;
+    }
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, ADelayedDestructionWaitsAndTheSoonerRequestWins) {
+    const Ref<Object> later = Object::Create("later"), sooner = Object::Create("sooner");
+    later->Destroy(0.5f);
+    sooner->Destroy(2);
+    sooner->Destroy(0.2f);
+    later->Destroy(3);
+    const Ref<Witness> part = Object::Create("kept")->Add<Witness>();
+    part->DestroyComponent();
+    Wait(0.3f);
+    EXPECT_FALSE(sooner);
+    EXPECT_TRUE(later);
+    EXPECT_FALSE(part);
+    EXPECT_TRUE(Scene::Find("kept"));
+    Wait(0.3f);
+    EXPECT_FALSE(later);
 }
 
 TEST_F(SceneTest, LoadingKeepsWhatAsksAndWakesInComponentOrder) {
