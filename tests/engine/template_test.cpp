@@ -88,6 +88,7 @@ TEST_F(TemplateTest, EachFaultGivesOneMessageWithFileAndLine) {
         {"children: [{use: loop}]", "using itself"},
         {"at: [1, 2]]", ""},
         {"name: again", "given twice"},
+        {"layer: 32", "from 0 to 31"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_TRUE(Build("name: x\n" + line));

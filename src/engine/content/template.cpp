@@ -16,6 +16,9 @@ bool StartsActive(const Blueprint& blueprint) {
     return active;
 }
 
+/// As many as a camera's culling mask has bits.
+constexpr int kLayers = 32;
+
 /// One number for all three axes, or [x, y], or [x, y, z].
 Vec3 ReadScale(const Data& scale) {
     if (scale.IsScalar()) return Vec3::All(scale.Number());
@@ -24,7 +27,9 @@ Vec3 ReadScale(const Data& scale) {
 
 void SetProperties(Object& object, const Blueprint& blueprint) {
     object.tag = blueprint.tag.Or<std::string>("");
-    object.layer = blueprint.layer.Or(object.Parent() ? object.Parent()->layer : 0);
+    const int layer = blueprint.layer.Or(object.Parent() ? object.Parent()->layer : 0);
+    if (layer < 0 || layer >= kLayers) blueprint.layer.Fail("a layer is a whole number from 0 to 31");
+    object.layer = layer;
     if (blueprint.stand) {
         const Vec2 foot = blueprint.stand.As<Vec2>();
         object.SetLocalPosition({foot, foot.y});
