@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "sound/dsp.h"
 #include "sound/mixdown.h"
 #include "sound/ogg.h"
 
@@ -39,6 +40,15 @@ TEST(SoundRecipe, ALoopEndsAsItBegins) {
     // The tone goes on in a straight line across the seam, at full strength.
     EXPECT_NEAR(hum[0], 2 * hum.back() - hum[hum.size() - 2], 1e-3);
     EXPECT_NEAR(*std::max_element(hum.begin(), hum.begin() + Samples(0.01)), std::ranges::max(hum), 1e-3);
+}
+
+TEST(SoundRecipe, EffectsComeOutEquallyLoudAndTunesQuieter) {
+    const auto decibels = [](const char* text) { return 20 * std::log10(Loudness(MixDown(ReadRecipes(text)[0])[0])); };
+    const float tick = decibels("sound tick\n  0 wood 0.1 pitch=2000 gain=-20");
+    const float roar = decibels("sound roar\n  0 buzz 1.5 pitch=80 gain=6\n  0 noise 1.5");
+    const float tune = decibels("music tune tempo=120 steps=8\n  chords C\n  1 notes marimba : c5 e5 g5 c6 g5 e5 c5 -");
+    EXPECT_NEAR(tick, roar, 1);
+    EXPECT_LT(tune, tick - 3);
 }
 
 TEST(SoundRecipe, GivesTheSameBytesEachTime) {
