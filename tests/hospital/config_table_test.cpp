@@ -3,6 +3,7 @@
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -35,13 +36,18 @@ TEST_F(TextTable, ColumnsComeInAnyOrderAndALaterRowReplacesAnEarlierOne) {
     EXPECT_EQ(book[3]->name, "汤");
 }
 
-TEST_F(TextTable, AFaultIsLoggedAndKeepsTheRowsBeforeIt) {
+TEST_F(TextTable, AFaultIsLoggedWithItsLineAndKeepsTheRowsBeforeIt) {
     for (const std::string bad : {"", "2", "x,tea"}) {
         Write("book.csv", "ID,name\n1,milk\n" + bad + "\n3,soup\n");
         Cookbook::Instance()->load("book.csv");
-        EXPECT_EQ(TakeErrors().size(), 1u) << bad;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("content/book.csv:3: "))) << bad;
         EXPECT_EQ(Cookbook::Instance()->GetAll().size(), 1u);
     }
+    Write("pantry.csv", "ID,taste\n");
+    Cookbook::Instance()->load("pantry.csv");
+    Cookbook::Instance()->load("cellar.csv");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("content/pantry.csv:1: no column can be called \"taste\""),
+                                          HasSubstr("content/cellar.csv:1: there is no such table")));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <set>
 
 #include "core/sound/sound_check.h"
+#include "core/sound/sound_path_info.h"
 #include "engine/content/resources.h"
 #include "engine/rig/rig_data.h"
 #include "engine/runtime.h"
+#include "hospital/robot/robot_part_table.h"
 #include "playtest/log_tap.h"
 
 namespace {
@@ -37,6 +39,7 @@ public:
             if (!reached_.contains(path)) CheckTemplate(path);
         }
         CheckEveryClassIsPlaced();
+        CheckTables();
         ReportingFaults(CheckSounds);
     }
 
@@ -77,6 +80,14 @@ private:
                 LogError("no template places a {}; place one, or give its REGISTER a role", type->name);
             }
         }
+    }
+
+    /// Each is read by whoever needs it first; this reads them all now. The sound check reads the sounds' own.
+    static void CheckTables() {
+        for (const std::string& file : Resources::List("", ".json")) {
+            if (file != SoundPathInfo::File()) ReportingFaults([&] { Data::Load(file); });
+        }
+        JiQiRenPartTable::Instance();  // reads its text as it wakes
     }
 
     Engine& engine_;

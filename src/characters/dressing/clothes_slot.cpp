@@ -30,7 +30,7 @@ void ReportDressing(Ref<Object> figure) {
 void SetClothes::Check(Problems& problems) const {
     problems.RequireChildren({"Body/HitBodyPoint"});
     const auto& table = ClothesSavePos::Instance()->DataInfo();
-    problems.Require(!IsDressed() || (table && table->AllClothesData.contains(clothesName)),
+    problems.Require(!IsDressed() || !table || table->AllClothesData.contains(clothesName),
                      "there is no outfit '" + clothesName + "'");
 }
 
@@ -53,7 +53,9 @@ void SetClothes::ChangeClothes(std::string outfit) {
 }
 
 void SetClothes::ShowPieces(float capeLift) {
-    const ClothesData& outfit = ClothesSavePos::Instance()->DataInfo().value().AllClothesData.at(clothesName);
+    const auto& table = ClothesSavePos::Instance()->DataInfo();
+    if (!table) return;
+    const ClothesData& outfit = table->AllClothesData.at(clothesName);
     clothesType = outfit.clothesType;
     for (const auto& [part, piece] : outfit.clothesPosDic) {
         const Ref<SpriteRenderer> picture = PieceOf(object, part);

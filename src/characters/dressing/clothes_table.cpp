@@ -18,12 +18,13 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* kFile = "ClothesData.json";
 
-ClothesData ReadOutfit(const Json& json) {
-    ClothesData outfit{{}, static_cast<clothesType>(json.at("clothesType").get<int>())};
+ClothesData ReadOutfit(const Data& data) {
+    ClothesData outfit{{}, static_cast<clothesType>(data.Require("clothesType").Int())};
     for (const BodyEnum part : EnumValues<BodyEnum>()) {
-        const Json& piece = json.at("clothesPosDic").at(EnumName(part));
-        const Json& place = piece.at("clothesPos");
-        outfit.clothesPosDic[part] = {piece.at("sprName"), {place.at("x"), place.at("y")}};
+        const Data piece = data.Require("clothesPosDic").Require(EnumName(part));
+        const Data place = piece.Require("clothesPos");
+        outfit.clothesPosDic[part] = {piece.Require("sprName").Text(),
+                                      {place.Require("x").Number(), place.Require("y").Number()}};
     }
     return outfit;
 }
@@ -45,13 +46,15 @@ std::optional<SerClothesData>& ClothesSavePos::DataInfo() {
 }
 
 void ClothesSavePos::ReadJson() {
-    const std::optional<std::string> text = Resources::Read(kFile);
-    if (!text) return LogError("Resources里没有ClothesData衣服位置数据，序列化一个，放到Resources里");
-    const Json json = Json::parse(*text);
-    SerClothesData table;
-    for (const auto& [name, outfit] : json.at("AllClothesData").items())
-        table.AllClothesData[name] = ReadOutfit(outfit);
-    dataInfo = std::move(table);
+    if (!Resources::Exists(kFile))
+        return LogError("Resources里没有ClothesData衣服位置数据，序列化一个，放到Resources里");
+    // A broken table is named once, with its line; whoever needs it then finds none.
+    ReportingFaults([&] {
+        SerClothesData table;
+        for (const Data::Entry& outfit : Data::Load(kFile).Require("AllClothesData").Entries())
+            table.AllClothesData[outfit.key.Text()] = ReadOutfit(outfit.value);
+        dataInfo = std::move(table);
+    });
 }
 
 std::string ClothesSavePos::ClothesPath() {

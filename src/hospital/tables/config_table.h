@@ -3,6 +3,7 @@
 #include "core/mono_singleton.h"
 #include "core/util/ordered_map.h"
 #include "engine/base/log.h"
+#include "engine/content/data.h"
 #include "engine/content/resources.h"
 #include "hospital/tables/table_text.h"
 
@@ -23,25 +24,32 @@ public:
     const TDatabase* operator[](int index) const { return _cache.contains(index) ? &_cache.at(index) : nullptr; }
     const OrderedMap<int, TDatabase>& GetAll() const { return _cache; }
 
-    /// A fault is logged and ends the loading; the rows before it stay.
+    /// A fault is logged with its file and line, and ends the loading; the rows before it stay.
     void load(const std::string& tablePath) {
         LogDebug("---tablePath->{}", tablePath);
-        Guarded(this, [&] {
+        ReportingFaults([&] {
             const std::optional<std::string> bytes = Resources::Read(tablePath);
-            if (!bytes) throw std::runtime_error("there is no table " + tablePath);
+            if (!bytes) throw ContentError(fmt::format("content/{}:1: there is no such table", tablePath));
             LogDebug("---tablePath->{}", *bytes);
-            Read(*bytes);
+            Read(*bytes, tablePath);
         });
     }
 
-    /// Stores the rows of a file's bytes. Throws at the first line that is wrong.
-    void Read(std::string_view bytes) {
+    /// Stores the rows of a file's bytes. Throws a `ContentError` at the first line that is wrong.
+    void Read(std::string_view bytes, std::string_view file = "table") {
         const std::vector<std::string> lines = DecodeTableLines(bytes);
-        if (lines.empty()) return;
-        const Columns columns = ReadHeader(lines.front());
-        for (size_t i = 1; i < lines.size(); ++i) {
-            const TDatabase row = readLine(columns, lines[i]);
-            _cache[row.ID] = row;
+        Columns columns;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            try {
+                if (i == 0) {
+                    columns = ReadHeader(lines[i]);
+                } else {
+                    const TDatabase row = readLine(columns, lines[i]);
+                    _cache[row.ID] = row;
+                }
+            } catch (const std::exception& fault) {
+                throw ContentError(fmt::format("content/{}:{}: {}", file, i + 1, fault.what()));
+            }
         }
     }
 

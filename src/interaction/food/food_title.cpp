@@ -20,7 +20,8 @@ void FoodTitle::Describe(Fields& fields) {
 }
 
 void FoodTitle::Check(Problems& problems) const {
-    problems.Require(!canComplate || FoodCompose::Instance()->FindByName(foodName),
+    const FoodCompose& book = *FoodCompose::Instance();
+    problems.Require(!canComplate || book.unreadable || book.FindByName(foodName),
                      "the recipe book has no food named '" + foodName + "'");
 }
 

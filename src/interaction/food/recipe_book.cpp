@@ -22,7 +22,12 @@ void AddTemplate(std::map<int, Template>& templates, int id, const std::string& 
 
 void FoodCompose::InitData() {
     if (!Resources::Exists(kBook)) return;
-    ReportingFaults([this] { ALLFOODINFO = Data::Load(kBook).As<std::vector<FoodInfo>>(); });
+    try {
+        ALLFOODINFO = Data::Load(kBook).As<std::vector<FoodInfo>>();
+    } catch (const ContentError& fault) {
+        Report(fault);
+        unreadable = true;
+    }
     for (const FoodInfo& record : ALLFOODINFO) {
         AddTemplate(comFoodObjs, record.id, record.pic);
         AddTemplate(cutFoodObjs, record.id, record.pic2);

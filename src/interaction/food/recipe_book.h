@@ -8,6 +8,8 @@
 class FoodCompose {
 public:
     std::vector<FoodInfo> ALLFOODINFO;
+    /// The book could not be read, and its fault has been logged; it holds no records.
+    bool unreadable = false;
     /// The templates of dishes and of cut foods, by the id of their record.
     std::map<int, Template> comFoodObjs, cutFoodObjs;
 
