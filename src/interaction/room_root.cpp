@@ -6,6 +6,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "core/util/polygon_geometry.h"
 #include "interaction/character_roles.h"
 #include "interaction/touch_frame.h"
 #include "interaction/vessel.h"
@@ -47,6 +48,17 @@ Ref<ScenePlayItem> ScenePlayItem::Instance() {
 
 void ScenePlayItem::Describe(Fields& fields) {
     FIELDS(groundPar, dragInMiniPar, dragInMiniSorting, miniPlayRangePar, speed);
+}
+
+void ScenePlayItem::Check(Problems& problems) const {
+    // A miniature is held in its area along the line from the area's origin, which only a convex outline allows.
+    for (const Ref<Object>& area : miniPlayRangePar) {
+        std::vector<Vec2> corners;
+        for (const Ref<Object>& corner : area->ChildList()) corners.push_back(corner->LocalPosition().xy());
+        problems.Require(MyHelper::IsConvex(corners), "Polygon is non-convex: '" + area->name + "'");
+        problems.Require(MyHelper::IsInPolygon(Vec2(), corners),
+                         "the play area '" + area->name + "' must lie round its own origin");
+    }
 }
 
 void ScenePlayItem::Start() {

@@ -21,6 +21,7 @@ public:
     static Ref<ScenePlayItem> Instance();
 
     void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
     void Start() override;
 
     Ref<Object> GroundPar() const { return groundPar ? groundPar : object; }

@@ -39,6 +39,14 @@ TEST(PolygonGeometry, NearestPointsAndWidths) {
     EXPECT_EQ(Vec2(left, right), Vec2(0, 0.99f));
 }
 
+TEST(PolygonGeometry, ConvexOutlinesTurnOneWay) {
+    EXPECT_TRUE(MyHelper::IsConvex(kSquare));
+    EXPECT_TRUE(MyHelper::IsConvex({{0, 0}, {0, 1}, {1, 1}, {1, 0}}));
+    EXPECT_TRUE(MyHelper::IsConvex({{0, 0}, {0.5f, 0}, {1, 0}, {1, 1}}));
+    EXPECT_FALSE(MyHelper::IsConvex({{0, 0}, {2, 0}, {1, 0.5f}, {2, 1}, {0, 1}}));
+    EXPECT_FALSE(MyHelper::IsConvex({{0, 0}, {1, 0}}));
+}
+
 TEST_F(Utilities, ADirectChildWinsOverADeeperOne) {
     const Ref<Object> root = Build("children: [{name: A, children: [{name: B}, {name: C}]}, {name: B, active: false}]");
     EXPECT_EQ(FindHelper::FindChild(root, "B"), root->Child("B"));

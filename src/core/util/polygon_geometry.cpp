@@ -104,3 +104,16 @@ void MyHelper::FindMinMaxX(Vec2 hitPos, const std::vector<Vec2>& points, float& 
         maxX = std::max(maxX, XAt(a, b, hitPos.y));
     });
 }
+
+bool MyHelper::IsConvex(const std::vector<Vec2>& points) {
+    constexpr float kStraight = 1e-5f;
+    const int count = points.size();
+    bool left = false, right = false;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % count], c = points[(i + 2) % count];
+        const float turn = Cross(b - a, c - b);
+        left |= turn > kStraight;
+        right |= turn < -kStraight;
+    }
+    return count >= 3 && !(left && right);
+}

@@ -27,4 +27,7 @@ Vec2 pintoToPolygonMinDist(Vec2 point, const std::vector<Vec2>& points);
 /// Where the horizontal line through `hitPos` first and last meets the outline; `minX` > `maxX` when it misses.
 void FindMinMaxX(Vec2 hitPos, const std::vector<Vec2>& points, float& minX, float& maxX);
 
+/// At least three corners, and every one turns the same way. Corners in a straight line count either way.
+bool IsConvex(const std::vector<Vec2>& points);
+
 }  // namespace MyHelper
