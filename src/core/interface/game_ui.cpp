@@ -46,7 +46,9 @@ void UIMaskPanel::Hide() {
 }
 
 Ref<UIBase> GameUI::LoadPanel(UIPanelEnum panelID) {
-    const Ref<Object> panel = Spawn(Template::Load(PanelPathDic.at(panelID)), object->Position(), object);
+    const auto path = PanelPathDic.find(panelID);
+    if (path == PanelPathDic.end()) return nullptr;
+    const Ref<Object> panel = Spawn(Template::Load(path->second), object->Position(), object);
     return panel ? panel->Get<UIBase>() : nullptr;
 }
 
