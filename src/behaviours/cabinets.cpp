@@ -64,7 +64,11 @@ void OpenCloseShelf::ChangeState(bool open) {
     if (!canUse) return;
     isOpened = open;
     if (LoopSound) sourceItem.Stop();
-    sourceItem = PlaySound(open ? openShlf_Sound : closeShlf_Sound, open && LoopSound);
+    if (open) {
+        sourceItem = PlaySound(openShlf_Sound, LoopSound);
+    } else {
+        PlaySound(closeShlf_Sound);
+    }
     ChangeOpenClose(open);
 }
 

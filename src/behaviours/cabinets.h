@@ -50,6 +50,7 @@ public:
 private:
     void Toggle() override { ChangeState(!isOpened); }
 
+    /// The open sound played last.
     SoundHandle sourceItem;
 };
 

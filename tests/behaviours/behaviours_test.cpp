@@ -120,6 +120,19 @@ children: [{name: Opened}, {name: Closed}, {name: Stuff, children: [{TouchItem: 
     }
 }
 
+TEST_F(Behaviours, AHummingCabinetOpenedAgainLetsItsClosingSoundFinish) {
+    const Ref<Object> cabinet = Prop(R"(
+MyCollButton: {}
+OpenCloseShelf: {LoopSound: true, openShlf_Sound: waterPool, closeShlf_Sound: changeWeather}
+)");
+    for (const int humming : {1, 0, 1}) {
+        Click(cabinet);
+        Wait(0.1f);
+        EXPECT_EQ(Sounding("waterPool"), humming);
+    }
+    EXPECT_EQ(Sounding("changeWeather"), 1);
+}
+
 TEST_F(Behaviours, ADrawerTurnedBackHalfWayNeverLooksShut) {
     const Ref<Object> chest = Prop(R"(
 MyCollButton: {}
