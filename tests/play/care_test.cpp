@@ -66,12 +66,28 @@ TEST_F(Care, LeftAloneSomebodyFallsIllAfterAMinuteAndIsAGhostSixMinutesLater) {
 
     const auto at = [&](float second) { Wait(fellIll + second - Time::Now()); };
     const auto shows = [&](const std::string& part) { return patient->Find(part)->IsShown(); };
-    at(238);
-    EXPECT_TRUE(shows("flag2") && !shows("flag1") && !shows("red"));
-    at(302);
-    EXPECT_TRUE(shows("flag3") && shows("red"));
-    at(359);
-    EXPECT_TRUE(shows("flag4") && !patient->IsGhost());
+    struct Stage {
+        float second;
+        int flag;
+        bool warned;
+    };
+    // Each mark and the warning come on their second, not before.
+    for (const auto& [second, flag, warned] : {Stage{119.5f, 1, false},
+                                               {120.5f, 2, false},
+                                               {239.5f, 2, false},
+                                               {240.5f, 3, false},
+                                               {299.5f, 3, false},
+                                               {300.5f, 3, true},
+                                               {330.5f, 3, true},
+                                               {331.5f, 4, true},
+                                               {359.5f, 4, true}}) {
+        at(second);
+        for (int mark = 1; mark <= 4; ++mark) {
+            EXPECT_EQ(shows("flag" + std::to_string(mark)), mark == flag) << "flag" << mark << " at " << second;
+        }
+        EXPECT_EQ(shows("red"), warned) << second;
+        EXPECT_FALSE(patient->IsGhost()) << second;
+    }
     at(360.5f);
     EXPECT_TRUE(patient->IsGhost() && shows("YouLing") && !shows("Show"));
 }
