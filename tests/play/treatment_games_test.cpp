@@ -268,6 +268,25 @@ TEST_F(TreatmentGames, AVisitorIsServedOnlyByTheGameItWishesFor) {
     }
 }
 
+TEST_F(TreatmentGames, AServedVisitorWishesAgainTwoMinutesLater) {
+    Enter("SelectRoom");
+    Record().SpecialCharaLock[CharaNameEnum::Special_XueRen] = true;
+    SaveRecord();
+    Restart();
+    Enter("SelectRoom");
+    const Ref<SpecialNeed> wish = ObjectsCalled("Special_XueRen/SpecialNeed").at(0)->Get<SpecialNeed>();
+    const auto wishes = [&] { return wish->Child("Show")->IsActive(); };
+    ASSERT_FALSE(Within(119, wishes)) << "an arrived visitor settles in first";
+    ASSERT_TRUE(Within(61, wishes));
+
+    const Game& served = kGames[wish->CurNeedId - CharaNeed::kDentistry];
+    OpenFromSeat(served, "Special_XueRen");
+    Win(served);
+    EXPECT_TRUE(Within(10, [&] { return !wishes(); }));
+    EXPECT_FALSE(Within(110, wishes));
+    EXPECT_TRUE(Within(10, wishes));
+}
+
 TEST_F(TreatmentGames, ALateWinDoesNotReachTheNextGame) {
     const Game& leg = kGames[MiniGameCtrl::kLeg];
     Enter("SelectRoom");
