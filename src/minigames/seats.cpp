@@ -37,7 +37,8 @@ private:
         if (!host->CanOpen()) return;
         patient->canTouch = false;
         patient->After(kUntouchableSeconds, [patient] { patient->canTouch = true; });
-        CureOn(host->CompletionOf(game), patient);
+        // The feeding desk only lends a baby its bottle: nobody is cured there.
+        if constexpr (game != MiniGameCtrl::kFeeding) CureOn(host->CompletionOf(game), patient);
         host->ShowGame(game, patient->Name());
     }
 };

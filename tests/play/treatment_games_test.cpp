@@ -352,6 +352,21 @@ TEST_F(TreatmentGames, TheOintmentAnswersOnlyItsFirstTouch) {
     EXPECT_FALSE(IsShown("beng"));
 }
 
+TEST_F(TreatmentGames, TheLegSprayGoesOnMistingWhereItIsPutDown) {
+    const Game& leg = kGames[MiniGameCtrl::kLeg];
+    Enter("SelectRoom");
+    OpenFromMap(leg);
+    Do(leg.actions[0]);
+    const Ref<Object> spray = Await("penwu");
+    EXPECT_FALSE(IsShown("penwu/PenWu"));
+    Drag(spray, Camera::Main()->View().At({0.9f, 0.1f}), 0.1f);
+    Wait(1);
+    EXPECT_TRUE(IsShown("penwu/PenWu"));
+    EXPECT_FALSE(IsAnySoundLooping());
+    Do(leg.actions[1]);
+    EXPECT_TRUE(Within(3, [&] { return IsShown("yaogao"); }));
+}
+
 TEST_F(TreatmentGames, APatientLeftOnASeatDoesNotStartItsGameAgain) {
     const Game& arm = kGames[MiniGameCtrl::kArm];
     OpenFromSeat(arm);

@@ -22,12 +22,16 @@ private:
 };
 REGISTER(Jz_BingKuai);
 
-/// The spray, which takes the rest of the bump.
+/// The spray, which takes the rest of the bump. Once picked up it goes on misting, wherever it is put down.
 class Jz_GamePenWu : public TrayTool {
 public:
     Jz_GamePenWu() : TrayTool(kSprayGuardSeconds, SoundType::penYao) {}
 
 private:
+    void PickUp() override {
+        Child("PenWu")->SetActive(true);
+        TrayTool::PickUp();
+    }
     bool IsTarget(const std::string& name) const override { return name == "zhong"; }
     bool Step(Ref<Object>) override { return TheGame<Jz_Game>()->ZhongScaleDelete(kSprayStep); }
 };
