@@ -59,14 +59,18 @@ void Tour(benchmark::State& state) try {
         player.Launch();
         player.Enter("SelectRoom");
         Draw();  // The first frame of a run sets up the drawing, which the title has done long before any switch.
-        double longest = 0;
+        double longest = 0, longestStep = 0;
         const auto go = [&](SceneNameType room, bool inOrOut) {
             DontDestory::Instance()->LoadSceneFakeAsync(room, inOrOut);
             Clock::time_point last = Clock::now();
             player.Within(30, [&] {
+                const Clock::time_point stepped = Clock::now();
                 Draw();
                 const Clock::time_point now = Clock::now();
-                if (Loading::IsShowing()) longest = std::max(longest, Milliseconds(now - last));
+                if (Loading::IsShowing()) {
+                    longest = std::max(longest, Milliseconds(now - last));
+                    longestStep = std::max(longestStep, Milliseconds(stepped - last));
+                }
                 last = now;
                 return player.Room() == EnumName(room) && !Loading::IsShowing();
             });
@@ -76,6 +80,7 @@ void Tour(benchmark::State& state) try {
             go(SceneNameType::SelectRoom, false);
         }
         state.counters["longest_loading_frame_ms"] = longest;
+        state.counters["longest_loading_step_ms"] = longestStep;  // The game's part of it, without the drawing.
         state.counters["resident_MB"] = ResidentMegabytes();
         state.counters["atlas_MB"] = double(Atlas::kBytes) / (1024 * 1024);
     }
