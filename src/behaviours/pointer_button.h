@@ -1,28 +1,9 @@
 #pragma once
 
-#include "core/sound/sound.h"
-#include "engine/engine.h"
-#include "engine/input/pointer_handler.h"
+#include "interaction/tap_target.h"
 
-/// A button that the pointer presses directly, for reactions that a template binds to its events.
-class MyUIBtn : public Component, public PointerHandler {
+/// A button that the pointer presses directly and that clicks aloud, for reactions that a template binds to its events.
+class MyUIBtn : public MyCollButton2 {
 public:
-    bool canClick = true;
-    bool ignoreUI = false;
-    bool clickPlaySound = true;
-    /// A tap travels less than this, in world units.
-    float canClickDis = 0.3f;
-    Event<> OnMouseDown_, OnMouseUp_, OnMouseClick;
-    Vec3 clickPos_W;
-
-    void Describe(Fields& fields) override;
-    void Start() override { object->GetOrAdd<Collider>(); }
-    void OnMouseDown() override;
-    void OnMouseUp() override;
-    void OnMouseCancel() override { OnMouseUp_(); }
-
-private:
-    bool IsOverInterface() const;
-
-    Vec2 mouseDownPos;
+    void Reset() override;
 };

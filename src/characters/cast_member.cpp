@@ -117,7 +117,7 @@ void CastMember::ChangeFaceAMinites(CharacterFace face, float duration, CallBack
     changeFace_Coro.Stop();
     ChangeFace(face);
     if (duration < 0) duration = Random::Real(kShortestFaceSeconds, kLongestTimedFaceSeconds);
-    changeFace_Coro = AfterWhileShown(duration, endOfChange);
+    changeFace_Coro = AfterWhileShown(duration, std::move(endOfChange));
 }
 
 void CastMember::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) {
@@ -125,7 +125,7 @@ void CastMember::ChangeFaceAMinites(CharacterFace face, CallBack<> endOfChange) 
     changeFace_Coro.Stop();
     const float length = ChangeFace(face);
     LogDebug("{}", length);
-    changeFace_Coro = AfterWhileShown(length, endOfChange);
+    changeFace_Coro = AfterWhileShown(length, std::move(endOfChange));
 }
 
 float CastMember::RestDelay() {

@@ -18,18 +18,18 @@ inline constexpr auto& StopCorounine_z = CoroutineHelper::StopCoroutineStatic;
 /// Routines, not yet started, that wait and then call an action once.
 namespace DelayToInvoke {
 inline Routine DelayToInvokeDo(CallBack<> action, float delaySeconds) {
-    return Delay(Seconds(delaySeconds), action);
+    return Delay(Seconds(delaySeconds), std::move(action));
 }
 inline Routine DelayToInvokeDoEndFrame(CallBack<> action) {
-    return Delay(EndOfFrame(), action);
+    return Delay(EndOfFrame(), std::move(action));
 }
 inline Routine DelayToInvokeFrame(CallBack<> action, int frameCount) {
-    return Delay(Frames(frameCount), action);
+    return Delay(Frames(frameCount), std::move(action));
 }
 inline Routine DelayToInvokeUntil(CallBack<> action, std::function<bool()> predicate) {
-    return Delay(Until(std::move(predicate)), action);
+    return Delay(Until(std::move(predicate)), std::move(action));
 }
 inline Routine DelayToInvokeWhile(CallBack<> action, std::function<bool()> predicate) {
-    return Delay(Until(std::not_fn(std::move(predicate))), action);
+    return Delay(Until(std::not_fn(std::move(predicate))), std::move(action));
 }
 }  // namespace DelayToInvoke

@@ -113,5 +113,5 @@ private:
 /// Stops the tween in `slot` and puts `next` in its place: `Replace(lidTween_, MoveY(lid, 1, 0.2f))`.
 inline Tween Replace(Tween& slot, Tween next) {
     slot.Kill();
-    return slot = next;
+    return slot = std::move(next);
 }

@@ -39,7 +39,7 @@ bool MyCollButton::IsHitUI() {
 }
 
 void MyCollButton2::Describe(Fields& fields) {
-    FIELDS(canClick, ignoreUI, canClickDis, OnMouseDown_, OnMouseUp_, OnMouseClick);
+    FIELDS(canClick, ignoreUI, clickPlaySound, canClickDis, OnMouseDown_, OnMouseUp_, OnMouseClick);
 }
 
 void MyCollButton2::Start() {
@@ -48,6 +48,7 @@ void MyCollButton2::Start() {
 
 void MyCollButton2::OnMouseDown() {
     if (!canClick) return;
+    if (clickPlaySound) DontDestory::PlayClickSound();
     mousePos = Input::PointerPosition();
     if (!IsOverInterface()) OnMouseDown_();
 }

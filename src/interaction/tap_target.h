@@ -37,11 +37,14 @@ private:
     bool cancelled_ = false;
 };
 
-/// A silent tap target on the pointer's own path: only the front-most collider under the first finger is pressed.
+/// A tap target on the pointer's own path: only the front-most collider under the first finger is pressed.
 class MyCollButton2 : public Component, public PointerHandler {
 public:
     bool canClick = true;
     bool ignoreUI = false;
+    /// Whether a press clicks aloud.
+    bool clickPlaySound = false;
+    /// A tap travels less than this, in world units.
     float canClickDis = 0.5f;
     Event<> OnMouseDown_, OnMouseUp_, OnMouseClick;
 

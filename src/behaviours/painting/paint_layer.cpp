@@ -6,7 +6,7 @@ std::shared_ptr<Texture> PaintLayerFor(const Component& owner) {
 }
 
 bool IsOnLayer(const Texture& layer, Vec2 point) {
-    return std::abs(point.x) < layer.Width() / 2 && std::abs(point.y) < layer.Height() / 2;
+    return std::abs(point.x) < layer.Width() / 2.f && std::abs(point.y) < layer.Height() / 2.f;
 }
 
 void ForEachPixelOfDab(const Image& image, Vec2 centre, float radius,

@@ -76,7 +76,7 @@ void BanShi::Start() {
 
 void BanShi::CountTap(CallBack<> action) {
     if (++clickOpenBtnCount < kTapsPerAdvert) return action();
-    const auto afterAdvert = [this, action] {
+    const auto afterAdvert = [this, action = std::move(action)] {
         action();
         clickOpenBtnCount = 0;
     };

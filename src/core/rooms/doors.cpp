@@ -32,7 +32,7 @@ bool DoorType::Knock(SoundType openingSound) {
 
 void DoorType::ShutOnReturn(CallBack<> shut) {
     const SceneNameType nowSceneName = MyGlobal::Instance()->ActiveScene_Enum;
-    MyEvent::Instance()->LoadSceneDone.Add(this, [this, nowSceneName, shut](SceneNameType shown) {
+    MyEvent::Instance()->LoadSceneDone.Add(this, [this, nowSceneName, shut = std::move(shut)](SceneNameType shown) {
         isDoorOpen = defaultIsOpen;
         if (shown == nowSceneName) shut();
     });

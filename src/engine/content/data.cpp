@@ -115,7 +115,7 @@ Data Data::operator[](std::string_view key) const {
 }
 
 Data Data::Require(std::string_view key) const {
-    const Data value = (*this)[key];
+    Data value = (*this)[key];
     if (!value) Fail(fmt::format("'{}' is missing", key));
     return value;
 }

@@ -80,6 +80,7 @@ template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Data& data, std::vector<T>& list, Ref<Object> holder) {
         list.clear();
+        list.reserve(data.Items().size());
         for (const Data& item : data.Items()) {
             T value{};
             ReadField(item, value, holder);
@@ -88,11 +89,13 @@ struct FieldCodec<std::vector<T>> {
     }
     static Data Write(const std::vector<T>& list) {
         std::vector<Data> items;
+        items.reserve(list.size());
         for (const auto& value : list) items.push_back(FieldCodec<T>::Write(value));
         return Data::OfList(std::move(items));
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const Redirects& redirects) {
         to.clear();
+        to.reserve(from.size());
         for (const auto& original : from) {
             T value{};
             CopyField<T>(original, value, redirects);
@@ -109,6 +112,7 @@ struct FieldCodec<std::map<Key, T>> {
     }
     static Data Write(const std::map<Key, T>& map) {
         std::vector<Data::Entry> entries;
+        entries.reserve(map.size());
         for (const auto& [key, value] : map) {
             entries.push_back({FieldCodec<Key>::Write(key), FieldCodec<T>::Write(value)});
         }

@@ -19,7 +19,7 @@ std::u32string Decode(std::string_view utf8) {
     for (const unsigned char byte : utf8) {
         const int ones = std::countl_one(byte);
         if (ones != 1) {
-            letters += byte & (0x7f >> ones);
+            letters += char32_t(byte & (0x7f >> ones));
         } else if (!letters.empty()) {
             letters.back() = letters.back() << 6 | (byte & 0x3f);
         }

@@ -34,7 +34,9 @@ public:
     /// As often as the clip itself says.
     ClipPlay Play(std::string_view name, int track = 0);
     /// Then holds its last frame.
-    ClipPlay PlayOnce(std::string_view name, CallBack<> then = {}) { return Play(name).Times(1).OnComplete(then); }
+    ClipPlay PlayOnce(std::string_view name, CallBack<> then = {}) {
+        return Play(name).Times(1).OnComplete(std::move(then));
+    }
     ClipPlay Loop(std::string_view name) { return Play(name).Times(0); }
     /// Takes over `delay` seconds after the clip before it began or, for 0, when that has ended (a loop: its pass).
     ClipPlay Queue(std::string_view name, float delay = 0, int track = 0);

@@ -23,6 +23,7 @@ bool IsA(const Component* component) {
 template <class T>
 std::vector<Ref<T>> CastAll(const std::vector<Ref<Component>>& components) {
     std::vector<Ref<T>> cast;
+    cast.reserve(components.size());
     for (const Ref<Component>& component : components) cast.push_back(component.As<T>());
     return cast;
 }

@@ -85,7 +85,7 @@ void EnterRoom::WalkIn(CallBack<> then) {
     TouchFrame::Instance()->allTouchCanUse = false;
     MoveCam::Instance()->ForceTouchUp(false);
     Slide(true);
-    After(kSlideSeconds, [this, then] {
+    After(kSlideSeconds, [this, then = std::move(then)] {
         canClick = true;
         DontDestory::Instance()->LoadSceneFakeAsync(sceneType, true);
         GameUI::Instance()->HideUI(UIPanelEnum::UI_MaskPanel);

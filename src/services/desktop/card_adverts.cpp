@@ -56,7 +56,9 @@ void CardAdverts::Start() {
 }
 
 void CardAdverts::Request(bool onOffer, platform::Reply reply) {
-    const auto answer = [this, onOffer, reply] { reply(onOffer ? loadFailure : "there are none of this kind"); };
+    const auto answer = [this, onOffer, reply = std::move(reply)] {
+        reply(onOffer ? loadFailure : "there are none of this kind");
+    };
     started_ ? Replies().Post(answer) : waitingForStart_.push_back(answer);
 }
 
