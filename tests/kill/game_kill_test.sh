@@ -13,7 +13,7 @@ for number in $(seq "$kills"); do
     player=$!
     sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
     sleep $((RANDOM % 3))
-    kill -KILL $player
+    kill -KILL $player 2>/dev/null || true  # It may have stopped by itself, which the check below tells.
     wait $player 2>/dev/null || true
 
     answer=$(echo record | "$playtest" --data-dir "$data" - 2>&1) || true
