@@ -46,8 +46,21 @@ TEST_F(PlayerRecord, WhatIsMissingIsSeededAndWhatIsStoredIsKept) {
 }
 
 TEST_F(PlayerRecord, AnUnreadableTextIsKeptAsideAndANewGameBegins) {
-    for (const std::string text : {"{oops", "", "[1]", R"({"FuHuoPotion":"many"})", R"({"BfColor":{"none":[1]}})"}) {
+    const std::string whole = Stored();
+    const std::string damaged[] = {
+        // Cut short.
+        "{oops", "", whole.substr(0, whole.size() / 2), whole.substr(0, whole.rfind(',')),
+        // Of the wrong type.
+        "[1]", R"({"FuHuoPotion":"many"})", R"({"watchedOPAnim":1})", R"({"AllCharaState":[1,2]})",
+        R"({"XLCount":{"XLErC":true}})", R"({"JiQiRenPartData":{"0":"head_1"}})",
+        // Out of range.
+        R"({"BfColor":{"none":[1]}})", R"({"BfColor":{"BedRed_1":[2,0]}})", R"({"FuHuoPotion":-3})",
+        R"({"PlayCount":1.5})", R"({"PlayCount":4294967296})", R"({"XiuLiRobotCount":-2147483649})",
+        R"({"AllCharaState":{"Mao":7}})", R"({"JiQiRenPartState":{"head_1":-1}})", R"({"XLCount":{"XLErC":-1}})",
+        R"({"LToolItemInfos":{"orange":9}})"};
+    for (const std::string& text : damaged) {
         EXPECT_EQ(Read(text).storeVersion_ios, "0.0.1") << text;
+        EXPECT_EQ(Record().FuHuoPotion, 0) << text;
         EXPECT_EQ(Stored("data.bad"), text);
         EXPECT_TRUE(MyDataInfo::FromJson(Stored()));
     }

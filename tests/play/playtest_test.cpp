@@ -127,14 +127,17 @@ TEST(Preview, DrawsOnePropAndOnRequestItsColliders) {
 }
 
 TEST(Monkey, FindsNothingInAFewMinutes) {
-    EXPECT_THAT(Answers("monkey 300", true), HasSubstr("SelectRoom"));
+    const std::string answer = Answers("monkey 300", true);
+    EXPECT_THAT(answer, HasSubstr("SelectRoom"));
+    EXPECT_THAT(answer, HasSubstr("LayerDaily")) << "the calendar comes up on the first return to the map";
 }
 
 TEST_F(ThePlayer, TheMonkeyNoticesAMiscountedTarget) {
     Enter("DarkMagic");
     ++Find<Vessel>()->itemCount;
     MonkeyReport report;
-    EXPECT_THAT([&] { RunMonkey(*this, 0, report); }, ThrowsMessage<PlayError>(HasSubstr("but holds")));
+    EXPECT_THAT([&] { RunMonkey(*this, 0, report); },
+                ThrowsMessage<PlayError>(testing::AllOf(HasSubstr("but holds"), HasSubstr("--seed"))));
 }
 
 }  // namespace

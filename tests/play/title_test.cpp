@@ -46,12 +46,16 @@ TEST_F(Title, AnUnwatchedComicPlaysOnce) {
 }
 
 TEST_F(Title, ADamagedSaveGivesANewGame) {
-    Restart([](platform::Host& host) { host.store.SetString("data", "{oops"); });
-    WaitForTheButton();
-    Tap("StartBtn");
-    WaitForRoom("SelectRoom");
-    EXPECT_EQ(Host().store.GetString("data.bad"), "{oops");
-    EXPECT_EQ(Record().PlayCount, 1);
+    for (const std::string damaged :
+         {R"({"PlayCount":3,"Fu)", R"({"PlayCount":"3"})", R"({"PlayCount":3,"FuHuoPotion":-1})"}) {
+        Restart([&](platform::Host& host) { host.store.SetString("data", damaged); });
+        WaitForTheButton();
+        Tap("StartBtn");
+        WaitForRoom("SelectRoom");
+        EXPECT_EQ(Host().store.GetString("data.bad"), damaged);
+        EXPECT_EQ(Record().PlayCount, 1);
+        Enter("DarkMagic");
+    }
 }
 
 TEST_F(Title, FingersOnTheGardenLeaveNothingBehindForTheHospital) {

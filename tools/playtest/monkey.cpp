@@ -2,6 +2,7 @@
 
 #include "core/app/loading.h"
 #include "core/interface/game_ui.h"
+#include "core/interface/sign_in.h"
 #include "core/my_const.h"
 #include "engine/ui/ui.h"
 #include "interaction/tap_target.h"
@@ -9,6 +10,7 @@
 #include "playtest/invariants.h"
 #include "playtest/player.h"
 #include "playtest/toddler.h"
+#include "services/desktop/advert_card.h"
 
 namespace {
 
@@ -43,10 +45,11 @@ std::vector<Place> AllPlaces() {
     return places;
 }
 
-/// The shown buttons that close something or lead back, known by their names.
+/// The shown buttons that close something or lead back, known by their names. Taking the day's present closes the
+/// calendar too.
 std::vector<Ref<Object>> WaysOut() {
     std::vector<Ref<Object>> ways;
-    for (const std::string_view word : {"AlertYes", "Close", "close", "Back", "back"}) {
+    for (const std::string_view word : {"AlertYes", "Accept", "Close", "close", "Back", "back"}) {
         for (const Ref<Button>& button : Scene::FindAll<Button>()) {
             if (button->CanClick() && Contains(button->Name(), word)) ways.push_back(button->object);
         }
@@ -107,6 +110,10 @@ private:
         const std::string room = player_.Room();
         report_.places.insert(room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex] : room);
         for (const Ref<UIBase>& panel : Scene::FindAll<UIBase>()) report_.panels.insert(EnumName(panel->panelType));
+        if (const Ref<LayerDaily> calendar = Scene::FindFirst<LayerDaily>(); calendar && calendar->Root->IsShown()) {
+            report_.panels.insert("LayerDaily");
+        }
+        if (Scene::FindFirst<AdvertCard>()) report_.panels.insert("AdvertCard");
         if (const Template game = OpenGame()) report_.games.insert(game.Name());
         report_.objects = Scene::ObjectCount();
     }
@@ -123,7 +130,9 @@ private:
     void GoBackToMap() {
         const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
         for (;;) {
-            const bool tapped = std::ranges::any_of(WaysOut(), [this](Ref<Object> way) { return TryTap(way); });
+            std::vector<Ref<Object>> ways = WaysOut();
+            if (!ways.empty()) std::swap(ways.front(), ways[chance_.Int(0, Count(ways))]);
+            const bool tapped = std::ranges::any_of(ways, [this](Ref<Object> way) { return TryTap(way); });
             if (!tapped && player_.Room() == kMap && !OpenGame()) return;
             if (Time::Unscaled() > giveUp) throw PlayError("no way back leads to the map");
             Settle(1);

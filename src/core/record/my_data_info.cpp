@@ -1,6 +1,7 @@
 #include "core/record/my_data_info.h"
 
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -78,15 +79,62 @@ Json Written(const OrderedMap<Key, Value>& map) {
     return json;
 }
 
+[[noreturn]] void Refuse(const Json& json) {
+    throw Json::other_error::create(0, "out of range: " + json.dump(), &json);
+}
+
 void Read(const Json& json, auto& value) {
     json.get_to(value);
+}
+
+/// Only a whole number that an int holds: the library would cut 1.5 to 1 and wrap a larger one.
+void Read(const Json& json, int& value) {
+    constexpr int64_t kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    const bool fits = json.is_number_unsigned()
+                          ? json.get<uint64_t>() <= uint64_t{kMost}
+                          : json.is_number_integer() && json.get<int64_t>() >= kLeast && json.get<int64_t>() <= kMost;
+    if (!fits) Refuse(json);
+    value = json.get<int>();
+}
+
+/// Only a number that the enumeration names.
+template <NamedEnum E>
+void Read(const Json& json, E& value) {
+    int number = 0;
+    Read(json, number);
+    if (EnumName(static_cast<E>(number)).empty()) Refuse(json);
+    value = static_cast<E>(number);
+}
+
+template <class T, size_t N>
+void Read(const Json& json, std::array<T, N>& values) {
+    if (!json.is_array() || json.size() != N) Refuse(json);
+    for (size_t i = 0; i < N; ++i) Read(json[i], values[i]);
+}
+
+template <class T>
+void Read(const Json& json, std::vector<T>& values) {
+    values.resize(json.get_ref<const Json::array_t&>().size());
+    for (size_t i = 0; i < values.size(); ++i) Read(json[i], values[i]);
 }
 
 template <class Key, class Value>
 void Read(const Json& json, OrderedMap<Key, Value>& map) {
     for (const auto& [text, value] : json.get_ref<const Json::object_t&>()) {
-        if (const std::optional<Key> key = ParseKey<Key>(text)) value.get_to(map[*key]);
+        if (const std::optional<Key> key = ParseKey<Key>(text)) Read(value, map[*key]);
     }
+}
+
+/// Whether its numbers are ones that the game could have written.
+bool InRange(const MyDataInfo& record) {
+    const auto counts = {record.OpenGameTimes, record.PlayCount, record.FuHuoPotion, record.XiuLiRobotCount,
+                         record.watchAdCount};
+    return std::ranges::all_of(counts, [](int count) { return count >= 0; }) &&
+           std::ranges::all_of(record.XLCount, [](const auto& entry) { return entry.second >= 0; }) &&
+           std::ranges::all_of(record.BfColor, [](const auto& entry) {
+               const auto [owned, surface] = entry.second;
+               return (owned == 0 || owned == 1) && surface >= 0;
+           });
 }
 
 }  // namespace
@@ -106,7 +154,7 @@ std::optional<MyDataInfo> MyDataInfo::FromJson(const std::string& text) {
         ForEachMember(record, [&](const char* name, auto& member) {
             if (json.contains(name) && !json[name].is_null()) Read(json[name], member);
         });
-        return record;
+        return InRange(record) ? std::optional(record) : std::nullopt;
     } catch (const Json::exception&) {
         return std::nullopt;
     }
