@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "characters/character.h"
 #include "core/camera/move_cam.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need_bubble.h"
 #include "hospital/care/special_need.h"
@@ -12,6 +17,8 @@
 #include "play/play_test.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 /// One thing that the child does: holds a tool over each target in turn, or taps it when there is none.
 struct Action {
@@ -22,6 +29,8 @@ struct Action {
 
 struct Game {
     std::string name, balloon, room, seat;
+    /// The face, or the picture of the patient, that the child looks after.
+    std::string patient;
     std::vector<Action> actions;
 };
 
@@ -30,6 +39,7 @@ const std::vector<Game> kGames = {
      "Balloon1",
      "MagicStation",
      "DentistChair",
+     "Yc_Game/Face",
      {{"YaShua", {"yellow"}, 5},
       {"YaGou", {"green2"}, 3},
       {"ShaLun", {"stone3", "stone1", "stone4", "stone2"}},
@@ -38,11 +48,13 @@ const std::vector<Game> kGames = {
      "Balloon2",
      "HugeWorld",
      "Stretcher",
+     "Jz_Game/Portrait",
      {{"bingkuai", {"zhong"}, 3}, {"penwu", {"zhong"}, 2}, {"yaogao"}, {"beng", {"bengdai"}}}},
     {"Wk_Game",
      "Balloon3",
      "MagicShop",
      "SurgeryChair",
+     "Wk_Game/Portrait",
      {{"niezi", {"shuzhi", "shuye1", "shuye2", "shuye3"}},
       {"mianqian", {"wuzi", "wuzi2", "wuzi3", "wuzi4"}},
       {"jiguang", {"ganpi3", "ganpi", "ganpi2"}}}},
@@ -50,6 +62,7 @@ const std::vector<Game> kGames = {
      "Balloon4",
      "WuGuan",
      "EarCouch",
+     "Wg_Game/Patient/Face",
      {{"mianqian", {"ErGou1", "ErGou2", "ErGou3", "ErGou4"}},
       {"yaoshui", {"Zhong"}, 4},
       {"Chong1"},
@@ -62,6 +75,7 @@ const std::vector<Game> kGames = {
      "Balloon5",
      "DarkMagic",
      "FractureChair",
+     "Gz_Game/Portrait",
      {{"niezi", {"Take", "guzhe_02", "Take", "guzhe_02", "Take", "guzhe_02", "Take", "guzhe_02"}},
       {"niezi", {"Take", "Put", "Take", "Put"}},
       {"bengdai", {"BDPut"}},
@@ -71,6 +85,7 @@ const std::vector<Game> kGames = {
      "Balloon6",
      "MiniWorld",
      "FeedingDesk",
+     "Zg_Game/Babies",
      {{"baobao"},
       {"gaizi"},
       {"Kettle", {"naiping"}},
@@ -125,9 +140,22 @@ protected:
         return {};
     }
 
+    /// The things that the child was to touch, or look after, while some of them lay off the screen.
+    std::set<std::string> cut;
+
+    void Look(const Object& thing) {
+        const Rect view = Camera::Main()->View();
+        for (const Ref<Renderer>& picture : thing.GetAllInChildren<Renderer>()) {
+            const Rect reach = picture->Bounds();
+            const bool isOut = !view.Contains(reach.min) || !view.Contains(reach.max);
+            if (reach.Width() > 0 && reach.Height() > 0 && isOut) cut.insert(picture->object->Path());
+        }
+    }
+
     /// A fidget first taps each tool, and then drops it in a corner.
     void Do(const Action& action, bool fidget = false) {
         const Ref<Object> tool = Await(action.tool);
+        Look(*tool);
         if (action.targets.empty()) {
             Tap(tool);
             return;
@@ -142,6 +170,14 @@ protected:
         for (const std::string& target : action.targets) {
             // The tool may have met it already on the way to another.
             if (!Within(3, [&] { return bool(Untreated(target)); })) continue;
+            // One on a tray that is still sliding in is looked at where it stops.
+            const Ref<Object> meant = Untreated(target)->object;
+            Within(2, [&] {
+                const Vec2 was = meant->XY();
+                Wait(0.05f);
+                return meant->XY() == was;
+            });
+            Look(*meant);
             Move(Untreated(target), 0.05f);
             Wait(action.secondsOnEach);
         }
@@ -252,6 +288,17 @@ TEST_P(EachTreatmentGame, BackWhileItIsStillSettingUpLeavesNothingBehind) {
     }
     OpenFromMap(game);
     Win(game);
+}
+
+TEST_P(EachTreatmentGame, A4To3ScreenShowsThePatientAndAllThatIsTouched) {
+    // The narrowest screen shows the least of a game.
+    Launch({.screen = {1440, 1080}});
+    Enter("SelectRoom");
+    OpenFromMap(GetParam());
+    Await(GetParam().actions[0].tool);
+    Look(*Find(GetParam().patient));
+    Win(GetParam());
+    EXPECT_THAT(cut, IsEmpty());
 }
 
 TEST_F(TreatmentGames, AVisitorIsServedOnlyByTheGameItWishesFor) {
