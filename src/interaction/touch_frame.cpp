@@ -193,7 +193,8 @@ void TouchFrame::Press(Ref<MyCollButton> button, const Touch& touch) {
 void TouchFrame::Release(Ref<MyCollButton> button, bool cancelled) {
     std::erase(pressedCollBtn, button);
     button->FingerID = -1;
-    button->cancelled_ = cancelled;
+    // A target hidden while it was pressed, under a treatment game say, is let go of without a click.
+    button->cancelled_ = cancelled || !button->IsRunning();
     button->OnMouseUp_();
 }
 

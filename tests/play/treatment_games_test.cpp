@@ -3,6 +3,7 @@
 #include <set>
 
 #include "characters/character.h"
+#include "core/app/loading.h"
 #include "core/camera/move_cam.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
@@ -385,6 +386,19 @@ TEST_F(TreatmentGames, OnlyTheFirstRequestCountsAndARoomSwitchCancelsIt) {
     Enter("MagicShop");
     EXPECT_FALSE(IsShown("Jz_Game"));
     EXPECT_TRUE(MiniGameCtrl::Instance()->CanOpen());
+}
+
+TEST_F(TreatmentGames, AFingerLeftOnTheMapWhileAGameOpensLeadsNowhere) {
+    Enter("SelectRoom");
+    Reveal("Balloon6");
+    Down("Emergency", 1);
+    Tap("Balloon6");
+    WaitFor("Zg_Game");
+    Up(1);
+    Wait(3);
+    EXPECT_FALSE(Loading::IsShowing());
+    EXPECT_EQ(Room(), "SelectRoom");
+    EXPECT_TRUE(IsShown("Zg_Game"));
 }
 
 TEST_F(TreatmentGames, TheOintmentAnswersOnlyItsFirstTouch) {
