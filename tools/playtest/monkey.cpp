@@ -157,6 +157,9 @@ private:
         unvisited_.pop_back();
         player_.Enter(place.room, place.floor);
         if (!place.game) return;
+        // The sign-in may come up on arrival, and rightly takes every tap until it is closed.
+        Settle(kSettleSeconds);
+        GoBackToMap();
         player_.Reveal(place.game);
         player_.Tap(place.game);
         Settle(1);
