@@ -16,9 +16,6 @@ namespace {
 constexpr float kChewSeconds = 2;
 constexpr float kTasteSeconds = 1.5f;
 
-constexpr int kGreen = 4, kMuddy = 8;
-constexpr Vec2 kAboveMouth{0, 1}, kGreenAboveMouth{0, 0.5f};
-
 /// The pills that make a healthy patient ill.
 bool IsSickeningPill(Ref<Goods> food) {
     const Ref<FoodTitle> title = food->Get<FoodTitle>();
@@ -70,25 +67,6 @@ void CharaMouthVessel::Chew(Ref<CastMember> eater, Ref<Goods> food) {
     });
     eater->ChangeFaceAMinites(
         chi, kChewSeconds, {this, [eater, taste, finish] { eater->ChangeFaceAMinites(taste, kTasteSeconds, finish); }});
-}
-
-void CharaMouthVessel::DrinkMixture(int colorId) {
-    PlaySound(SoundType::drink);
-    const Ref<Character> drinker = Chara();
-    if (colorId != kMuddy) {
-        ShowColour(colorId);
-    } else if (drinker && (drinker->GetNowFace() == outu || drinker->GetNowFace() == outu2)) {
-        ShowColour(colorId);
-    } else if (drinker) {
-        drinker->Retch(outu2, object);
-    }
-    Puff();
-}
-
-void CharaMouthVessel::ShowColour(int colorId) const {
-    const Vec2 place = object->XY() + (colorId == kGreen ? kGreenAboveMouth : kAboveMouth);
-    const Ref<Object> effect = Spawn(MyGlobal::Instance()->ColorEffect.at(colorId), {place, 0}, object);
-    for (const Ref<Object>& part : effect->Children()) part->SetActive(true);
 }
 
 void CharaMouthVessel::Puff() const {

@@ -18,8 +18,6 @@ public:
     void PutInVessel(Ref<Goods> inGoods) override;
     /// A bite or a sip; the item stays with whoever holds it.
     void EatFood(Ref<Goods> eatFood) override;
-    /// A sip of one of the lab's colours.
-    void DrinkMixture(int colorId);
     /// Its one listener hears of each item when the chewing and the smile are over.
     void SetEatCompleteCallback(CallBack<Ref<Goods>> callBack) { callback = std::move(callBack); }
 
@@ -28,7 +26,6 @@ public:
 
 private:
     void Chew(Ref<CastMember> eater, Ref<Goods> food);
-    void ShowColour(int colorId) const;
     void Puff() const;
 
     Ref<Object> _effectPoint;
