@@ -27,11 +27,10 @@ Ref<St_StationItem> Roof() {
 void StationAutoCtrl::Start() {
     if (!std::exchange(Record().FirstEnterSchool, false)) return;
     SaveRecord();
-    MyEvent::Instance()->LoadSceneDone.Add(this, &StationAutoCtrl::Begin);
+    MyEvent::Instance()->LoadSceneDone.AddOnce(this, &StationAutoCtrl::Begin);
 }
 
 void StationAutoCtrl::Begin() {
-    MyEvent::Instance()->LoadSceneDone.Remove(this, &StationAutoCtrl::Begin);
     MyEvent::Instance()->startLoadingScene.Add(this, &StationAutoCtrl::Stop);
     GameUI::Instance()->ShowUI(UIPanelEnum::UI_MaskPanel);
     camTween = MoveY(MainCameraObject(), Roof()->thisTf()->XY().y, kClimbSeconds)
