@@ -26,7 +26,7 @@ void ToiletPaper::CreatePaper(bool isInit) {
     if (createdCount < maxCount) {
         if (!isInit) PlaySound(SoundType::toiletPaper);
         createdPaper = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
-        Replace(createdPaper->Get<Goods>()->move_Tween, MoveLocal(createdPaper, endLocalPos, kSlideSeconds));
+        createdPaper->Get<Goods>()->MoveLocalTo(endLocalPos, kSlideSeconds);
         ++createdCount;
         createdPaper->Get<ToiletPaperItem>()->Init(this, isDownRebuild);
     }

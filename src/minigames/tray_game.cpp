@@ -7,14 +7,14 @@ constexpr float kTrayOutX = 21.5553f, kTrayOutSeconds = 0.5f;
 }  // namespace
 
 void TrayGame::ResumeHand() {
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, kTrayOutX, kTrayOutSeconds);
+    slide_.Replace(MoveLocalX(hand, kTrayOutX, kTrayOutSeconds));
 }
 
 void TrayGame::Offer(Ref<Object> tool, float seconds, float trayX) {
     tool->SetActive(true);
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, trayX, seconds).OnComplete(this, [tool] { tool->Get<Collider>()->SetEnabled(true); });
+    slide_.Replace(MoveLocalX(hand, trayX, seconds)).OnComplete(this, [tool] {
+        tool->Get<Collider>()->SetEnabled(true);
+    });
 }
 
 Tween TrayGame::RemovePiece(Ref<Object> piece) {

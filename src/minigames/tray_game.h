@@ -26,7 +26,7 @@ protected:
 
 private:
     Ref<Object> hand;
-    Tween slide_;
+    TweenSlot slide_;
 };
 
 /// A tool from the tray. Whenever its origin is over a target it makes one step, then waits out its guard time.

@@ -33,12 +33,12 @@ void StationAutoCtrl::Start() {
 void StationAutoCtrl::Begin() {
     MyEvent::Instance()->startLoadingScene.Add(this, &StationAutoCtrl::Stop);
     GameUI::Instance()->ShowUI(UIPanelEnum::UI_MaskPanel);
-    camTween = MoveY(MainCameraObject(), Roof()->thisTf()->XY().y, kClimbSeconds)
-                   .OnComplete(this, &StationAutoCtrl::CrossTheRoof);
+    camTween.Replace(MoveY(MainCameraObject(), Roof()->thisTf()->XY().y, kClimbSeconds))
+        .OnComplete(this, &StationAutoCtrl::CrossTheRoof);
 }
 
 void StationAutoCtrl::CrossTheRoof() {
-    camTween = MoveX(MainCameraObject(), kLastX, kCrossSeconds);
+    camTween.Replace(MoveX(MainCameraObject(), kLastX, kCrossSeconds));
     lastWait = After(kCrossSeconds, [this] { Finish(); });
 }
 

@@ -14,6 +14,6 @@ private:
     void Finish();
     void Stop();
 
-    Tween camTween;
+    TweenSlot camTween;
     RoutineHandle lastWait;
 };

@@ -8,8 +8,6 @@ namespace {
 
 /// Where it rests, from its holder.
 constexpr Vec3 initPos{0.027f, 1.185f, 0};
-constexpr float kShrinkSeconds = 0.1f;
-constexpr float kStraightenSeconds = 0.2f;
 
 }  // namespace
 
@@ -49,10 +47,7 @@ void PenQiBrushToy::EndSpraying() {
 }
 
 void PenQiBrushToy::MouseUp() {
-    ScaleTo(startScale, kShrinkSeconds);
-    TurnTo(0, kStraightenSeconds);
-    SetThisSortingOrder(0);
-    SetEdgeScrolling(false);
+    Settle(startScale);
     object->SetParent(InitParent);
     object->SetLocalPosition(initPos);
 }
