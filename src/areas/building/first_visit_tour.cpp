@@ -1,6 +1,7 @@
 #include "areas/building/first_visit_tour.h"
 
 #include "areas/building/elevator.h"
+#include "areas/building/elevator_buttons.h"
 #include "areas/building/elevator_panel.h"
 #include "core/camera/scene_property.h"
 #include "core/interface/game_ui.h"
@@ -8,7 +9,6 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "engine/engine.h"
-#include "hospital/building/elevator_buttons.h"
 
 REGISTER(StationAutoCtrl);
 
