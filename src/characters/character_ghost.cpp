@@ -14,8 +14,8 @@ constexpr Vec2 kSparkleOffset{0, 2};
 
 }  // namespace
 
-void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool) {
-    if (!IsGhost()) CastMember::PutInScene(targetPosW, target, true);
+void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) {
+    if (!IsGhost()) CastMember::PutInScene(targetPosW, target, hitVessel);
 }
 
 void Character::HideBody() {
