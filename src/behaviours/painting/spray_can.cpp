@@ -4,13 +4,6 @@
 
 REGISTER(PenQiBrushToy);
 
-namespace {
-
-/// Where it rests, from its holder.
-constexpr Vec3 initPos{0.027f, 1.185f, 0};
-
-}  // namespace
-
 void PenQiBrushToy::Describe(Fields& fields) {
     Toys::Describe(fields);
     FIELDS(InitParent, color, brushSize, carPaniter);
@@ -25,6 +18,7 @@ void PenQiBrushToy::Check(Problems& problems) const {
 void PenQiBrushToy::Start() {
     Toys::Start();
     drawPoint = Child("DrawPoint");
+    restPlace = object->LocalPosition();
     MyOnTouchDown.Add(this, &PenQiBrushToy::BeginSpraying);
     MyOnTouchUp.Add(this, &PenQiBrushToy::EndSpraying);
 }
@@ -49,5 +43,5 @@ void PenQiBrushToy::EndSpraying() {
 void PenQiBrushToy::MouseUp() {
     Settle(startScale);
     object->SetParent(InitParent);
-    object->SetLocalPosition(initPos);
+    object->SetLocalPosition(restPlace);
 }
