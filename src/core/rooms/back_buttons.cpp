@@ -6,6 +6,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/ui/button.h"
 
 REGISTER(Back_Btn);

@@ -29,7 +29,7 @@ std::optional<float> FirstView(SceneNameType room) {
 }
 
 void PlayRoomMusic(SceneNameType room) {
-    const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(SoundType::none);
+    const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(kNoSound);
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (audio->musicAudioSource->volume == 0 || audio->GetNowMusicClipName() != EnumName(music))
         audio->PlayMusic(music, true);
