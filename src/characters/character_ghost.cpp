@@ -5,7 +5,6 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"
-#include "hospital/care/need.h"
 #include "interaction/vessel.h"
 
 namespace {
@@ -16,13 +15,13 @@ constexpr Vec2 kSparkleOffset{0, 2};
 
 }  // namespace
 
-void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool) {
-    if (!IsGhost()) CastMember::PutInScene(targetPosW, target, true);
+void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) {
+    if (!IsGhost()) CastMember::PutInScene(targetPosW, target, hitVessel);
 }
 
 void Character::HideBody() {
     for (const Ref<Object>& part : Children()) {
-        if (!part->IsActive() || part == banshiChair || part == curCharaNeed->object) continue;
+        if (!part->IsActive() || part == banshiChair || part->Get<IPatientNeed>()) continue;
         hiddenAsGhost_.push_back(part);
         part->SetActive(false);
     }
@@ -49,7 +48,7 @@ void Character::ChangeYouLing() {
     ResetLimbsRotate();
     canTouch = false;
     HideBody();
-    curCharaNeed->YouLing->SetActive(true);
+    curCharaNeed->BecomeGhost();
     object->SetLocalAngle(0);
     Spawn(MyGlobal::SmokeChara_Effect(), object->Position(), object);
     After(kSettleSeconds, [this] {
@@ -80,8 +79,7 @@ void Character::ChangeFuHuo() {
         if (part && part->Parent() == object) part->SetActive(true);
     }
     Spawn(MyGlobal::BuLing(), {object->XY() + kSparkleOffset, 0}, object);
-    curCharaNeed->YouLing->SetActive(false);
-    curCharaNeed->ResumeNeedState(CharaNeed::kNone);
+    curCharaNeed->Revive();
     this_Coll2D()->SetEnabled(true);
     canTouch = true;
     SetBodyVesselCanUse(true);

@@ -16,13 +16,16 @@ namespace {
 
 constexpr float kClimbSeconds = 4;
 constexpr float kCrossSeconds = 2;
-constexpr float kLastX = 9;
 
 Ref<St_StationItem> Roof() {
     return MagicStation::Instance()->stationItems.at(MagicStation::kTopFloor);
 }
 
 }  // namespace
+
+void StationAutoCtrl::Describe(Fields& fields) {
+    FIELDS(roofViewX);
+}
 
 void StationAutoCtrl::Start() {
     if (!std::exchange(Record().FirstEnterSchool, false)) return;
@@ -39,7 +42,7 @@ void StationAutoCtrl::Begin() {
 }
 
 void StationAutoCtrl::CrossTheRoof() {
-    camTween = MoveX(MainCameraObject(), kLastX, kCrossSeconds);
+    camTween = MoveX(MainCameraObject(), roofViewX, kCrossSeconds);
     lastWait = After(kCrossSeconds, [this] { Finish(); });
 }
 
