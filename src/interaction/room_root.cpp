@@ -91,8 +91,9 @@ void ScenePlayItem::FindChara(Ref<Object> spot) {
     const Ref<Goods> patient = FindCharacter(std::exchange(wanted, {}));
     if (!patient) return;
 
+    // Dropped once, below, when it has been brought into place: a seat that it landed on now would count it twice.
     if (!patient->object->IsUnder(object) && !patient->touchOn) {
-        patient.As<IChara>()->PutInScene((spot ? spot : MainCameraObject())->Position(), nullptr, true);
+        patient.As<IChara>()->PutInScene((spot ? spot : MainCameraObject())->Position(), nullptr, false);
         patient->canMove = true;
     }
     if (patient->parentVessel) patient->OutVessel(true);
