@@ -8,6 +8,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui.h"
@@ -30,7 +31,8 @@ struct Action {
 
 struct Game {
     std::string name, balloon, room, seat;
-    /// The face, or the picture of the patient, that the child looks after; in the dentist's chair, the headrest round it.
+    /// The face, or the picture of the patient, that the child looks after; in the dentist's chair, the headrest round
+    /// it.
     std::string patient;
     std::vector<Action> actions;
 };
