@@ -30,8 +30,7 @@ struct Action {
 
 struct Game {
     std::string name, balloon, room, seat;
-    /// The face, or the picture of the patient, that the child looks after; in the dentist's chair, the headrest round
-    /// it.
+    /// The face or picture of the patient that the child looks after; in the dentist's chair, the headrest round it.
     std::string patient;
     std::vector<Action> actions;
 };
