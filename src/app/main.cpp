@@ -50,7 +50,8 @@ int main(int argc, char** argv) try {
 
     RequireContent();
     options.mode = fullscreen ? platform::WindowMode::fullscreen : platform::WindowMode::windowed;
-    if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
+    options.title = "Marigold Hospital";
+    if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder("marigold-hospital");
     platform::Host host(options);
     Play(host);
     return 0;

@@ -18,13 +18,11 @@ namespace {
 constexpr float kTwilightSeconds = 1;
 constexpr float kSetSeconds = 1.2f;
 constexpr float kRiseSeconds = 1;
-constexpr Vec2 kSetPoint(-14, 0);
-constexpr Vec2 kRisePoint(12, 0);
 
 }  // namespace
 
 void ChangeWeather::Describe(Fields& fields) {
-    FIELDS(day, night, day_Objs, night_Objs, haveSunMoon, sun_Tf, sun_Spr, moon_Spr);
+    FIELDS(day, night, day_Objs, night_Objs, haveSunMoon, sun_Tf, sun_Spr, moon_Spr, setPoint, risePoint);
 }
 
 void ChangeWeather::Check(Problems& problems) const {
@@ -84,9 +82,9 @@ void ChangeWeather::ChangeSunMoon(bool isSun) {
 
 void ChangeWeather::SunDown(bool isSun) {
     const Ref<Collider> touchArea = sun_Tf->Get<Collider>();
-    MoveLocalX(sun_Tf, kSetPoint.x, kSetSeconds).Ease(Linear);
-    MoveLocalY(sun_Tf, kSetPoint.y, kSetSeconds).Ease(InQuad).OnComplete(this, [this, touchArea, isSun] {
-        sun_Tf->SetLocalXY(kRisePoint);
+    MoveLocalX(sun_Tf, setPoint.x, kSetSeconds).Ease(Linear);
+    MoveLocalY(sun_Tf, setPoint.y, kSetSeconds).Ease(InQuad).OnComplete(this, [this, touchArea, isSun] {
+        sun_Tf->SetLocalXY(risePoint);
         touchArea->SetEnabled(false);
         ChangeSunMoon(isSun);
         MoveLocalX(sun_Tf, sunStartPos.x, kRiseSeconds).Ease(Linear);

@@ -12,6 +12,8 @@ public:
     bool haveSunMoon = true;
     /// The button, and its two looks.
     Ref<Object> sun_Tf, sun_Spr, moon_Spr;
+    /// Where the button sets and where it rises again, from its parent.
+    Vec2 setPoint{-14, 0}, risePoint{12, 0};
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;

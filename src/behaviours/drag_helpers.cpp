@@ -18,8 +18,6 @@ REGISTER(Stage_DragPlaySound);
 
 namespace {
 
-constexpr Rect kDrawingBoard{{1.6f, -12.7f}, {4.7f, -10.5f}};
-
 bool IsCharactersHand(Ref<Vessel> vessel) {
     return vessel && vessel->IsBodyPart() && vessel->Mytitle == _MyTitleEnum::characters_hand &&
            vessel->GetInParent<IChara>();
@@ -27,12 +25,17 @@ bool IsCharactersHand(Ref<Vessel> vessel) {
 
 }  // namespace
 
+void Pencil::Describe(Fields& fields) {
+    DragMoveObj::Describe(fields);
+    FIELDS(board);
+}
+
 void Pencil::Start() {
     MyOnTouchUp.Add(this, [this, initPos = object->LocalPosition()] { object->SetLocalPosition(initPos); });
 }
 
 void Pencil::DragMove() {
-    SetPosition({kDrawingBoard.Nearest((touchPos_W + offset).xy()), 0});
+    SetPosition({board.Nearest((touchPos_W + offset).xy()), 0});
 }
 
 void MyMovement::Describe(Fields& fields) {

@@ -17,6 +17,10 @@ public:
 /// The pencil of the basement's drawing board: it keeps to the board, and jumps home when let go.
 class Pencil : public DragMoveObj {
 public:
+    /// Where the tip may go, in the world.
+    Rect board{{1.6f, -12.7f}, {4.7f, -10.5f}};
+
+    void Describe(Fields& fields) override;
     void Start() override;
     void DragMove() override;
 };

@@ -6,7 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "interaction/chara_vessel.h"
-#include "interaction/miniatures.h"
+#include "interaction/vessels/mini_play.h"
 #include "minigames/host.h"
 
 REGISTER(CastMember, .role = Role::Base);

@@ -4,7 +4,6 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
-#include "hospital/care/need.h"
 #include "interaction/vessel.h"
 
 namespace {
@@ -15,13 +14,13 @@ constexpr Vec2 kSparkleOffset{0, 2};
 
 }  // namespace
 
-void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool) {
-    if (!IsGhost()) CastMember::PutInScene(targetPosW, target, true);
+void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) {
+    if (!IsGhost()) CastMember::PutInScene(targetPosW, target, hitVessel);
 }
 
 void Character::HideBody() {
     for (const Ref<Object>& part : Children()) {
-        if (!part->IsActive() || part == banshiChair || part == curCharaNeed->object) continue;
+        if (!part->IsActive() || part == banshiChair || part->Get<IPatientNeed>()) continue;
         hiddenAsGhost_.push_back(part);
         part->SetActive(false);
     }
@@ -48,7 +47,7 @@ void Character::ChangeYouLing() {
     ResetLimbsRotate();
     canTouch = false;
     HideBody();
-    curCharaNeed->YouLing->SetActive(true);
+    curCharaNeed->BecomeGhost();
     object->SetLocalAngle(0);
     Spawn(MyGlobal::SmokeChara_Effect(), object->Position(), object);
     After(kSettleSeconds, [this] {
@@ -79,8 +78,7 @@ void Character::ChangeFuHuo() {
         if (part && part->Parent() == object) part->SetActive(true);
     }
     Spawn(MyGlobal::BuLing(), {object->XY() + kSparkleOffset, 0}, object);
-    curCharaNeed->YouLing->SetActive(false);
-    curCharaNeed->ResumeNeedState(CharaNeed::kNone);
+    curCharaNeed->Revive();
     this_Coll2D()->SetEnabled(true);
     canTouch = true;
     SetBodyVesselCanUse(true);

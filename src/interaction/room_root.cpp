@@ -17,15 +17,6 @@ namespace {
 
 constexpr float kBringAfterSeconds = 0.2f;
 
-std::optional<float> TreatmentPlaceX(SceneNameType room) {
-    switch (room) {
-        case SceneNameType::MagicShop: return 0;
-        case SceneNameType::HugeWorld: return 25;
-        case SceneNameType::MagicStation: return 16.9f;
-        default: return std::nullopt;
-    }
-}
-
 bool IsGhost(const std::string& name) {
     const auto who = ParseEnum<CharaNameEnum>(name);
     return who && Record().AllCharaState.contains(*who) && Record().AllCharaState.at(*who) == CharaState::sleep;
@@ -47,7 +38,7 @@ Ref<ScenePlayItem> ScenePlayItem::Instance() {
 }
 
 void ScenePlayItem::Describe(Fields& fields) {
-    FIELDS(groundPar, dragInMiniPar, dragInMiniSorting, miniPlayRangePar, speed);
+    FIELDS(groundPar, dragInMiniPar, dragInMiniSorting, miniPlayRangePar, speed, treatmentViewX);
 }
 
 void ScenePlayItem::Check(Problems& problems) const {
@@ -63,8 +54,8 @@ void ScenePlayItem::Check(Problems& problems) const {
 
 void ScenePlayItem::Start() {
     TouchFrame::Instance();
-    MyEvent::Instance()->LoadSceneDone.Add(this, [this](SceneNameType room) {
-        if (IsRunning() && !MyConst::Get().needCharaName.empty()) MoveCam(room, false);
+    MyEvent::Instance()->LoadSceneDone.Add(this, [this] {
+        if (IsRunning() && !MyConst::Get().needCharaName.empty()) MoveCam(false);
     });
     for (const Ref<Object>& area : miniPlayRangePar) {
         std::vector<Vec2>& outline = miniPlayRange.emplace_back();
@@ -72,9 +63,9 @@ void ScenePlayItem::Start() {
     }
 }
 
-void ScenePlayItem::MoveCam(SceneNameType sceneNameType, bool isYao) {
+void ScenePlayItem::MoveCam(bool isYao) {
     if (!isYao) {
-        if (const std::optional<float> x = TreatmentPlaceX(sceneNameType)) PanTo(*x);
+        if (treatmentViewX) PanTo(*treatmentViewX);
     } else if (const Ref<Object> pills = Storey()->Child("YaoArea")) {
         SetActive(pills->Child("YaoEffect"), true);
         PanTo(pills->XY().x, pills->Child("PatientSpot"));
@@ -100,8 +91,9 @@ void ScenePlayItem::FindChara(Ref<Object> spot) {
     const Ref<Goods> patient = FindCharacter(std::exchange(wanted, {}));
     if (!patient) return;
 
+    // Dropped once, below, when it has been brought into place: a seat that it landed on now would count it twice.
     if (!patient->object->IsUnder(object) && !patient->touchOn) {
-        patient.As<IChara>()->PutInScene((spot ? spot : MainCameraObject())->Position(), nullptr, true);
+        patient.As<IChara>()->PutInScene((spot ? spot : MainCameraObject())->Position(), nullptr, false);
         patient->canMove = true;
     }
     if (patient->parentVessel) patient->OutVessel(true);

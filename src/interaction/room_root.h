@@ -16,6 +16,8 @@ public:
     std::vector<std::vector<Vec2>> miniPlayRange;
     /// Of the camera's pan, in units a second.
     float speed = 20;
+    /// Where the view pans for a patient who needs this room's treatment.
+    std::optional<float> treatmentViewX;
 
     /// The root of the shown room.
     static Ref<ScenePlayItem> Instance();
@@ -26,7 +28,7 @@ public:
 
     Ref<Object> GroundPar() const { return groundPar ? groundPar : object; }
     /// Pans to the pills (`isYao`) or to the room's treatment place, then brings the patient there.
-    void MoveCam(SceneNameType sceneNameType, bool isYao);
+    void MoveCam(bool isYao);
     /// Drops the patient whose need was tapped at `spot`, or else in the middle of the view.
     void FindChara(Ref<Object> spot = {});
 

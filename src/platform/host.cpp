@@ -11,7 +11,7 @@ Host::Host(const HostOptions& options)
       device{.language = options.language,
              .dataFolder = temporary_ ? temporary_->Path() : options.dataFolder,
              .simulatedTime = options.now},
-      window(options.mode, options.screen),
+      window(options.mode, options.screen, options.title),
       store(device.dataFolder + "/settings.json") {
     if (window.Headless()) device.openedUrls.emplace();
 }

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "areas/doors/doors.h"
+#include "areas/floor_map/floor_map.h"
 #include "behaviours/day_and_night.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
-#include "core/rooms/doors.h"
-#include "core/rooms/floor_map.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"

@@ -1,8 +1,8 @@
-#include "interaction/fish.h"
+#include "behaviours/fish.h"
+#include "behaviours/miniatures.h"
+#include "behaviours/rail_cart.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/pouring.h"
-#include "interaction/miniatures.h"
-#include "interaction/rail_cart.h"
 #include "interaction/vessels/water.h"
 #include "play/bare_room.h"
 

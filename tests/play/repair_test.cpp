@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need.h"
@@ -140,6 +141,59 @@ TEST_F(Repair, AMachineWhoseLastPatientLeftThroughTheTrayStillAsksForRepair) {
     Find<CharaNeed>("Tuzi")->LongSleep();
     Enter("MagicShop");
     EXPECT_TRUE(IsShown("OperatingBed/ServiceTip"));
+}
+
+}  // namespace
+
+namespace {
+
+struct Seat {
+    int need;
+    std::string room, seat, game;
+    XLEnum machine;
+    /// Well at first, and so free to catch the need.
+    std::string bubbled;
+};
+
+const Seat kSeats[] = {
+    {CharaNeed::kDentistry, "MagicStation", "DentistChair", "Yc_Game", XLEnum::XLYkGameChair, "Zhu"},
+    {CharaNeed::kEmergency, "HugeWorld", "Stretcher", "Jz_Game", XLEnum::XLMzGameBed, "Lu"},
+    {CharaNeed::kSurgery, "MagicShop", "SurgeryChair", "Wk_Game", XLEnum::XLWkGameChair, "Tuzi"},
+};
+
+class SeatWear : public PlayTest {
+protected:
+    void TapTheBubbleOf(const std::string& patient, int need) {
+        MyConst::Get().CharaState = {need};
+        Enter("School", 0);
+        Bring(patient, "YaoArea/PatientSpot");
+        Wait(1);
+        Give("Pill10", patient + "/Mouth");
+        Reveal(patient);
+        Tap("Need_" + std::to_string(need));
+    }
+};
+
+// A patient is dropped on the seat, or taps its way there by its bubble; the ambulance will be a third way.
+TEST_F(SeatWear, EachPatientWearsTheSeatOnceHoweverItCame) {
+    for (const Seat& seat : kSeats) {
+        Enter(seat.room);
+        Reveal(seat.seat);
+        Bring("Mao", seat.seat);
+        WaitFor(seat.game, 2);
+        EXPECT_EQ(Record().XLCount.at(seat.machine), 1) << seat.seat << " after a drop";
+        Tap("Layer/Interface/Back");
+        Enter("SelectRoom");
+        Enter(seat.room);
+        EXPECT_EQ(Record().XLCount.at(seat.machine), 1) << seat.seat << " after coming back to its room";
+
+        Restart();
+        TapTheBubbleOf(seat.bubbled, seat.need);
+        WaitForRoom(seat.room);
+        WaitFor(seat.game, 5);
+        EXPECT_EQ(Record().XLCount.at(seat.machine), 0) << seat.seat << " after a bubble";
+        Restart();
+    }
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(Summoning, ArrivingForANeedPansToTheTreatmentPlaceAndBringsThePatient) {
 TEST_F(Summoning, APillNeedBringsThePatientToTheShownFloor) {
     Enter("School", 2);
     MyConst::Get().needCharaName = "Mao";
-    ScenePlayItem::Instance()->MoveCam(SceneNameType::School, true);
+    ScenePlayItem::Instance()->MoveCam(true);
     Wait(4);
     EXPECT_FALSE(Find<Character>("Mao")->IsInTray());
     EXPECT_TRUE(Camera::Main()->View().Contains(Find("Mao")->XY()));

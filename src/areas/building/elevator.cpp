@@ -23,18 +23,6 @@ constexpr float kDoorSeconds = 1;
 constexpr float kTraySeconds = 0.5f;
 constexpr float kTrayDelaySeconds = 0.1f;
 constexpr float kUnitsPerSecond = 10;
-/// The ground floor reaches further than the others: beyond this x, no floor lies above or below it.
-constexpr float kGroundFloorWingX = 39;
-
-/// How far the sun may wander on a floor.
-struct SunRange {
-    std::string_view floor;
-    float left, right;
-};
-
-constexpr SunRange kSunRanges[] = {
-    {"FuYiCeng", -50, 27}, {"YiCeng", -40, 69}, {"ErCeng", -48.21f, 20}, {"SanCeng", -56, 24.5f}, {"SiCeng", -49, 15}};
-
 constexpr std::array kAnalyticsNames = {"负一层", "一层", "二层", "三层", "四层"};
 
 std::optional<std::string> AnalyticsName(int floor) {
@@ -59,7 +47,7 @@ void ReportEntering(int floor) {
 }  // namespace
 
 void MagicStation::Describe(Fields& fields) {
-    FIELDS(stationItems, ChangeWeather);
+    FIELDS(stationItems, ChangeWeather, groundFloorWingX);
 }
 
 void MagicStation::Check(Problems& problems) const {
@@ -118,7 +106,7 @@ float MagicStation::ArrivalX() const {
     const float leftmost = nextState->lTf()->XY().x + halfView;
     const float rightmost = nextState->rTf()->XY().x - halfView;
     const float x = MainCameraObject()->XY().x;
-    const bool leavesTheWing = MyConst::Get().lastStationIndex == kGroundFloor && x > kGroundFloorWingX;
+    const bool leavesTheWing = MyConst::Get().lastStationIndex == kGroundFloor && x > groundFloorWingX;
     return leavesTheWing ? rightmost : Clamp(x, leftmost, rightmost);
 }
 
@@ -181,9 +169,6 @@ void MagicStation::SetWeatherPos() {
     ChangeWeather->SetParent(nowState->thisTf());
     ChangeWeather->SetLocalPosition(nowState->WeatherHeight()->LocalPosition());
     const Ref<SunTfMove> sun = ChangeWeather->Get<SunTfMove>();
-    for (const SunRange& range : kSunRanges) {
-        if (range.floor != nowState->Name()) continue;
-        sun->LeftMinX = range.left;
-        sun->RightMaxX = range.right;
-    }
+    sun->LeftMinX = nowState->sunLeftMinX;
+    sun->RightMaxX = nowState->sunRightMaxX;
 }

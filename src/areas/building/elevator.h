@@ -16,6 +16,8 @@ public:
     std::vector<Ref<St_StationItem>> stationItems;
     /// The sun and moon, which go along to whichever floor is shown.
     Ref<Object> ChangeWeather;
+    /// The ground floor reaches further than the others: beyond this x, no floor lies above or below it.
+    float groundFloorWingX = 39;
 
     Ref<St_Train> train;
     /// The floor shown, and during a ride the floor it goes to.

@@ -1,6 +1,7 @@
 #include "areas/building/first_visit_tour.h"
 
 #include "areas/building/elevator.h"
+#include "areas/building/elevator_buttons.h"
 #include "areas/building/elevator_panel.h"
 #include "core/camera/scene_property.h"
 #include "core/interface/game_ui.h"
@@ -8,7 +9,6 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "engine/engine.h"
-#include "hospital/building/elevator_buttons.h"
 
 REGISTER(StationAutoCtrl);
 
@@ -16,13 +16,16 @@ namespace {
 
 constexpr float kClimbSeconds = 4;
 constexpr float kCrossSeconds = 2;
-constexpr float kLastX = 9;
 
 Ref<St_StationItem> Roof() {
     return MagicStation::Instance()->stationItems.at(MagicStation::kTopFloor);
 }
 
 }  // namespace
+
+void StationAutoCtrl::Describe(Fields& fields) {
+    FIELDS(roofViewX);
+}
 
 void StationAutoCtrl::Start() {
     if (!std::exchange(Record().FirstEnterSchool, false)) return;
@@ -39,7 +42,7 @@ void StationAutoCtrl::Begin() {
 }
 
 void StationAutoCtrl::CrossTheRoof() {
-    camTween = MoveX(MainCameraObject(), kLastX, kCrossSeconds);
+    camTween = MoveX(MainCameraObject(), roofViewX, kCrossSeconds);
     lastWait = After(kCrossSeconds, [this] { Finish(); });
 }
 

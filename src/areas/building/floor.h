@@ -1,5 +1,6 @@
 #pragma once
 
+#include "behaviours/day_and_night.h"
 #include "engine/scene/component.h"
 
 /// A stop of the elevator.
@@ -18,9 +19,13 @@ private:
 /// One floor of the building.
 class St_StationItem : public IStation {
 public:
+    /// How far the sun may wander while this floor is shown.
+    float sunLeftMinX = SunTfMove::kNoLimit, sunRightMaxX = SunTfMove::kNoLimit;
+
     Ref<Object> Elevator() const { return Child("电梯"); }
     Ref<Object> WeatherHeight() const { return Child("WeatherHeight"); }
 
+    void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
 };
 

@@ -6,8 +6,6 @@ REGISTER(PenQiBrushToy);
 
 namespace {
 
-/// Where it rests, from its holder.
-constexpr Vec3 initPos{0.027f, 1.185f, 0};
 constexpr float kShrinkSeconds = 0.1f;
 constexpr float kStraightenSeconds = 0.2f;
 
@@ -27,6 +25,7 @@ void PenQiBrushToy::Check(Problems& problems) const {
 void PenQiBrushToy::Start() {
     Toys::Start();
     drawPoint = Child("DrawPoint");
+    restPlace = object->LocalPosition();
     MyOnTouchDown.Add(this, &PenQiBrushToy::BeginSpraying);
     MyOnTouchUp.Add(this, &PenQiBrushToy::EndSpraying);
 }
@@ -54,5 +53,5 @@ void PenQiBrushToy::MouseUp() {
     SetThisSortingOrder(0);
     SetEdgeScrolling(false);
     object->SetParent(InitParent);
-    object->SetLocalPosition(initPos);
+    object->SetLocalPosition(restPlace);
 }

@@ -24,4 +24,6 @@ private:
     void EndSpraying();
 
     Ref<Object> drawPoint;
+    /// Where it rests on its holder, as the template places it.
+    Vec3 restPlace;
 };

@@ -5,6 +5,7 @@
 #include "core/my_const.h"
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
+#include "core/rooms/room_plan.h"
 #include "core/sound/sound.h"
 #include "engine/ui/button.h"
 
@@ -46,15 +47,12 @@ void Back_Btn::Start() {
 }
 
 void Back_Btn::GoBack() {
-    using enum SceneNameType;
-    static const std::map<SceneNameType, int> kFloorOutside = {{WonderRoom, 0}, {HugeWorld, 1}, {MagicShop, 2},
-                                                               {DarkMagic, 3},  {Home, 3},      {ZhengXing, 4}};
-    static const std::vector kLeadToMap = {School, MagicStation, MiniWorld, WuGuan, AnimalHospital};
-
-    const SceneNameType room = MyGlobal::Instance()->ActiveScene_Enum;
-    LogDebug("----MyGlobal.Instance.ActiveScene_Enum->{}", EnumName(room));
-    if (kFloorOutside.contains(room)) MyConst::Get().nowStationIndex = kFloorOutside.at(room);
-    backSceneName = Contains(kLeadToMap, room) ? SelectRoom : School;
+    const Ref<MyGlobal> global = MyGlobal::Instance();
+    LogDebug("----MyGlobal.Instance.ActiveScene_Enum->{}", EnumName(global->ActiveScene_Enum));
+    const Ref<Object> room = global->ActiveScene_Tf();
+    const Ref<RoomPlan> plan = room ? room->Get<RoomPlan>() : nullptr;
+    if (plan && plan->buildingFloor) MyConst::Get().nowStationIndex = *plan->buildingFloor;
+    backSceneName = plan ? plan->backTo : SceneNameType::School;
     BackScene::GoBack();
 }
 

@@ -6,6 +6,7 @@
 #include "core/camera/scene_property.h"
 #include "core/my_event.h"
 #include "core/rooms/room_analytics.h"
+#include "core/rooms/room_plan.h"
 #include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
 #include "services/adverts/banner_advert.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr float kFirstCloseSeconds = 0.5f;
 constexpr float kTrayDrop = 1.3f;
 constexpr float kAboveScreenEdge = 0.2f;
-
-std::optional<float> FirstView(SceneNameType room) {
-    using enum SceneNameType;
-    static const std::map<SceneNameType, float> kViews = {
-        {SelectRoom, -1.29f},    {MagicShop, 0},      {MagicStation, 0},    {WonderRoom, 0}, {MiniWorld, 0},
-        {HugeWorld, 0},          {School, 5},         {DarkMagic, -10.46f}, {Home, -6.46f},  {WuGuan, -15},
-        {GengYiShi, -4.424518f}, {AnimalHospital, 15}};
-    return kViews.contains(room) ? std::optional(kViews.at(room)) : std::nullopt;
-}
 
 void PlayRoomMusic(SceneNameType room) {
     const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(SoundType::none);
@@ -138,7 +130,9 @@ void MyGlobal::SaveCamPos() {
 void MyGlobal::SetCamPos(SceneNameType room) {
     const Ref<Object> camera = MainCameraObject();
     const bool visited = sceneCamPos.contains(room);
-    if (const std::optional<float> firstView = FirstView(room)) {
+    const auto shown = allSceneObj.find(room);
+    const Ref<RoomPlan> plan = shown == allSceneObj.end() ? nullptr : shown->second->Get<RoomPlan>();
+    if (const std::optional<float> firstView = plan ? plan->firstViewX : std::nullopt) {
         camera->SetX(visited ? sceneCamPos[room] : *firstView);
         if (room != SceneNameType::School) camera->SetY(0);
     } else if (!visited) {

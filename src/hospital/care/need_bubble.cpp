@@ -53,7 +53,7 @@ void SetNeed::ClickFunc() {
 
     MyConst::Get().needCharaName = EnumName(GetInParent<CharaNeed>()->nameEnum);
     if (isHere) {
-        ScenePlayItem::Instance()->MoveCam(here, !department);
+        ScenePlayItem::Instance()->MoveCam(!department);
     } else {
         DontDestory::Instance()->LoadSceneFakeAsync(*department, true);
     }

@@ -1,4 +1,4 @@
-#include "interaction/rail_cart.h"
+#include "behaviours/rail_cart.h"
 
 REGISTER(KuangChe);
 

@@ -1,8 +1,8 @@
-#include "characters/character_door.h"
+#include "areas/doors/character_door.h"
 
+#include "areas/doors/doors.h"
 #include "characters/cast_member.h"
 #include "core/app/dont_destory.h"
-#include "core/rooms/doors.h"
 
 REGISTER(DragInDoor);
 

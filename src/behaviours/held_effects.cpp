@@ -1,4 +1,4 @@
-#include "interaction/held_effects.h"
+#include "behaviours/held_effects.h"
 
 REGISTER(DragPlayEffect);
 REGISTER(Plush);

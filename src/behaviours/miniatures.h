@@ -2,9 +2,7 @@
 
 #include "interaction/chara_vessel.h"
 #include "interaction/food/food.h"
-
-/// A drop target of the miniature play set. Characters put into one are drawn small.
-class MiniPlayVessel : public Vessel {};
+#include "interaction/vessels/mini_play.h"
 
 /// A small seat.
 class Chair_mini : public MiniPlayVessel {

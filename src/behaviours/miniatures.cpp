@@ -1,4 +1,4 @@
-#include "interaction/miniatures.h"
+#include "behaviours/miniatures.h"
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"

@@ -1,4 +1,4 @@
-#include "hospital/building/elevator_door_switch.h"
+#include "areas/building/elevator_door_switch.h"
 
 #include "areas/building/elevator_panel.h"
 #include "core/sound/audio_manager.h"

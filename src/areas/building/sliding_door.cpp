@@ -1,4 +1,4 @@
-#include "hospital/building/sliding_door.h"
+#include "areas/building/sliding_door.h"
 
 #include "core/app/dont_destory.h"
 #include "core/camera/move_cam.h"

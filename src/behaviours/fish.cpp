@@ -1,4 +1,4 @@
-#include "interaction/fish.h"
+#include "behaviours/fish.h"
 
 #include "core/my_const.h"
 #include "core/util/polygon_geometry.h"

@@ -1,4 +1,4 @@
-#include "hospital/building/elevator_buttons.h"
+#include "areas/building/elevator_buttons.h"
 
 #include "areas/building/elevator.h"
 #include "core/app/dont_destory.h"

@@ -1,4 +1,4 @@
-#include "core/rooms/doors.h"
+#include "areas/doors/doors.h"
 
 #include "core/app/dont_destory.h"
 #include "core/my_event.h"

@@ -1,4 +1,4 @@
-#include "core/rooms/floor_map.h"
+#include "areas/floor_map/floor_map.h"
 
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"

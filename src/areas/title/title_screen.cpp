@@ -1,4 +1,4 @@
-#include "core/title/title_screen.h"
+#include "areas/title/title_screen.h"
 
 #include "core/app/loading.h"
 #include "core/camera/scene_property.h"
