@@ -30,7 +30,8 @@ struct Action {
 
 struct Game {
     std::string name, balloon, room, seat;
-    /// The face, or the picture of the patient, that the child looks after.
+    /// The face, or the picture of the patient, that the child looks after; in the dentist's chair, the headrest round
+    /// it.
     std::string patient;
     std::vector<Action> actions;
 };
@@ -40,7 +41,7 @@ const std::vector<Game> kGames = {
      "Balloon1",
      "MagicStation",
      "DentistChair",
-     "Yc_Game/Face",
+     "Yc_Game/Headrest",
      {{"YaShua", {"yellow"}, 5},
       {"YaGou", {"green2"}, 3},
       {"ShaLun", {"stone3", "stone1", "stone4", "stone2"}},
@@ -63,7 +64,7 @@ const std::vector<Game> kGames = {
      "Balloon4",
      "WuGuan",
      "EarCouch",
-     "Wg_Game/Patient/Face",
+     "Wg_Game/EarView/Rim",
      {{"mianqian", {"ErGou1", "ErGou2", "ErGou3", "ErGou4"}},
       {"yaoshui", {"Zhong"}, 4},
       {"Chong1"},
