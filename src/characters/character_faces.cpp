@@ -1,6 +1,7 @@
 #include "characters/character.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/rig/rig.h"
 
 using enum CharacterFace;

@@ -1,5 +1,5 @@
 #include "core/enums.h"
-#include "core/sound/sound_type.h"
+#include "core/sound/sound_list.h"
 
 #include <gtest/gtest.h>
 

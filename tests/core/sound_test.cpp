@@ -4,6 +4,7 @@
 
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_check.h"
+#include "core/sound/sound_list.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/runtime.h"

@@ -10,6 +10,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"

@@ -8,6 +8,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui.h"

@@ -10,6 +10,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "interaction/touch_frame.h"

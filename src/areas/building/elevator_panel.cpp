@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "core/my_event.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/engine.h"
 #include "interaction/tap_target.h"
 

@@ -6,6 +6,7 @@
 #include "core/interface/game_ui.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/engine.h"
 #include "interaction/touch_frame.h"
 

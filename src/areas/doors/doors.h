@@ -41,7 +41,7 @@ struct DoorClips {
 /// A door that opens at the first tap and leads on at the second.
 class Main_OpenDoor : public MyCollButton, public DoorPictures {
 public:
-    SoundType openDoor_Sound = SoundType::none;
+    SoundType openDoor_Sound = kNoSound;
 
     virtual void DoorClick();
 

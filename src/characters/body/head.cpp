@@ -6,6 +6,7 @@
 #include "core/my_const.h"
 #include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/verbs.h"
 #include "services/analytics/my_flurry.h"

@@ -6,6 +6,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 #include "engine/ui/button.h"

@@ -7,6 +7,7 @@
 #include "core/rooms/my_global.h"
 #include "core/rooms/room_plan.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/ui/button.h"
 
 REGISTER(Back_Btn);

@@ -21,7 +21,7 @@ constexpr float kTrayDrop = 1.3f;
 constexpr float kAboveScreenEdge = 0.2f;
 
 void PlayRoomMusic(SceneNameType room) {
-    const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(SoundType::none);
+    const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(kNoSound);
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (audio->musicAudioSource->volume == 0 || audio->GetNowMusicClipName() != EnumName(music))
         audio->PlayMusic(music, true);

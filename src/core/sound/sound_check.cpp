@@ -70,7 +70,7 @@ void CheckSounds() {
     for (const bool chinese : {false, true}) {
         SoundPathInfo::Paths paths = table->For(chinese);
         for (const SoundType sound : EnumValues<SoundType>()) {
-            if (sound != SoundType::none) paths.try_emplace(EnumName(sound));
+            if (sound != kNoSound) paths.try_emplace(EnumName(sound));
         }
         entries.insert(paths.begin(), paths.end());
     }

@@ -5,6 +5,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "hospital/repair/robots.h"
 #include "hospital/repair/service_tip.h"
