@@ -2,6 +2,7 @@
 #include "characters/tray/tray.h"
 #include "core/game_object_pool.h"
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"

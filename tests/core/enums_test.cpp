@@ -1,4 +1,5 @@
 #include "core/enums.h"
+#include "core/cast_names.h"
 #include "core/sound/sound_list.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "characters/character.h"
 #include "characters/tray/tray.h"
+#include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "engine/ui/ui.h"

@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "core/machine_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound_list.h"

@@ -5,6 +5,7 @@
 #include "characters/character.h"
 #include "core/app/loading.h"
 #include "core/camera/move_cam.h"
+#include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"

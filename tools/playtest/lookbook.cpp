@@ -7,6 +7,7 @@
 #include "characters/dressing/clothes_slot.h"
 #include "characters/dressing/clothes_table.h"
 #include "characters/dressing/headwear.h"
+#include "core/cast_names.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "interaction/vessel.h"

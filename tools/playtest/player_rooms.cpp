@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"

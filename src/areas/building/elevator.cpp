@@ -8,6 +8,7 @@
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"

@@ -4,6 +4,7 @@
 #include "characters/dressing/headwear.h"
 #include "core/game_object_pool.h"
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"

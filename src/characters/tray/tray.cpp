@@ -5,6 +5,7 @@
 #include "characters/tray/tray_strip.h"
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"

@@ -4,6 +4,7 @@
 #include "core/game_object_pool.h"
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"

@@ -43,7 +43,7 @@ void XiuLi::Check(Problems& problems) const {
     Vessel::Check(problems);
     problems.RequireChildren({"count"});
     // The base template is no machine yet.
-    if (xLEnum != XLEnum::none) REQUIRE_FIELDS(PutGrayObjs, xiuLiObj);
+    if (xLEnum != kNoMachine) REQUIRE_FIELDS(PutGrayObjs, xiuLiObj);
 }
 
 void XiuLi::InitState() {
