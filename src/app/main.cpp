@@ -26,7 +26,7 @@ void RequireContent() {
 
 /// The user's folder for the game; empty when there is none, and the game is played without being kept.
 std::string DefaultDataFolder() try {
-    const std::string folder = platform::DefaultDataFolder();
+    const std::string folder = platform::DefaultDataFolder("marigold-hospital");
     if (const std::optional<std::string> why = platform::CannotWrite(folder)) {
         std::fprintf(stderr, "marigold: %s cannot be written (%s): this game will not be saved\n", folder.c_str(),
                      why->c_str());
@@ -63,6 +63,7 @@ int main(int argc, char** argv) try {
 
     RequireContent();
     options.mode = fullscreen ? platform::WindowMode::fullscreen : platform::WindowMode::windowed;
+    options.title = "Marigold Hospital";
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     platform::Host host(options);
     Play(host);

@@ -1,6 +1,7 @@
 #include "behaviours/blind_box_machine.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(MangHeJi);

@@ -36,7 +36,7 @@ public:
     /// The open sound goes on until the cabinet is shut.
     bool LoopSound = false;
     bool canUse = true;
-    SoundType openShlf_Sound = SoundType::none, closeShlf_Sound = SoundType::none;
+    SoundType openShlf_Sound = kNoSound, closeShlf_Sound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -57,7 +57,7 @@ private:
 /// A cabinet whose contents, below its child "Stuff", can be used only while it is open.
 class OpenCloseShelf_Coll : public Cabinet {
 public:
-    SoundType openShifSound = SoundType::none, closeShifSound = SoundType::none;
+    SoundType openShifSound = kNoSound, closeShifSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
@@ -88,7 +88,7 @@ class OpenCloseDrawer : public Cabinet {
 public:
     Vec3 openStateLocalPos, closeStateLocalPos;
     float duration = 0.2f;
-    SoundType openSound = SoundType::none, closeSound = SoundType::none;
+    SoundType openSound = kNoSound, closeSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;

@@ -21,7 +21,7 @@ private:
 /// A coin slot: swallows what is dropped on it at its first child, then tells its machine.
 class RmbVessel : public Vessel {
 public:
-    SoundType soundType = SoundType::none;
+    SoundType soundType = kNoSound;
     Ref<::MoneyPao> MoneyPao;
     /// Raised with true for each coin, once it is gone.
     Event<bool> OpenFunc;

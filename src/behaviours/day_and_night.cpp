@@ -6,6 +6,7 @@
 #include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(ChangeWeather);

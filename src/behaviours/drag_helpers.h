@@ -45,7 +45,7 @@ private:
 class DragPlayParticle : public Component {
 public:
     Ref<Particles> part;
-    SoundType playSound = SoundType::none;
+    SoundType playSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
@@ -60,7 +60,7 @@ class Stage_DragPlaySound : public Component {
 public:
     /// Unless set, the item that it sits on.
     Ref<Goods> thisGoods;
-    SoundType soundType = SoundType::none;
+    SoundType soundType = kNoSound;
     /// Shown while it plays.
     Ref<Object> effect;
 

@@ -1,4 +1,5 @@
 #include "behaviours/held_effects.h"
+#include "core/sound/sound_list.h"
 
 REGISTER(DragPlayEffect);
 REGISTER(Plush);

@@ -7,7 +7,7 @@
 class DragPlayEffect : public Component {
 public:
     Ref<Particles> part;
-    SoundType playSound = SoundType::none;
+    SoundType playSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;

@@ -2,6 +2,7 @@
 
 #include "behaviours/rig_rules.h"
 #include "core/rooms/darkness.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(OpenLight);
@@ -29,7 +30,7 @@ void OpenLight::Start() {
 }
 
 void OpenLight::SwitchLight() {
-    PlaySound(playSound == SoundType::none ? SoundType::clickLight : playSound);
+    PlaySound(playSound == kNoSound ? SoundType::clickLight : playSound);
     ShowLight();
 }
 

@@ -7,7 +7,7 @@
 class OpenLight : public MyCollButton {
 public:
     /// `none` means the usual click of a switch.
-    SoundType playSound = SoundType::none;
+    SoundType playSound = kNoSound;
     bool isLighting = true;
 
     void Describe(Fields& fields) override;

@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "core/util/polygon_geometry.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"

@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "interaction/goods.h"
 

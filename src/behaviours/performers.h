@@ -54,7 +54,7 @@ public:
     /// The shortest and longest pause.
     Vec2 delayTime{4, 7};
     int loopsTimes = kForever;
-    SoundType playSoundType = SoundType::none;
+    SoundType playSoundType = kNoSound;
     float soundDely = 0;
     Event<> onTargetAnimPlay, onAnimBackPlay;
 

@@ -1,6 +1,7 @@
 #include "behaviours/pond_and_pots.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "interaction/tap_target.h"
 #include "interaction/toys.h"

@@ -15,7 +15,7 @@ public:
     float wheelRotate = 0;
     /// Stays at the depth of a dragged item, in front of the room; otherwise z follows y.
     bool freezeZ = false;
-    SoundType moveSound = SoundType::none;
+    SoundType moveSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Reset() override { canMove = true; }

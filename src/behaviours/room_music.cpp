@@ -5,6 +5,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(SceneMusicGlobal);
@@ -19,7 +20,7 @@ constexpr float kMuteDelay = 0.4f;
 constexpr float kEarshot = 50;
 
 SoundType TuneOfShownRoom() {
-    return ParseEnum<SoundType>(EnumName(MyGlobal::Instance()->ActiveScene_Enum) + "_Bg").value_or(SoundType::none);
+    return ParseEnum<SoundType>(EnumName(MyGlobal::Instance()->ActiveScene_Enum) + "_Bg").value_or(kNoSound);
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ void SceneMusicGlobal::Describe(Fields& fields) {
 }
 
 void SceneMusicGlobal::Start() {
-    if (defSoundBg == SoundType::none) defSoundBg = TuneOfShownRoom();
+    if (defSoundBg == kNoSound) defSoundBg = TuneOfShownRoom();
     const SceneNameType nowSceneType = MyGlobal::Instance()->ActiveScene_Enum;
     MyEvent::Instance()->CloseLoading.Add(this, [this, nowSceneType](SceneNameType room) {
         if (room == nowSceneType && !musicSounds.empty()) AudioManager::Instance()->PlayMusic(Top());

@@ -11,7 +11,7 @@ class SceneMusicGlobal : public Component {
 public:
     std::vector<SoundType> musicSounds;
     /// What plays when there is no other; unless set, the room's own tune, if it has one.
-    SoundType defSoundBg = SoundType::none;
+    SoundType defSoundBg = kNoSound;
 
     /// That of the room shown; empty when it has none.
     static Ref<SceneMusicGlobal> Instance() { return Scene::FindFirst<SceneMusicGlobal>(); }

@@ -56,7 +56,7 @@ class BR_hand : public Component {};
 class LittleGame : public Component {
 public:
     Template game_Obj;
-    SceneNameType thisSceneType = SceneNameType::None;
+    SceneNameType thisSceneType = kNoRoom;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;

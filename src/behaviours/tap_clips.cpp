@@ -1,6 +1,7 @@
 #include "behaviours/tap_clips.h"
 
 #include "behaviours/rig_rules.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "services/analytics/my_flurry.h"
 

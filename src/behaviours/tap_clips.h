@@ -10,7 +10,7 @@ public:
     Ref<Rig> SA;
     std::string animName = "animation";
     std::string OtherAnimName;
-    SoundType sound = SoundType::none;
+    SoundType sound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Loaded() override;

@@ -1,6 +1,7 @@
 #include "behaviours/tap_effects.h"
 
 #include "core/game_object_pool.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "interaction/toys.h"
 #include "services/analytics/my_flurry.h"

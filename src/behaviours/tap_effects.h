@@ -7,7 +7,7 @@
 class ClickPlayEffect : public MyCollButton {
 public:
     Ref<Particles> par;
-    SoundType soundType = SoundType::none;
+    SoundType soundType = kNoSound;
     bool isPlay = false;
 
     void Describe(Fields& fields) override;
@@ -47,7 +47,7 @@ class ClickCreateDropCoin : public ClickToCreateEffect {};
 class DownPlayEffect : public Component {
 public:
     Ref<Particles> par;
-    SoundType soundType = SoundType::none;
+    SoundType soundType = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
@@ -58,7 +58,7 @@ public:
 /// Switches a sound on and off, and with it the object `par`.
 class ClickPlaySound : public MyCollButton {
 public:
-    SoundType soundType = SoundType::click1;
+    SoundType soundType = kClickSound;
     bool loopFlag = false;
     Ref<Object> par;
     bool opened = false;

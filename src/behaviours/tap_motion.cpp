@@ -1,5 +1,6 @@
 #include "behaviours/tap_motion.h"
 
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/tween_animation.h"
 

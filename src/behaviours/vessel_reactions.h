@@ -15,7 +15,7 @@ class EnterVesselPlaySound : public Component {
 public:
     /// Unless set, the one beside it.
     Ref<Vessel> vessel;
-    SoundType sound = SoundType::click1;
+    SoundType sound = kClickSound;
 
     void Describe(Fields& fields) override;
     void Reset() override { vessel = Get<Vessel>(); }

@@ -1,5 +1,6 @@
 #include "behaviours/water_machines.h"
 
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "interaction/food/cup.h"
 #include "interaction/tap_target.h"

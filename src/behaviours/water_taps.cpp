@@ -1,6 +1,7 @@
 #include "behaviours/water_taps.h"
 
 #include "behaviours/tap_motion.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"

@@ -19,7 +19,7 @@ public:
     /// The liquid that cups get.
     std::string waterName = "water";
     FoodEnum foodEnum = FoodEnum::water;
-    SoundType dragSoundType = SoundType::none;
+    SoundType dragSoundType = kNoSound;
     bool waterOpen = false;
 
     void Describe(Fields& fields) override;

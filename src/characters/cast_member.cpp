@@ -3,6 +3,7 @@
 #include "core/coroutine_helper.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
+#include "core/sound/sound_list.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "interaction/chara_vessel.h"

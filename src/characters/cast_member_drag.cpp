@@ -117,5 +117,5 @@ void CastMember::CallName() {
     std::string call = Name();
     std::ranges::transform(call, call.begin(), [](unsigned char letter) { return std::tolower(letter); });
     nameSourceItem.Stop();
-    nameSourceItem = PlaySound(ParseEnum<SoundType>(call).value_or(SoundType::none));
+    nameSourceItem = PlaySound(ParseEnum<SoundType>(call).value_or(kNoSound));
 }

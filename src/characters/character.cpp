@@ -8,7 +8,6 @@
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
-#include "hospital/care/need.h"
 
 REGISTER(Character);
 
@@ -34,7 +33,7 @@ void Character::Awake() {
     RLeg_Tf = Child("RLeg");
     face_spine = Child("Head/SpineHead")->Get<Rig>();
     banshiChair = Child("Sit_Banshi");
-    curCharaNeed = Child("CharaNeed")->Get<CharaNeed>();
+    curCharaNeed = Child("CharaNeed")->Get<IPatientNeed>();
 
     setClothes = Get<SetClothes>();
     setClothes->undressClothes.Add(setClothes, &SetClothes::ClearPieces);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "characters/cast_member.h"
+#include "characters/patient_need.h"
 
 class CharaHandVessel;
-class CharaNeed;
 class Rig;
 class SetClothes;
 
@@ -19,7 +19,7 @@ public:
     Tween lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween;
     Ref<Rig> face_spine;
     Ref<SetClothes> setClothes;
-    Ref<CharaNeed> curCharaNeed;
+    Ref<IPatientNeed> curCharaNeed;
     /// The mouth piece that it wears in place of its own mouth.
     Ref<Object> JiaYa;
     /// Its head and what it holds are drawn black.

@@ -1,8 +1,8 @@
 #include "characters/character.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/rig/rig.h"
-#include "hospital/care/need.h"
 
 using enum CharacterFace;
 
@@ -45,7 +45,7 @@ float Character::ChangeFace(CharacterFace face, bool loop) {
     } else if (JiaYa) {
         InterruptMouthPiece(face);
     } else if (face == moren) {
-        const CharacterFace resting = curCharaNeed->DefaultFace;
+        const CharacterFace resting = curCharaNeed->RestingFace();
         face_spine->Queue(EnumName(resting), resting == moren ? RestDelay() : 0).Times(0);
     } else {
         ChangeFaceAtOnce(face, loop);

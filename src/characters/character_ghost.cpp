@@ -2,9 +2,10 @@
 #include "characters/tray/tray.h"
 #include "core/game_object_pool.h"
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"
-#include "hospital/care/need.h"
 #include "interaction/vessel.h"
 
 namespace {
@@ -21,7 +22,7 @@ void Character::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) 
 
 void Character::HideBody() {
     for (const Ref<Object>& part : Children()) {
-        if (!part->IsActive() || part == banshiChair || part == curCharaNeed->object) continue;
+        if (!part->IsActive() || part == banshiChair || part->Get<IPatientNeed>()) continue;
         hiddenAsGhost_.push_back(part);
         part->SetActive(false);
     }
@@ -48,7 +49,7 @@ void Character::ChangeYouLing() {
     ResetLimbsRotate();
     canTouch = false;
     HideBody();
-    curCharaNeed->YouLing->SetActive(true);
+    curCharaNeed->BecomeGhost();
     object->SetLocalAngle(0);
     Spawn(MyGlobal::SmokeChara_Effect(), object->Position(), object);
     After(kSettleSeconds, [this] {
@@ -79,8 +80,7 @@ void Character::ChangeFuHuo() {
         if (part && part->Parent() == object) part->SetActive(true);
     }
     Spawn(MyGlobal::BuLing(), {object->XY() + kSparkleOffset, 0}, object);
-    curCharaNeed->YouLing->SetActive(false);
-    curCharaNeed->ResumeNeedState(CharaNeed::kNone);
+    curCharaNeed->Revive();
     this_Coll2D()->SetEnabled(true);
     canTouch = true;
     SetBodyVesselCanUse(true);

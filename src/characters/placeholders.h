@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cast_names.h"
 #include "core/enums.h"
 #include "engine/engine.h"
 
@@ -29,7 +30,7 @@ public:
 
 private:
     Ref<CastMember> character_;
-    SceneNameType room_ = SceneNameType::None;
+    SceneNameType room_ = kNoRoom;
 };
 
 /// Brings a character out of the tray to this spot when its room is first shown.

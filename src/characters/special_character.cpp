@@ -1,7 +1,6 @@
 #include "characters/special_character.h"
 
 #include "engine/rig/rig.h"
-#include "hospital/care/special_need.h"
 
 REGISTER(Character_Spine);
 REGISTER(Character_DB);
@@ -25,7 +24,6 @@ void Character_Spine::Check(Problems& problems) const {
 void Character_Spine::Awake() {
     CastMember::Awake();
     face_spine = GetInChildren<Rig>(Hidden::Include);
-    CurSpecialNeed = GetInChildren<SpecialNeed>();
 }
 
 void Character_Spine::MouseDown() {

@@ -3,13 +3,11 @@
 #include "characters/cast_member.h"
 
 class Rig;
-class SpecialNeed;
 
 /// A special visitor, whose whole body is one rig. It has four faces, never gets dizzy and never turns into a ghost.
 class Character_Spine : public CastMember {
 public:
     Ref<Rig> face_spine;
-    Ref<SpecialNeed> CurSpecialNeed;
 
     void Check(Problems& problems) const override;
     void Awake() override;

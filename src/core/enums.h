@@ -2,20 +2,17 @@
 
 #include "engine/base/named_enum.h"
 
-// Names double as object names, resource paths and save keys, and numbers are saved: neither may change.
+// The long lists, which most files only pass on, have headers of their own: room_slots.h, cast_names.h,
+// machine_names.h and swatch_names.h. Names double as object names, resource paths and save keys, and numbers are
+// saved: neither may change.
 
 /// The room slots. A slot's name is not what its room shows: see the glossary.
-NAMED_ENUM(SceneNameType, None, Loading, SelectRoom, MagicShop, School, MagicStation, WonderRoom, MiniWorld, HugeWorld,
-           DarkMagic, Home, School1, School2, School3, School11, School21, School31, School12, School22, School32,
-           School41, School42, MagicShop1, MagicShop2, MagicStation1, MagicStation2, WonderRoom2, MiniWorld1,
-           MiniWorld2, HugeWorld1, HugeWorld2, DarkMagic1, DarkMagic2, Home1, Home2, WuGuan, ZhengXing, GengYiShi,
-           AnimalHospital);
+DECLARE_NAMED_ENUM(SceneNameType);
+/// `None`, which fields start from.
+inline constexpr SceneNameType kNoRoom{};
 
 /// The cast: twenty animals, five special visitors and ten reserved names.
-NAMED_ENUM(CharaNameEnum, Mao, Lu, Shizi, Tuzi, Houzi, Niao, Hema, Gou, Zhu, Yang, Baozi, Banma, Niu, Kaola, Xiongmao,
-           Bianfu, Lang, Songshu, Qie, Huli, Special_MeiRenYu, Special_WaiXingRen, Special_TianShi,
-           Special_XiaoJingLing, Special_XueRen, NewChara21, NewChara22, NewChara23, NewChara24, NewChara25, NewChara26,
-           NewChara27, NewChara28, NewChara29, NewChara30);
+DECLARE_NAMED_ENUM(CharaNameEnum);
 
 /// A character's saved condition; `sleep` is a ghost.
 NAMED_ENUM(CharaState, normal, sick, sleep);
@@ -39,14 +36,12 @@ NAMED_ENUM(LToolsEnum, none, orange, green, blue, purple, red, pink, fuhuo);
 NAMED_ENUM(LToolStatesEnum, Hide, ToUse, IsUsing, WasUsed);
 
 /// The machines that wear out.
-NAMED_ENUM(XLEnum, none, XLBfC1, XLBfC2, XLBfC3, XLErC, XLErBC, XLJskChair, XLMzHeSuanChair, XLMzYiMiaoChair,
-           XLMzGameBed, XLWkHeCiBed, XLWkSaoMiaoYi, XLWkGameChair, XLWkWuYingDengBed, XLYkGameChair, XLWgEarChair,
-           XLEarBed, XLVisualChair, XLBfGameChair, XLEkGameDesk);
+DECLARE_NAMED_ENUM(XLEnum);
+/// `none`, which fields start from.
+inline constexpr XLEnum kNoMachine{};
 
 /// The ward's decoration swatches.
-NAMED_ENUM(BfColorEnum, none, BedRed_1, BedRed_2, BedRed_3, BedRed_4, BedRed_5, FloorYellow_1, FloorYellow_2,
-           FloorYellow_3, FloorYellow_4, FloorYellow_5, WallBrown_1, WallBrown_2, WallBrown_3, WallBrown_4,
-           WallBrown_5);
+DECLARE_NAMED_ENUM(BfColorEnum);
 
 /// A robot part is available (`have`, `ads`), newly found (`get`) or still hidden in a room (`search`).
 NAMED_ENUM(PartState, have, get, ads, search);

@@ -4,6 +4,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "interaction/character_roles.h"
 #include "interaction/edge_scrolling.h"

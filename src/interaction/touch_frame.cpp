@@ -29,7 +29,7 @@ bool IsLost(int fingerID) {
 
 void StartTouch(Ref<TouchItem> item) {
     item->touchOn = true;
-    if (item->touchDownSoundType == SoundType::click1) {
+    if (item->touchDownSoundType == kClickSound) {
         DontDestory::PlayClickSound();
     } else {
         PlaySound(item->touchDownSoundType);

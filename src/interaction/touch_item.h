@@ -17,7 +17,7 @@ public:
     bool canMove = false;
     bool ignoreUI = false;
     /// `click1` stands for any of the four clicks.
-    SoundType touchDownSoundType = SoundType::click1;
+    SoundType touchDownSoundType = kClickSound;
     Event<> MyOnTouchDown, MyOnTouchClick, MyOnTouchUp;
 
     /// The finger that holds it; -1 for none.

@@ -8,6 +8,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui.h"
 #include "interaction/touch_frame.h"

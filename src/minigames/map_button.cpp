@@ -1,4 +1,6 @@
+#include "core/cast_names.h"
 #include "core/enums.h"
+#include "core/machine_names.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
 #include "services/analytics/my_flurry.h"
@@ -52,7 +54,7 @@ private:
     }
 
     int MiniGameIndex = 0;
-    XLEnum xLEnum = XLEnum::none;
+    XLEnum xLEnum = kNoMachine;
     Tween scaleTween;
 };
 REGISTER(ClickEnterMiniGame);

@@ -16,6 +16,7 @@ void Paint(const std::vector<Ref<Renderer>>& pictures, Color color) {
 
 void PatientLook::Check(Problems& problems) const {
     problems.Require(Count(looks) == kCharacterCount, "every character needs a look");
+    problems.Require(bool(sitter), "the patient needs a sitter");
 }
 
 void PatientLook::Start() {
@@ -23,13 +24,13 @@ void PatientLook::Start() {
     Paint(skin, look.skin);
     Paint(limbs, look.limbs);
     Paint(ears, look.ears);
-    if (portrait) SitForPortrait(look.sheet);
+    Sit(look.sheet);
     mood_ = face->HasClip(kPoorly) ? kPoorly : kCalm;
     face->Loop(mood_);
 }
 
-void PatientLook::SitForPortrait(const std::string& sheet) {
-    face = portrait->Child(sheet.empty() ? EnumName(patient) : "Face")->Get<Rig>();
+void PatientLook::Sit(const std::string& sheet) {
+    face = sitter->Child(sheet.empty() ? EnumName(patient) : "Face")->Get<Rig>();
     if (!sheet.empty()) face->SetSheet(sheet);
     face->object->SetActive(true);
 }

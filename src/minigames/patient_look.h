@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cast_names.h"
 #include "core/enums.h"
 #include "engine/engine.h"
 
@@ -10,7 +11,7 @@ public:
 
     CharaNameEnum patient = CharaNameEnum::Mao;
 
-    void Describe(Fields& fields) override { FIELDS(looks, skin, limbs, ears, face, portrait); }
+    void Describe(Fields& fields) override { FIELDS(looks, skin, limbs, ears, sitter); }
     void Check(Problems& problems) const override;
     void Start() override;
 
@@ -20,20 +21,20 @@ public:
 private:
     struct Colours {
         Color skin, limbs, ears;
-        /// Skins the shared face. A character without one has a rig of its own name in the portrait.
+        /// Skins the shared face. A character without one has a rig of its own name in the sitter.
         std::string sheet;
 
         void Describe(Fields& fields) { FIELDS(skin, limbs, ears, sheet); }
     };
 
-    void SitForPortrait(const std::string& sheet);
+    void Sit(const std::string& sheet);
 
     std::map<CharaNameEnum, Colours> looks;
     /// White pictures, to be tinted.
     std::vector<Ref<Renderer>> skin, limbs, ears;
-    /// The close-up's own face, or else a portrait beside it.
+    /// The patient itself (`minigames/sitter`), and the face in it that is shown.
+    Ref<Object> sitter;
     Ref<Rig> face;
-    Ref<Object> portrait;
 
     std::string mood_;
 };

@@ -1,4 +1,5 @@
 #include "minigames/tray_game.h"
+#include "core/sound/sound_list.h"
 
 namespace {
 

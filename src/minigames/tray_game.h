@@ -36,7 +36,7 @@ public:
     void OnDisable() override { sourceItem.Stop(); }
 
 protected:
-    explicit TrayTool(float guardSeconds, SoundType heldSound = SoundType::none)
+    explicit TrayTool(float guardSeconds, SoundType heldSound = kNoSound)
         : guardSeconds_(guardSeconds), heldSound_(heldSound) {}
 
     void PickUp() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cast_names.h"
 #include "core/enums.h"
 #include "engine/engine.h"
 

@@ -72,8 +72,8 @@ Language SystemLanguage() {
     return Language::english;
 }
 
-std::string DefaultDataFolder() {
-    return TakeFolder(SDL_GetPrefPath("", "marigold-hospital"), "a folder for saved games (name one with --data-dir)");
+std::string DefaultDataFolder(const std::string& program) {
+    return TakeFolder(SDL_GetPrefPath("", program.c_str()), "a folder for saved games (name one with --data-dir)");
 }
 
 std::optional<std::string> CannotWrite(const std::string& folder) {

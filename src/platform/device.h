@@ -51,8 +51,8 @@ struct Device {
 
 /// The language that the user's locale asks for.
 Language SystemLanguage();
-/// The user's standard place for this game's data.
-std::string DefaultDataFolder();
+/// The user's standard place for the data of the program with this folder name.
+std::string DefaultDataFolder(const std::string& program);
 /// Why the game cannot keep its files in `folder`, which is made if it is missing; empty when it can.
 std::optional<std::string> CannotWrite(const std::string& folder);
 /// The folder that holds the running program.

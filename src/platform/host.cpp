@@ -13,7 +13,7 @@ Host::Host(const HostOptions& options)
              .dataFolder = temporary_ ? temporary_->Path() : options.dataFolder,
              .simulatedTime = options.now},
       lock(device.dataFolder),
-      window(options.mode, options.screen),
+      window(options.mode, options.screen, options.title),
       store(device.dataFolder + "/settings.json") {
     if (window.Headless()) device.openedUrls.emplace();
     if (lock.Held()) BackgroundWriter::RemoveLeftovers(device.dataFolder + "/settings.json");

@@ -20,6 +20,7 @@ class TemporaryFolder;
 struct HostOptions {
     WindowMode mode = WindowMode::headless;
     Size screen;
+    std::string title;  ///< The window's.
     Language language = Language::english;
     std::string dataFolder;  ///< Empty for a fresh folder that is removed afterwards.
     std::uint32_t seed = 1;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "marigold-XXXXXX") {
+TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "saves-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path_);
 }
 

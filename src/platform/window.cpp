@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -41,7 +42,8 @@ Viewport Letterbox(Size screen, Size window) {
     return {(window.width - fitted.width) / 2, (window.height - fitted.height) / 2, fitted.width, fitted.height};
 }
 
-Window::Window(WindowMode mode, Size screen) : mode_(mode), screen_(screen) {
+Window::Window(WindowMode mode, Size screen, std::string title)
+    : mode_(mode), screen_(screen), title_(std::move(title)) {
     if (screen_.width == 0 && mode_ != WindowMode::fullscreen) screen_ = kDefaultScreen;
     if (!Headless()) Open();
 }
@@ -86,8 +88,8 @@ void Window::Open() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window_ = SDL_CreateWindow("Marigold Hospital", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               flags);
     if (!window_) fail("cannot open a window", SDL_GetError());
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("the display does not offer OpenGL ES 3", SDL_GetError());

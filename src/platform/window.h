@@ -35,7 +35,7 @@ enum class WindowMode {
 class Window {
 public:
     /// An empty `screen` is the display's size in full screen, else 1920 x 1080. Throws when there is no display.
-    Window(WindowMode mode, Size screen);
+    Window(WindowMode mode, Size screen, std::string title);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -67,6 +67,7 @@ private:
 
     WindowMode mode_;
     Size screen_;
+    std::string title_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::vector<InputEvent> posted_;

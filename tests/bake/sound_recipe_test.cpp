@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/loudness.h"
 #include "sound/dsp.h"
 #include "sound/mixdown.h"
 #include "sound/ogg.h"
@@ -43,7 +44,9 @@ TEST(SoundRecipe, ALoopEndsAsItBegins) {
 }
 
 TEST(SoundRecipe, EffectsComeOutEquallyLoudAndTunesQuieter) {
-    const auto decibels = [](const char* text) { return 20 * std::log10(Loudness(MixDown(ReadRecipes(text)[0])[0])); };
+    const auto decibels = [](const char* text) {
+        return LoudnessDecibels(MixDown(ReadRecipes(text)[0])[0], kSampleRate);
+    };
     const float tick = decibels("sound tick\n  0 wood 0.1 pitch=2000 gain=-20");
     const float roar = decibels("sound roar\n  0 buzz 1.5 pitch=80 gain=6\n  0 noise 1.5");
     const float tune = decibels("music tune tempo=120 steps=8\n  chords C\n  1 notes marimba : c5 e5 g5 c6 g5 e5 c5 -");

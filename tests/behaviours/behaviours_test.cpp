@@ -6,6 +6,7 @@
 #include "behaviours/passing_by.h"
 #include "behaviours/performers.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "interaction/touch_item.h"
 
 namespace {

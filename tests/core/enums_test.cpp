@@ -1,5 +1,6 @@
 #include "core/enums.h"
-#include "core/sound/sound_type.h"
+#include "core/cast_names.h"
+#include "core/sound/sound_list.h"
 
 #include <gtest/gtest.h>
 

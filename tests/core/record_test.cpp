@@ -1,3 +1,5 @@
+#include "core/cast_names.h"
+#include "core/machine_names.h"
 #include "core/record/save_read_info.h"
 #include "engine/runtime.h"
 #include "platform/host.h"

@@ -4,6 +4,7 @@
 
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_check.h"
+#include "core/sound/sound_list.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/runtime.h"
@@ -116,26 +117,59 @@ TEST_F(Sound, TheCheckFindsMissingAndSharedClips) {
     EXPECT_THAT(errors, Contains(HasSubstr("click1 has no clip")));
 }
 
-TEST_F(Sound, TheCheckHearsSilentAndClippingClips) {
-    Write(SoundPathInfo::File(),
-          SoundPathInfo{{{"gou", "Sounds/hush"}, {"mao", "Sounds/blare"}, {"yang", "Sounds/tone"}}}.ToJson());
-    const platform::TemporaryFolder baked;
-    Resources::SetFolders(Resources::ContentFolder(), baked.Path());
-    const auto writeClip = [&](const std::string& name, float loudness) {
-        bake::sound::Signal signal(bake::sound::kSampleRate / 2);
+/// Clips baked from plain tones into a folder of their own.
+class BakedTones : public Sound {
+protected:
+    BakedTones() { Resources::SetFolders(Resources::ContentFolder(), baked.Path()); }
+
+    void WriteClip(const std::string& name, float loudness, float seconds = 0.5f) {
+        bake::sound::Signal signal(size_t(bake::sound::kSampleRate * seconds));
         for (size_t i = 0; i < signal.size(); ++i) signal[i] = loudness * std::sin(i * 0.05f);
         std::filesystem::create_directories(baked.Path() + "/Sounds");
         std::ofstream(baked.Path() + "/Sounds/" + name + ".ogg") << bake::sound::EncodeOgg({signal});
-    };
-    writeClip("hush", 0.001f);
-    writeClip("blare", 1.5f);
-    writeClip("tone", 0.5f);
+    }
+
+    const platform::TemporaryFolder baked;
+};
+
+TEST_F(BakedTones, TheCheckHearsSilentAndClippingClips) {
+    Write(SoundPathInfo::File(),
+          SoundPathInfo{{{"gou", "Sounds/hush"}, {"mao", "Sounds/blare"}, {"yang", "Sounds/tone"}}}.ToJson());
+    WriteClip("hush", 0.001f);
+    WriteClip("blare", 1.5f);
+    WriteClip("tone", 0.5f);
 
     CheckSounds();
     const auto errors = TakeErrors();
     EXPECT_THAT(errors, Contains(HasSubstr("gou is silent")));
     EXPECT_THAT(errors, Contains(HasSubstr("mao clips")));
     EXPECT_THAT(errors, Not(Contains(HasSubstr(": yang "))));
+}
+
+TEST_F(BakedTones, TheCheckHearsAnEffectOutOfLineWithTheOthers) {
+    // Two decibels either way pass; six do not; a quiet tune is no effect.
+    Write(SoundPathInfo::File(), SoundPathInfo{{{"gou", "Sounds/a"},
+                                                {"mao", "Sounds/b"},
+                                                {"yang", "Sounds/softer"},
+                                                {"zhu", "Sounds/louder"},
+                                                {"niu", "Sounds/faint"},
+                                                {"lu", "Sounds/loud"},
+                                                {"SelectRoom_Bg", "Sounds/tune"}}}
+                                     .ToJson());
+    WriteClip("a", 0.2f);
+    WriteClip("b", 0.2f, 1.5f);
+    WriteClip("softer", 0.16f);
+    WriteClip("louder", 0.25f);
+    WriteClip("faint", 0.1f);
+    WriteClip("loud", 0.4f, 0.2f);
+    WriteClip("tune", 0.05f, 30);
+
+    CheckSounds();
+    const auto errors = TakeErrors();
+    EXPECT_THAT(errors, Contains(HasSubstr("niu is 6.0 dB quieter than the other effects")));
+    EXPECT_THAT(errors, Contains(HasSubstr("lu is 6.0 dB louder than the other effects")));
+    for (const char* fine : {": gou ", ": mao ", ": yang ", ": zhu ", "SelectRoom_Bg"})
+        EXPECT_THAT(errors, Not(Contains(HasSubstr(fine)))) << fine;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/camera/scene_property.h"
+#include "core/sound/sound_list.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/bin.h"
 #include "interaction/vessels/conveyors.h"

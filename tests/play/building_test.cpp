@@ -6,7 +6,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_type.h"
+#include "core/sound/sound_list.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
 

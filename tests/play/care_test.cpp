@@ -1,5 +1,6 @@
 #include "characters/character.h"
 #include "characters/tray/tray.h"
+#include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "engine/ui/ui.h"
@@ -13,7 +14,7 @@ constexpr float kAdvertSeconds = 5.5f;
 class Care : public PlayTest {
 protected:
     Ref<Character> Who(const std::string& name) const { return Find<Character>(name); }
-    Ref<CharaNeed> NeedOf(const std::string& name) const { return Who(name)->curCharaNeed; }
+    Ref<CharaNeed> NeedOf(const std::string& name) const { return Who(name)->curCharaNeed.As<CharaNeed>(); }
     bool IsIll(const std::string& name) const { return NeedOf(name)->ShowObj->IsShown(); }
 
     /// Feeds a healthy character a germ, on B1.
@@ -57,7 +58,7 @@ TEST_F(Care, LeftAloneSomebodyFallsIllAfterAMinuteAndIsAGhostSixMinutesLater) {
     EXPECT_NEAR(fellIll - began, 60, 3);
 
     const Ref<Character> patient = Find("CharaNeed/Show")->GetInParent<Character>();
-    const Ref<Object> bubble = patient->curCharaNeed->CurNeedObj;
+    const Ref<Object> bubble = patient->curCharaNeed.As<CharaNeed>()->CurNeedObj;
     Wait(100);
     Bring(patient->Name(), "YaoArea/PatientSpot");
     Enter("MagicShop");

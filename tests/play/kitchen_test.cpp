@@ -1,3 +1,4 @@
+#include "core/sound/sound_list.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"

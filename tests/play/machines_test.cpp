@@ -5,6 +5,7 @@
 #include "behaviours/room_music.h"
 #include "behaviours/water_taps.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "interaction/food/cup.h"
 
 namespace {

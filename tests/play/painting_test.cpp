@@ -6,6 +6,7 @@
 #include "behaviours/painting/stroke_recorder.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
+#include "core/sound/sound_list.h"
 #include "engine/graphics/line_renderer.h"
 #include "play/play_test.h"
 

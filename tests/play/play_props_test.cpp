@@ -1,6 +1,7 @@
 #include "behaviours/fish.h"
 #include "behaviours/miniatures.h"
 #include "behaviours/rail_cart.h"
+#include "core/sound/sound_list.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/pouring.h"
 #include "interaction/vessels/water.h"

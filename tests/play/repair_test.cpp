@@ -1,6 +1,8 @@
 #include "characters/character.h"
+#include "core/machine_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
+#include "core/sound/sound_list.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need.h"
 #include "hospital/repair/robots.h"

@@ -2,6 +2,7 @@
 #include "characters/character.h"
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
+#include "core/sound/sound_list.h"
 #include "interaction/food/cup.h"
 #include "interaction/room_root.h"
 #include "interaction/vessels/seats.h"

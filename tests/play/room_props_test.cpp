@@ -3,6 +3,7 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "play/play_test.h"
 
 namespace {

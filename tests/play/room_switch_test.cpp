@@ -8,6 +8,7 @@
 #include "core/my_const.h"
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
 #include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
@@ -118,7 +119,7 @@ TEST_F(RoomSwitch, AMissingRoomAndAnEmptyStackDoNoHarm) {
     EXPECT_THAT(app->sceneNameLayer, ElementsAre(SceneNameType::SelectRoom));
 
     app->sceneNameLayer.clear();
-    app->LoadSceneFakeAsync(SceneNameType::None, false);
+    app->LoadSceneFakeAsync(kNoRoom, false);
     WaitForRoom("SelectRoom");
 }
 

@@ -5,9 +5,11 @@
 #include "characters/character.h"
 #include "core/app/loading.h"
 #include "core/camera/move_cam.h"
+#include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui.h"
@@ -30,7 +32,8 @@ struct Action {
 
 struct Game {
     std::string name, balloon, room, seat;
-    /// The face, or the picture of the patient, that the child looks after.
+    /// The face, or the picture of the patient, that the child looks after; in the dentist's chair, the headrest round
+    /// it.
     std::string patient;
     std::vector<Action> actions;
 };
@@ -40,7 +43,7 @@ const std::vector<Game> kGames = {
      "Balloon1",
      "MagicStation",
      "DentistChair",
-     "Yc_Game/Face",
+     "Yc_Game/Headrest",
      {{"YaShua", {"yellow"}, 5},
       {"YaGou", {"green2"}, 3},
       {"ShaLun", {"stone3", "stone1", "stone4", "stone2"}},
@@ -63,7 +66,7 @@ const std::vector<Game> kGames = {
      "Balloon4",
      "WuGuan",
      "EarCouch",
-     "Wg_Game/Patient/Face",
+     "Wg_Game/EarView/Rim",
      {{"mianqian", {"ErGou1", "ErGou2", "ErGou3", "ErGou4"}},
       {"yaoshui", {"Zhong"}, 4},
       {"Chong1"},

@@ -9,7 +9,7 @@ namespace bake {
 namespace {
 
 /// Raise it when a change to the code in sound/ changes what a recipe sounds like.
-constexpr const char* kVersion = "sound 2\n";
+constexpr const char* kVersion = "sound 3\n";
 
 void BakeClip(const fs::path& source, const sound::Recipe& recipe, const fs::path& file) {
     try {

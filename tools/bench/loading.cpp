@@ -8,6 +8,7 @@
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/enums.h"
+#include "core/room_slots.h"
 #include "engine/engine.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/graphics.h"

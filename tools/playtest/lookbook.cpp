@@ -7,9 +7,11 @@
 #include "characters/dressing/clothes_slot.h"
 #include "characters/dressing/clothes_table.h"
 #include "characters/dressing/headwear.h"
+#include "core/cast_names.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "interaction/vessel.h"
+#include "minigames/host.h"
 #include "playtest/player.h"
 
 namespace {
@@ -90,10 +92,59 @@ private:
     Image image_;
 };
 
+/// Every sixth pixel of a 4:3 screen, averaged.
+constexpr int kShrink = 6;
+constexpr float kGameSettleSeconds = 3.5f;
+
+Image Shrunk(const Image& screen) {
+    Image small(screen.width / kShrink, screen.height / kShrink);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            Color sum{0, 0, 0, 0};
+            for (int dy = 0; dy < kShrink; ++dy) {
+                for (int dx = 0; dx < kShrink; ++dx) {
+                    const Color c = screen.At(x * kShrink + dx, y * kShrink + dy).ToColor();
+                    sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+                }
+            }
+            const float n = kShrink * kShrink;
+            small.At(x, y) = Pixel::From({sum.r / n, sum.g / n, sum.b / n, sum.a / n});
+        }
+    }
+    return small;
+}
+
+/// A row for each treatment game, a column for each ordinary character, each cell the screen once the game has set up.
+void GamesLookbook(Player& player, const std::string& pngFile) {
+    std::vector<std::string> cast;
+    for (int i = 0; i <= int(CharaNameEnum::NewChara30); ++i) {
+        const std::string name(EnumName(CharaNameEnum(i)));
+        if (!name.starts_with("Special_")) cast.push_back(name);
+    }
+    const Ref<MiniGameCtrl> host = MiniGameCtrl::Instance();
+    Image sheet;
+    for (int game = MiniGameCtrl::kTeeth; game <= MiniGameCtrl::kFeeding; ++game) {
+        for (int column = 0; column < Count(cast); ++column) {
+            host->ShowGame(game, cast[column]);
+            player.Wait(kGameSettleSeconds);
+            const Image cell = Shrunk(player.Screenshot());
+            if (sheet.width == 0) sheet = Image(cell.width * Count(cast), cell.height * 6, Pixel::From(kPaper));
+            const int left = cell.width * column, bottom = sheet.height - cell.height * (game + 1);
+            for (int y = 0; y < cell.height; ++y) {
+                for (int x = 0; x < cell.width; ++x) sheet.At(left + x, bottom + y) = cell.At(x, y);
+            }
+            host->BackScene(false);
+            player.Wait(0.1f);
+        }
+    }
+    sheet.SavePng(pngFile);
+}
+
 }  // namespace
 
 void Lookbook(Player& player, const std::string& rows, const std::string& pngFile) {
-    if (rows != "outfits" && rows != "headwear") throw PlayError("a lookbook shows 'outfits' or 'headwear'");
+    if (rows == "games") return GamesLookbook(player, pngFile);
+    if (rows != "outfits" && rows != "headwear") throw PlayError("a lookbook shows 'outfits', 'headwear' or 'games'");
     const auto& outfits = ClothesSavePos::Instance()->DataInfo()->AllClothesData;
     const std::vector<Ref<TouShi>> headwear = rows == "headwear" ? LooseHeadwear() : std::vector<Ref<TouShi>>();
     Sheet sheet(LineUp(player), 1 + (rows == "outfits" ? Count(outfits) : Count(headwear)));

@@ -201,7 +201,8 @@ const Command kCommands[] = {
     {"shot FILE", "the screen, as a PNG", [](Player& p, const Words& w, Answer&) { p.Shot(w.Text(1)); }},
     {"panorama FILE", "the whole room or floor", [](Player& p, const Words& w, Answer&) { p.Panorama(w.Text(1)); }},
     {"monkey S", "S seconds of a toddler, checking that nothing is lost or stuck", PlayMonkey},
-    {"lookbook outfits|headwear FILE", "every outfit or headwear on every ordinary character, as a PNG",
+    {"lookbook outfits|headwear|games FILE",
+     "every outfit, headwear or treatment game on every ordinary character, as a PNG",
      [](Player& p, const Words& w, Answer&) { Lookbook(p, w.Text(1), w.Text(2)); }},
     {"restart", "quits and launches again on the same data", [](Player& p, const Words&, Answer&) { p.Restart(); }},
 };

@@ -5,6 +5,7 @@
 #include "core/interface/game_ui.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"

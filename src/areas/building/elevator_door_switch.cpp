@@ -2,6 +2,7 @@
 
 #include "areas/building/elevator_panel.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/engine.h"
 
 REGISTER(DianTiSwitchCtrl);

@@ -3,7 +3,9 @@
 #include "areas/building/elevator.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
+#include "core/room_slots.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/engine.h"
 #include "interaction/tap_target.h"
 

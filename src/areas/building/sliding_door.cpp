@@ -5,7 +5,9 @@
 #include "core/camera/scene_property.h"
 #include "core/interface/game_ui.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/engine.h"
 #include "interaction/touch_frame.h"
 

@@ -7,7 +7,7 @@
 /// A department's sliding double door. It opens by itself when the view comes near, and leads on at a tap.
 class EnterRoom : public MyCollButton {
 public:
-    SceneNameType sceneType = SceneNameType::None;
+    SceneNameType sceneType = kNoRoom;
     /// How far each leaf slides.
     float LeftDoorTargetX = -2.5f;
     float RightDoorTargetX = 2.62f;

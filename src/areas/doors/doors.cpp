@@ -4,6 +4,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 
 REGISTER(DoorType);
 REGISTER(Main_OpenDoor);

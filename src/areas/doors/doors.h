@@ -9,7 +9,7 @@
 /// Where a door leads, and whether the next tap goes through.
 class DoorType : public Component {
 public:
-    SceneNameType nextSceneNameType = SceneNameType::None;
+    SceneNameType nextSceneNameType = kNoRoom;
     bool isDoorOpen = false;
     /// What `isDoorOpen` goes back to whenever a room is shown.
     bool defaultIsOpen = false;
@@ -41,7 +41,7 @@ struct DoorClips {
 /// A door that opens at the first tap and leads on at the second.
 class Main_OpenDoor : public MyCollButton, public DoorPictures {
 public:
-    SoundType openDoor_Sound = SoundType::none;
+    SoundType openDoor_Sound = kNoSound;
 
     virtual void DoorClick();
 
@@ -81,7 +81,7 @@ public:
 /// An open archway: one tap leads on.
 class Main_LoadScene : public TouchItem {
 public:
-    SceneNameType targetSceneName = SceneNameType::None;
+    SceneNameType targetSceneName = kNoRoom;
 
     void Describe(Fields& fields) override;
     void Start() override;
@@ -90,7 +90,7 @@ public:
 /// Notes on an object which room it stands for.
 class Main_NextSceneName : public Component {
 public:
-    SceneNameType nextSceneName = SceneNameType::None;
+    SceneNameType nextSceneName = kNoRoom;
 
     void Describe(Fields& fields) override;
 };

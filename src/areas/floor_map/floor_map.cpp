@@ -6,6 +6,7 @@
 #include "core/camera/scene_property.h"
 #include "core/camera/screen_fitting.h"
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
 #include "services/analytics/my_flurry.h"

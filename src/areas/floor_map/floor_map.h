@@ -11,7 +11,7 @@ class SelectRoom : public MonoSingleton<SelectRoom> {};
 /// A button of the floor map. Those that lead to the building choose the floor by their object's name.
 class SR_RoomItem : public MyCollButton {
 public:
-    SceneNameType sceneType = SceneNameType::None;
+    SceneNameType sceneType = kNoRoom;
 
     void MouseClick();
 

@@ -10,7 +10,7 @@ void PaintCanvas::Describe(Fields& fields) {
 }
 
 SoundType PaintCanvas::StrokeSound() const {
-    return sounds.empty() ? SoundType::none : Random::Pick(sounds);
+    return sounds.empty() ? kNoSound : Random::Pick(sounds);
 }
 
 void PaintCanvas::OnMouseDown() {

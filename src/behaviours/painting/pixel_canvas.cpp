@@ -2,6 +2,7 @@
 
 #include "behaviours/painting/disc_stroke.h"
 #include "behaviours/painting/paint_layer.h"
+#include "core/sound/sound_list.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"

@@ -6,7 +6,7 @@
 /// Makes the item beside it hiss or squelch, and show its mist, for as long as it is held.
 class WorkingTool : public Component {
 public:
-    SoundType sound = SoundType::none;
+    SoundType sound = kNoSound;
     /// Optional.
     Ref<Object> mist;
 

@@ -3,6 +3,7 @@
 #include "characters/character.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/food.h"
 #include "interaction/food/food_title.h"

@@ -2,8 +2,10 @@
 
 #include "characters/character.h"
 #include "characters/dressing/clothes_table.h"
+#include "core/room_slots.h"
 #include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "core/util/find_helper.h"
 #include "services/analytics/my_flurry.h"
 

@@ -5,6 +5,7 @@
 #include "characters/dressing/clothes_slot.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"
 #include "interaction/hit_sth.h"
 

@@ -6,6 +6,7 @@
 #include "core/app/dont_destory.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/particles/particles.h"
 #include "interaction/hit_sth.h"
 #include "interaction/touch_frame.h"

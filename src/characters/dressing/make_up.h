@@ -9,7 +9,7 @@ class CharaTouVessel;
 class HuaZhuang : public Toys {
 public:
     /// Loops while it is held.
-    SoundType dragPlaySound = SoundType::none;
+    SoundType dragPlaySound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;

@@ -1,8 +1,8 @@
 #include "characters/character.h"
 #include "characters/tray/tray.h"
+#include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
-#include "hospital/care/need.h"
 #include "services/analytics/my_flurry.h"
 
 namespace {
@@ -29,7 +29,7 @@ void BanShi::SpawnSickChara(CharaNameEnum nameEnum) {
         if (!patient) return;
         MyFlurry::LogEvent("生病的人数");
         patient->SetState(CharaState::sick);
-        patient->curCharaNeed->ShowObj->SetActive(true);
+        patient->curCharaNeed->FallIll();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/camera/scene_property.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/runtime.h"
 #include "engine/ui/ui.h"
 #include "platform/host.h"

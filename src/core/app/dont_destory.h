@@ -19,8 +19,8 @@ public:
     bool isDay = true;
 
     /// The room being left and the one being entered; after a switch, those of the last one.
-    SceneNameType lastSceneName = SceneNameType::None;
-    SceneNameType nextSceneName = SceneNameType::None;
+    SceneNameType lastSceneName = kNoRoom;
+    SceneNameType nextSceneName = kNoRoom;
     /// The rooms to go back to, the most recent last.
     std::vector<SceneNameType> sceneNameLayer;
 

@@ -5,6 +5,7 @@
 #include "core/interface/sign_in.h"
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
@@ -44,7 +45,7 @@ void StartSignIn() {
 
 void DontDestory::LoadSceneFakeAsync(SceneNameType next, bool inOrOut) {
     if (Loading::IsShowing()) return;
-    if (!inOrOut && next == SceneNameType::None) {
+    if (!inOrOut && next == kNoRoom) {
         next = sceneNameLayer.empty() ? SceneNameType::SelectRoom : sceneNameLayer.back();
     }
     if (!IsBuilt(next) && !Template::Exists(TemplatePath(next))) {

@@ -32,7 +32,7 @@ public:
 private:
     void Anchor(SceneNameType shown);
 
-    SceneNameType nameType = SceneNameType::None;
+    SceneNameType nameType = kNoRoom;
     Vec2 camStartPos_World, startPos_World;
     bool isInit = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"

@@ -1,5 +1,7 @@
 #include "core/record/save_read_info.h"
 
+#include "core/cast_names.h"
+#include "core/swatch_names.h"
 #include "engine/runtime.h"
 #include "hospital/robot/robot_part_table.h"
 #include "platform/host.h"

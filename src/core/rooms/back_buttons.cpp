@@ -4,9 +4,11 @@
 #include "core/app/loading.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/rooms/room_plan.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/ui/button.h"
 
 REGISTER(Back_Btn);

@@ -7,7 +7,7 @@
 class BackScene : public Component {
 public:
     /// `None` means the room that the player came from.
-    SceneNameType backSceneName = SceneNameType::None;
+    SceneNameType backSceneName = kNoRoom;
 
     virtual void GoBack();
 

@@ -5,6 +5,7 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/my_event.h"
+#include "core/room_slots.h"
 #include "core/rooms/room_analytics.h"
 #include "core/rooms/room_plan.h"
 #include "core/sound/audio_manager.h"
@@ -21,7 +22,7 @@ constexpr float kTrayDrop = 1.3f;
 constexpr float kAboveScreenEdge = 0.2f;
 
 void PlayRoomMusic(SceneNameType room) {
-    const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(SoundType::none);
+    const SoundType music = ParseEnum<SoundType>(EnumName(room) + "_Bg").value_or(kNoSound);
     const Ref<AudioManager> audio = AudioManager::Instance();
     if (audio->musicAudioSource->volume == 0 || audio->GetNowMusicClipName() != EnumName(music))
         audio->PlayMusic(music, true);
@@ -59,7 +60,7 @@ SceneNameType MyGlobal::InitSceneEnum() const {
     for (const Ref<Object>& room : sceneObj) {
         if (room->IsActive()) return ParseEnum<SceneNameType>(room->name).value();
     }
-    return SceneNameType::None;
+    return kNoRoom;
 }
 
 Routine MyGlobal::OpenFirstRoom() {

@@ -23,7 +23,7 @@ public:
     std::vector<Ref<Object>> sceneObj;
     /// Those, and the rooms built since.
     std::map<SceneNameType, Ref<Object>> allSceneObj;
-    SceneNameType ActiveScene_Enum = SceneNameType::None;
+    SceneNameType ActiveScene_Enum = kNoRoom;
     Ref<Object> ActiveScene_Tf() const;
 
     /// The shown room's "Left" and "Right", if it has them. Nothing lands below the right one.

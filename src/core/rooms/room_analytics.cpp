@@ -1,6 +1,7 @@
 #include "core/rooms/room_analytics.h"
 
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "services/analytics/my_flurry.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/enums.h"
+#include "core/room_slots.h"
 #include "engine/scene/component.h"
 
 /// On a room's root: where its view first stands, and where its back button leads.

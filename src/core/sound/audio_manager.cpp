@@ -118,7 +118,7 @@ const AudioClip* AudioManager::GetAudioClip(SoundType soundType) {
 }
 
 const AudioClip* AudioManager::ClipOrWarn(SoundType id) {
-    if (id == SoundType::none) return nullptr;
+    if (id == kNoSound) return nullptr;
     const AudioClip* clip = GetAudioClip(id);
     if (!clip) LogWarning("{}声音不存在", EnumName(id).empty() ? std::to_string(static_cast<int>(id)) : EnumName(id));
     return clip;

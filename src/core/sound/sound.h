@@ -33,7 +33,7 @@ private:
     int playback_ = 0;
 };
 
-/// Plays a sound from the next frame on. `SoundType::none` plays nothing.
+/// Plays a sound from the next frame on. `kNoSound` plays nothing.
 SoundHandle PlaySound(SoundType sound, bool loop = false);
 SoundHandle PlaySound(SoundType sound, float delay) = delete;
 SoundHandle PlaySoundAfter(float seconds, SoundType sound);

@@ -40,6 +40,32 @@ private:
     }                                                      \
     static_assert(true)
 
+/// A long enumeration that most files only hold and pass on has two headers, so that adding a member rebuilds only the
+/// files that name one. The short header says `DECLARE_NAMED_ENUM(Sound);`, which is enough to keep, compare, read,
+/// save and name a value. The list says `NAMED_ENUM_LIST(Sound, click, boom);`, and one `.cpp` of its own says
+/// `NAMED_ENUM_NAMES(Sound)`.
+#define DECLARE_NAMED_ENUM(Name) \
+    enum class Name : int;       \
+    const EnumNames& NamesOf(Name)
+
+#define NAMED_ENUM_LIST(Name, ...)                             \
+    enum class Name : int { __VA_ARGS__ };                     \
+    template <>                                                \
+    struct EnumDeclaration<Name> {                             \
+        static constexpr std::string_view text = #__VA_ARGS__; \
+    }
+
+#define NAMED_ENUM_NAMES(Name)                                            \
+    const EnumNames& NamesOf(Name) {                                      \
+        static const EnumNames names(#Name, EnumDeclaration<Name>::text); \
+        return names;                                                     \
+    }                                                                     \
+    static_assert(true)
+
+/// The text of a `NAMED_ENUM_LIST`.
+template <class E>
+struct EnumDeclaration;
+
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E value) {
     NamesOf(value);

@@ -6,6 +6,7 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "interaction/vessel.h"
 #include "services/analytics/my_flurry.h"

@@ -9,7 +9,7 @@ class Vessel;
 class FuHuoYaoInScene : public TouchItem {
 public:
     /// The room that it counts for.
-    SceneNameType sceneNameType = SceneNameType::None;
+    SceneNameType sceneNameType = kNoRoom;
     /// A drawer or box that it lies in, which takes nothing until the potion is found.
     Ref<Vessel> parentVessel;
     bool canCollect = true;

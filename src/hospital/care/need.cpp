@@ -113,6 +113,11 @@ void CharaNeed::PlanNextPatient() {
     After(MyConst::Get().TakeSpawnTime(), [this] { BanShi::Instance()->SpawnSickChara(nameEnum); });
 }
 
+void CharaNeed::Revive() {
+    YouLing->SetActive(false);
+    ResumeNeedState(kNone);
+}
+
 void CharaNeed::ResumeNeedState(int val) {
     CurNeedId = val;
     for (const Ref<Object>& bubble : NeedParentTrans->Children()) bubble->Destroy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/patient_need.h"
 #include "core/enums.h"
 #include "engine/engine.h"
 #include "interaction/character_roles.h"
@@ -8,7 +9,7 @@ class Character;
 
 /// An ordinary patient's round of illness: it falls ill with a need, and is either cured in time or becomes a ghost.
 /// Showing `ShowObj` is what starts the need and the dial.
-class CharaNeed : public Component, public IPillTaker {
+class CharaNeed : public Component, public IPillTaker, public IPatientNeed {
 public:
     /// The needs below `kDentistry` are served by the pill of the same number.
     enum Need { kNone = -1, kDentistry = 7, kEmergency, kSurgery };
@@ -34,6 +35,11 @@ public:
     void LongSleep();
     /// Takes the bubble and the dial away, and leaves the record alone.
     void ResumeNeedState(int val);
+
+    CharacterFace RestingFace() const override { return DefaultFace; }
+    void FallIll() override { ShowObj->SetActive(true); }
+    void BecomeGhost() override { YouLing->SetActive(true); }
+    void Revive() override;
 
 private:
     Routine ShowSavedIllness();

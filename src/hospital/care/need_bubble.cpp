@@ -4,6 +4,7 @@
 #include "characters/tray/tray.h"
 #include "core/app/dont_destory.h"
 #include "core/my_const.h"
+#include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/ui/button.h"
 #include "hospital/care/need.h"

@@ -2,6 +2,7 @@
 
 #include "core/camera/move_cam.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "engine/ui/ui.h"
 #include "services/adverts/rewarded_adverts.h"

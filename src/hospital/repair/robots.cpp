@@ -3,6 +3,7 @@
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "hospital/care/need.h"
 #include "interaction/vessels/conveyors.h"

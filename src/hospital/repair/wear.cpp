@@ -5,6 +5,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "hospital/repair/robots.h"
 #include "hospital/repair/service_tip.h"
@@ -42,7 +43,7 @@ void XiuLi::Check(Problems& problems) const {
     Vessel::Check(problems);
     problems.RequireChildren({"count"});
     // The base template is no machine yet.
-    if (xLEnum != XLEnum::none) REQUIRE_FIELDS(PutGrayObjs, xiuLiObj);
+    if (xLEnum != kNoMachine) REQUIRE_FIELDS(PutGrayObjs, xiuLiObj);
 }
 
 void XiuLi::InitState() {

@@ -11,7 +11,7 @@ public:
     std::string BrokeRecordName, WeiXiuRecordName;
     /// What turns grey. The service tip floats over the first.
     std::vector<Ref<Renderer>> PutGrayObjs;
-    XLEnum xLEnum = XLEnum::none;
+    XLEnum xLEnum = kNoMachine;
     /// The seat or bed whose uses are counted.
     Ref<Vessel> xiuLiObj;
 

@@ -3,6 +3,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"
 #include "interaction/food/stacks.h"

@@ -1,5 +1,6 @@
 #include "interaction/food/pouring.h"
 
+#include "core/sound/sound_list.h"
 #include "engine/tween/tween_animation.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"

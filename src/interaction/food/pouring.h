@@ -20,7 +20,7 @@ protected:
 
     /// What it pours on, how it sounds, and the seconds between two looks.
     std::vector<FoodEnum> kinds = {FoodEnum::water};
-    SoundType sound = SoundType::none;
+    SoundType sound = kNoSound;
     float holdDuration = 0.5f;
 
 private:

@@ -1,6 +1,7 @@
 #include "interaction/vessels/bin.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 
 REGISTER(Trash);
 

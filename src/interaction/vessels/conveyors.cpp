@@ -1,5 +1,6 @@
 #include "interaction/vessels/conveyors.h"
 
+#include "core/sound/sound_list.h"
 #include "core/util/polygon_geometry.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
@@ -16,7 +17,7 @@ SoundType RideSound(_MyTitleEnum rider) {
     switch (rider) {
         case _MyTitleEnum::justCharacter: return SoundType::huaTi;
         case _MyTitleEnum::robotQiu: return SoundType::elementBallEnter;
-        default: return SoundType::none;
+        default: return kNoSound;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "interaction/vessels/seats.h"
 
+#include "core/sound/sound_list.h"
 #include "interaction/hit_sth.h"
 #include "interaction/tap_target.h"
 

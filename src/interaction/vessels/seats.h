@@ -13,7 +13,7 @@ void SetSeated(Ref<Goods> goods, bool isSitDown);
 class Chair : public Vessel {
 public:
     /// Heard when a character gets up.
-    SoundType sound = SoundType::none;
+    SoundType sound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Reset() override;

@@ -1,6 +1,7 @@
 #include "interaction/vessels/water.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "interaction/hit_sth.h"
 
 REGISTER(WaterVessel);

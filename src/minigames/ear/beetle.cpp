@@ -1,3 +1,4 @@
+#include "core/sound/sound_list.h"
 #include "interaction/tap_target.h"
 #include "minigames/ear/ear_game.h"
 

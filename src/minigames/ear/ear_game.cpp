@@ -1,5 +1,7 @@
 #include "minigames/ear/ear_game.h"
 
+#include "core/cast_names.h"
+
 REGISTER(Wg_Game);
 
 namespace {

@@ -1,3 +1,4 @@
+#include "core/sound/sound_list.h"
 #include "minigames/ear/ear_game.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "minigames/feeding/feeding_game.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "interaction/tap_target.h"
 #include "minigames/feeding/bottle.h"
 

@@ -1,4 +1,5 @@
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "minigames/feeding/bottle.h"
 #include "minigames/feeding/feeding_game.h"
 

@@ -1,6 +1,7 @@
 #include "minigames/fracture/fracture_game.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "minigames/fracture/fracture_tools.h"
 
 REGISTER(Gz_Game);

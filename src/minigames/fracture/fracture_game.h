@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cast_names.h"
 #include "minigames/treatment_game.h"
 
 class Gz_BD;

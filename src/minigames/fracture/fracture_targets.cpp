@@ -1,6 +1,7 @@
 #include "minigames/fracture/fracture_targets.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
 #include "interaction/tap_target.h"
 #include "minigames/treatment_game.h"
 

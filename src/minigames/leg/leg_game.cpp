@@ -1,4 +1,5 @@
 #include "minigames/leg/leg_game.h"
+#include "core/sound/sound_list.h"
 
 REGISTER(Jz_Game);
 

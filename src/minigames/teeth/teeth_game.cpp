@@ -1,4 +1,5 @@
 #include "minigames/teeth/teeth_game.h"
+#include "core/sound/sound_list.h"
 
 REGISTER(Yc_Game);
 

@@ -1,3 +1,4 @@
+#include "core/sound/sound_list.h"
 #include "minigames/teeth/teeth_game.h"
 
 namespace {

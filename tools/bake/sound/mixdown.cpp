@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/loudness.h"
 #include "soundfont.h"
 #include "synthesis.h"
 
@@ -65,11 +66,17 @@ float Limit(float sample) {
     return over <= 0 ? sample : std::copysign(kKnee + headroom * std::tanh(over / headroom), sample);
 }
 
-void Level(std::vector<Signal>& channels, Form form) {
-    const float wanted = form == Form::music ? kMusicDecibels : form == Form::song ? kSongDecibels : kEffectDecibels;
+/// Effects are heard whole, so they match in their mean loudness; a tune is held to its loudest moment.
+float LevellingGain(const std::vector<Signal>& channels, Form form) {
+    if (form == Form::sound || form == Form::loop)
+        return FromDecibels(kEffectDecibels - LoudnessDecibels(channels[0], kSampleRate));
     float loudness = 0;
     for (const Signal& channel : channels) loudness += Loudness(channel) / channels.size();
-    const float gain = FromDecibels(wanted) / loudness;
+    return FromDecibels(form == Form::music ? kMusicDecibels : kSongDecibels) / loudness;
+}
+
+void Level(std::vector<Signal>& channels, Form form) {
+    const float gain = LevellingGain(channels, form);
     for (Signal& channel : channels) {
         for (float& sample : channel) sample = Limit(sample * gain);
     }

@@ -1,9 +1,9 @@
-#include "core/title/comic.h"
+#include "areas/title/comic.h"
 
+#include "areas/title/title_screen.h"
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "core/title/title_screen.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(OPAnim);

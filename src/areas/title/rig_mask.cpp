@@ -1,4 +1,4 @@
-#include "core/title/rig_mask.h"
+#include "areas/title/rig_mask.h"
 
 REGISTER(DBMask, .role = Role::AuthoringAid);
 

@@ -1,10 +1,11 @@
-#include "core/title/title_screen.h"
+#include "areas/title/title_screen.h"
 
 #include "core/app/loading.h"
 #include "core/camera/scene_property.h"
 #include "core/camera/screen_fitting.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sound_list.h"
 #include "engine/content/load_request.h"
 #include "interaction/tap_target.h"
 #include "services/adverts/advert_consent.h"

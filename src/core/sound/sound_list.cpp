@@ -1,0 +1,3 @@
+#include "core/sound/sound_list.h"
+
+NAMED_ENUM_NAMES(SoundType);
