@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "platform/background_writer.h"
+#include "platform/plain_file.h"
 
 namespace platform {
 namespace {
@@ -17,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Far more than the game ever writes.
-constexpr off_t kMostBytes = 16 << 20;
+constexpr size_t kMostBytes = 16 << 20;
 
 /// The first "NAME.damaged-N" that is free.
 std::string FreeAsideName(const std::string& path) {
@@ -48,31 +47,11 @@ void CopyAside(const std::string& path, const std::string& text, const std::stri
                copied ? "the whole file is kept as " + aside : "is lost");
 }
 
-/// The whole text of a plain file; empty when there is no file. Throws for anything else in its place, such as a link,
-/// which is never followed, or a pipe, which would never end.
-std::optional<std::string> ReadPlainFile(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-    struct stat about {};
-    std::string text;
-    const bool plain = file >= 0 && fstat(file, &about) == 0 && S_ISREG(about.st_mode) && about.st_size <= kMostBytes;
-    if (plain) {
-        char buffer[1 << 16];
-        for (ssize_t got; (got = read(file, buffer, sizeof buffer)) != 0 && text.size() <= size_t(kMostBytes);) {
-            if (got > 0) text.append(buffer, got);
-            if (got < 0 && errno != EINTR) break;
-        }
-    }
-    if (file >= 0) close(file);
-    if (!plain) throw std::runtime_error("not a plain file");
-    return text;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(const std::string& path) {
     try {
-        if (const std::optional<std::string> text = ReadPlainFile(path)) Read(path, *text);
+        if (const std::optional<std::string> text = ReadPlainFile(path, kMostBytes)) Read(path, *text);
     } catch (const std::exception&) {
         values_.clear();
         if (!MoveAside(path)) return;
