@@ -74,7 +74,7 @@ private:
     /// Until those who were left on the next room's seats are back on them.
     bool betweenRooms_ = false;
     Ref<Object> target;
-    Tween btnTween;
+    TweenSlot btnTween;
     /// The pending opening, or the celebration.
     RoutineHandle pending_;
 };
