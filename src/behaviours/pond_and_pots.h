@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "interaction/vessel.h"
 
 class MyCollButton;

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
 
 class Cup;
 

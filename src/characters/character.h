@@ -2,6 +2,7 @@
 
 #include "characters/cast_member.h"
 #include "characters/patient_need.h"
+#include "engine/tween/tween.h"
 
 class CharaHandVessel;
 class Rig;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/graphics/look.h"
+#include "engine/tween/tween.h"
 #include "interaction/categories.h"
 #include "interaction/touch_item.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/mono_singleton.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
 
 class Button;
 

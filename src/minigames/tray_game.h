@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/tween/tween.h"
 #include "minigames/game_tool.h"
 
 /// A game whose tools slide in on a tray, one after another.

@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/verbs.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "core/util/countdown.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
 
 class CharaNeed;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "minigames/treatment_game.h"
 
 class MyCollButton;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cast_names.h"
+#include "engine/tween/tween.h"
 #include "minigames/treatment_game.h"
 
 class Gz_BD;

@@ -1,5 +1,6 @@
 #include "minigames/teeth/teeth_game.h"
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(Yc_Game);
 
