@@ -8,6 +8,7 @@
 #include "engine/rig/rig_data.h"
 #include "engine/runtime.h"
 #include "hospital/robot/robot_part_table.h"
+#include "interaction/tap_overlaps.h"
 #include "playtest/log_tap.h"
 
 namespace {
@@ -67,11 +68,19 @@ private:
         const Ref<Object> root = InstantiateAsleep(Template::Load(path));
         if (!root) return;
         CheckComponents(root);
+        CheckTapTargets(path, root);
         for (const Ref<Component>& component : root->GetAllInChildren<Component>(Hidden::Include)) {
             placed_.insert(&component->Type());
         }
         root->Destroy();
         engine_.Step();
+    }
+
+    static void CheckTapTargets(const std::string& path, Ref<Object> root) {
+        for (const TapOverlap& overlap : TapTargetsLyingOnEachOther(root)) {
+            LogError("{}: the tap targets {} and {} lie {:.0f} % on each other; move one, or drop a copy", path,
+                     overlap.first->Path(), overlap.second->Path(), overlap.share * 100);
+        }
     }
 
     void CheckEveryClassIsPlaced() const {

@@ -21,10 +21,6 @@ namespace {
 constexpr float kPressedScale = 0.9f;
 constexpr float kPressSeconds = 0.05f, kReleaseSeconds = 0.1f;
 
-/// A squarer screen shows less of the map, and so pans further.
-constexpr float kSquarerAspect = 1.65f;
-constexpr float kSquarerLeft = -10, kSquarerRight = 12;
-
 const std::map<SceneNameType, std::string> kButtonEvents = {
     {SceneNameType::MagicShop, "楼层导图页面外科按钮的点击次数"},
     {SceneNameType::MagicStation, "楼层导图页面口腔室按钮的点击次数"},
@@ -73,13 +69,13 @@ void SR_RoomItem::ChooseFloor() const {
 }
 
 void CamCtrl::Describe(Fields& fields) {
-    FIELDS(canMoveCam, ldTf, ruTf);
+    FIELDS(canMoveCam, ldTf, ruTf, squarerAspect, squarerBounds);
 }
 
 void CamCtrl::Start() {
-    if (ScreenAspect() > kSquarerAspect) return;
-    ldTf->SetX(kSquarerLeft);
-    ruTf->SetX(kSquarerRight);
+    if (ScreenAspect() > squarerAspect) return;
+    ldTf->SetX(squarerBounds.x);
+    ruTf->SetX(squarerBounds.y);
 }
 
 void CamCtrl::Update() {

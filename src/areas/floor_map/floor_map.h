@@ -31,6 +31,9 @@ public:
     bool canMoveCam = true;
     /// The camera stays between these two in x and in depth.
     Ref<Object> ldTf, ruTf;
+    /// A screen no wider than this shows less of the map, and so pans further: between these two x.
+    float squarerAspect = 1.65f;
+    Vec2 squarerBounds{-10, 12};
 
     void Describe(Fields& fields) override;
     void Start() override;

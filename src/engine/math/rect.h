@@ -14,6 +14,7 @@ struct Rect {
     constexpr Vec2 Size() const { return max - min; }
     constexpr float Width() const { return max.x - min.x; }
     constexpr float Height() const { return max.y - min.y; }
+    constexpr float Area() const { return std::max(Width(), 0.0f) * std::max(Height(), 0.0f); }
     /// The point at a fraction of the width and height: (0, 0) is `min`, (1, 1) is `max`.
     constexpr Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
 
@@ -25,6 +26,11 @@ struct Rect {
 
     constexpr Rect Including(Vec2 p) const {
         return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
+    }
+    /// The box that both cover; empty (of no area) when they do not meet.
+    constexpr Rect Intersection(const Rect& r) const {
+        return {{std::max(min.x, r.min.x), std::max(min.y, r.min.y)},
+                {std::min(max.x, r.max.x), std::min(max.y, r.max.y)}};
     }
     constexpr Rect Including(const Rect& r) const { return Including(r.min).Including(r.max); }
     constexpr Rect Grown(float margin) const { return {min - Vec2(margin, margin), max + Vec2(margin, margin)}; }
