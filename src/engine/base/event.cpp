@@ -5,7 +5,8 @@
 #include "engine/base/log.h"
 
 std::shared_ptr<const Listener> Listener::Make(Owner owner, Function function, MethodKey method) {
-    return std::make_shared<const Listener>(Listener{owner, std::move(function), method});
+    return std::allocate_shared<const Listener>(PoolAllocator<Listener>(),
+                                                Listener{owner, std::move(function), method});
 }
 
 void Listener::Call(std::shared_ptr<const Listener> listener, const void* arguments) {
