@@ -3,6 +3,7 @@
 #include "core/sound/sound.h"
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Lets the items, drop targets and buttons that are shown at or below `stuff` be used, or not.
 void SetContentsUsable(Ref<Object> stuff, bool usable);
@@ -101,5 +102,5 @@ private:
     void Toggle() override { ChangeOpenClose(!isOpened, false); }
     std::vector<Ref<Object>> Handles() const override { return {Child("Drawer")}; }
 
-    Tween moveTween;
+    TweenSlot moveTween;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/toys.h"
 
 /// An area to wander in.
@@ -41,7 +42,7 @@ protected:
     bool mouseDown = false;
 
 private:
-    Tween moveTween;
+    TweenSlot moveTween;
     RoutineHandle swimming_;
 };
 extern template class Swimmer<Component>;

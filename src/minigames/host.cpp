@@ -110,7 +110,7 @@ Routine MiniGameCtrl::Celebrate() {
     Success->SetActive(true);
     for (int i = 0; i < Count(hand); ++i) MoveLocal(hand[i], handPaths[i].shown, handPaths[i].seconds);
     back->Get<UiImage>()->sprite = DoneSp;
-    btnTween = Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+    btnTween.Replace(Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
 
     co_await Seconds(kStarsSeconds);
     for (const Ref<Object>& each : hand) each->Child("Star")->SetActive(true);

@@ -9,14 +9,12 @@ constexpr float kTrayOutSeconds = 0.5f;
 }  // namespace
 
 void TrayGame::ResumeHand() {
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, trayOutX, kTrayOutSeconds);
+    slide_.Replace(MoveLocalX(hand, trayOutX, kTrayOutSeconds));
 }
 
 void TrayGame::Offer(Ref<Object> tool, float seconds, std::optional<float> trayX) {
     tool->SetActive(true);
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, trayX.value_or(trayInX), seconds).OnComplete(this, [tool] {
+    slide_.Replace(MoveLocalX(hand, trayX.value_or(trayInX), seconds)).OnComplete(this, [tool] {
         tool->Get<Collider>()->SetEnabled(true);
     });
 }

@@ -76,7 +76,7 @@ void LayerDaily::Init() {
     if (NeedClean()) SetSignNum(0);
     signNum = GetSignNum();
     MarkDays(true);
-    AcceptBtnTween = Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+    AcceptBtnTween.Replace(Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
     After(kOpenDelaySeconds, [this] { ShowBg(); });
 }
 

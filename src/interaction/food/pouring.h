@@ -3,6 +3,7 @@
 #include "core/sound/sound.h"
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"
 
 /// Pours while the item beside it is held, on whatever stays under its stream from one look to the next.
@@ -62,5 +63,5 @@ private:
     void SetTilted(bool tilted) override;
     void PourOn(Ref<Collider> target) override { onHitIn(target); }
 
-    Tween rotate_Tween;
+    TweenSlot rotate_Tween;
 };

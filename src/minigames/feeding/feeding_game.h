@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/treatment_game.h"
 
 class MyCollButton;
@@ -64,7 +65,7 @@ private:
 
     Vec3 StartPos, EndPos;
     int ItemIndex = 0;
-    Tween MoveTween;
+    TweenSlot MoveTween;
 };
 
 /// A pointing hand that shows once where something should be dragged.
@@ -79,5 +80,5 @@ public:
 private:
     Ref<Object> MoveItem;
     Vec2 StartPos, EndPos;
-    Tween MoveTweene;
+    TweenSlot MoveTweene;
 };

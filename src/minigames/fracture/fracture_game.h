@@ -2,6 +2,7 @@
 
 #include "core/cast_names.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/treatment_game.h"
 
 class Gz_BD;
@@ -56,5 +57,5 @@ private:
 
     Vec3 HandStartPos, HandEndPos;
     int ItemIndex = 0;
-    Tween MoveTween;
+    TweenSlot MoveTween;
 };
