@@ -115,7 +115,7 @@ void LayerDaily::RewardDaily() {
     const Reward& reward = kRewards[signNum];
     RewardTip->Child(reward.picture)->SetActive(true);
     RewardTip->SetActive(true);
-    Record().FuHuoPotion += reward.potions;
+    MyDataInfo::Increase(Record().FuHuoPotion, reward.potions);
     SaveRecord();
 }
 

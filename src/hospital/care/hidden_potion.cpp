@@ -70,7 +70,7 @@ void FuHuoYaoInScene::TMouseDown() {
     PlaySound(SoundType::collectLtool);
     SetCanDrag(false);
 
-    ++Record().FuHuoPotion;
+    MyDataInfo::Increase(Record().FuHuoPotion);
     Record().FuHuoItemFind[sceneNameType] = true;
     SaveRecord();
     if (parentVessel) parentVessel->SetVesselCanUse(true);
