@@ -5,6 +5,7 @@
 #include "characters/tray/tray.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/rig/rig.h"
 #include "hospital/basement/back_door.h"
@@ -139,6 +140,20 @@ TEST_F(Ambulance, APatientWhoTurnedGhostElsewhereDoesNotKeepTheStretcher) {
     RoundTrip();
     ASSERT_TRUE(OnTheStretcher());
     EXPECT_EQ(OnTheStretcher()->Name(), "Special_MeiRenYu");
+}
+
+TEST_F(Ambulance, APatientWhoTurnsGhostWhileAnotherFloorIsShownStaysOnTheStretcherAndNotThere) {
+    const Ref<CarBed_Vessel> stretcher = Stretcher();
+    const Ref<Character> patient = OnTheStretcher().As<Character>();
+    ASSERT_TRUE(patient);
+    Reveal("FuYiCeng/电梯/sign/Yi");
+    Tap("FuYiCeng/电梯/sign/Yi");
+    Wait(8);
+    ASSERT_EQ(MyGlobal::Instance()->rightDownRange, Find("YiCeng/Right"));
+    patient->Child("CharaNeed")->Get<CharaNeed>()->LongSleep();
+    Wait(1);
+    EXPECT_EQ(patient->parentVessel, stretcher);
+    EXPECT_TRUE(patient->object->IsUnder(stretcher->object));
 }
 
 TEST_F(Ambulance, TheSpongeWashesTheCarCleanWithOneSparkle) {

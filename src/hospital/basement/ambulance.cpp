@@ -9,6 +9,7 @@
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 #include "hospital/basement/back_door.h"
 #include "hospital/care/special_need.h"
 #include "interaction/hit_sth.h"
