@@ -28,11 +28,58 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(FormatLocalTime(*options.now), "2028-02-29T23:59:58");
 }
 
-TEST(CommandLine, RefusesBadValues) {
-    for (const char* bad : {"--size=0x0", "--size=800x600x2", "--size=600x800", "--lang=fr", "--set=adverts=all",
-                            "--set=colour=red", "--set=country", "--now=2026-02-30", "--now=soon", "--what"}) {
-        EXPECT_ANY_THROW(Parse({bad})) << bad;
+TEST(CommandLine, RefusesBadValuesInOneClearLine) {
+    const std::string controls = "--set=banner_id=a\nb\x1b[2J", huge = "--set=country=" + std::string(100'000, 'U');
+    struct Case {
+        std::vector<const char*> arguments;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--size=0x0"}, "--size wants"},
+        {{"--size=800x600x2"}, "--size wants"},
+        {{"--size=600x800"}, "--size wants"},
+        {{"--lang=fr"}, "--lang wants"},
+        {{"--set=adverts=all"}, "must be one of local, demo, none"},
+        {{"--set=colour=red"}, "there is no setting 'colour'"},
+        {{"--set=country"}, "KEY=VALUE"},
+        {{"--set=country=usa"}, "two capital letters"},
+        {{huge.c_str()}, "at most 100 characters"},
+        {{controls.c_str()}, "'a?b?[2J'"},
+        {{"--set=country=DE", "--set=country=FR"}, "more than once"},
+        {{"--set=app_id=org.marigold.hospital&x=1"}, "a package name"},
+        {{"--set=app_id=javascript:go()"}, "a package name"},
+        {{"--set=app_id=hospital"}, "a package name"},
+        {{"--set=app_id=org..hospital"}, "a package name"},
+        {{"--set=recommended_package=1.x"}, "a package name"},
+        {{"--set=poll_host=a.example/path"}, "a host"},
+        {{"--set=poll_host=a.example:123456"}, "a host"},
+        {{"--data-dir=/sys/marigold"}, "cannot be kept in '/sys/marigold': Operation not permitted"},
+        {{"--data-dir=/proc/self/marigold"}, "cannot be kept in '/proc/self/marigold'"},
+        {{"--now=2026-02-30"}, "--now wants"},
+        {{"--now=soon"}, "--now wants"},
+        {{"--what"}, "--what"},
+    };
+    for (const auto& [arguments, says] : cases) {
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << arguments.front() << " was taken";
+        } catch (const std::exception& refused) {
+            const std::string line = refused.what();
+            EXPECT_NE(line.find(says), std::string::npos) << line;
+            EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+            EXPECT_LT(line.size(), 300u) << arguments.front();
+        }
     }
+}
+
+TEST(CommandLine, TakesEveryGoodSetting) {
+    const HostOptions options =
+        Parse({"--set=app_id=com.example.game_2", "--set=banner_id=ca-app-pub-1/2", "--set=poll_host=127.0.0.1:8080",
+               "--set=identity_host=", "--set=recommended_package=", "--set=consent=required"});
+    EXPECT_EQ(options.settings.appId, "com.example.game_2");
+    EXPECT_EQ(options.settings.bannerId, "ca-app-pub-1/2");
+    EXPECT_EQ(options.settings.pollHost, "127.0.0.1:8080");
+    EXPECT_TRUE(options.settings.consentRequired);
 }
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {
