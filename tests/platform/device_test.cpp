@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "platform/command_line.h"
 #include "platform/services/analytics_file.h"
+#include "platform/temporary_folder.h"
 
 namespace platform {
 namespace {
@@ -102,6 +106,39 @@ TEST(AnalyticsFile, StaysBounded) {
     for (const auto& file : std::filesystem::directory_iterator(host.device.dataFolder)) bytes += file.file_size();
     EXPECT_GT(bytes, AnalyticsFile::kMostBytes);
     EXPECT_LT(bytes, AnalyticsFile::kMostBytes * 2 + 5000);
+}
+
+TEST(AnalyticsFile, NeverWritesThroughALinkOrWaitsForAPipeAndTriesAgainAfterAFailure) {
+    Host host;
+    const std::string file = host.device.dataFolder + "/analytics.jsonl";
+    const TemporaryFolder elsewhere;
+    const std::string precious = elsewhere.Path() + "/precious";
+    std::ofstream(precious) << "precious";
+    const std::function<void()> plants[] = {
+        [&] { std::filesystem::create_symlink(precious, file); },
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_directories(file + "/in the way"); },
+    };
+    for (const auto& plant : plants) {
+        plant();
+        Replies replies;
+        AnalyticsFile analytics(host.device, replies);
+        Failure failure;
+        analytics.Start([&](const Failure& said) { failure = said; });
+        replies.Deliver();
+        EXPECT_TRUE(failure);
+        analytics.LogEvent("while it failed");
+
+        std::filesystem::remove_all(file);
+        analytics.LogEvent("after");
+        std::ifstream in(file);
+        const std::string written{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(written.find("while it failed"), std::string::npos) << written;
+        EXPECT_NE(written.find("after"), std::string::npos);
+        std::filesystem::remove(file);
+    }
+    std::ifstream in(precious);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
 }
 
 }  // namespace
