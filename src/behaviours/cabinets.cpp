@@ -129,7 +129,6 @@ void OpenCloseDrawer::ChangeOpenClose(bool open, bool isInit) {
     isOpened = open;
     if (!isInit) PlaySound(open ? openSound : closeSound);
     if (open) ShowLook(true);
-    moveTween.Kill();
-    moveTween = MoveLocal(Child("Drawer"), open ? openStateLocalPos : closeStateLocalPos, duration);
-    moveTween.OnComplete(this, [this] { ShowLook(isOpened); });
+    moveTween.Replace(MoveLocal(Child("Drawer"), open ? openStateLocalPos : closeStateLocalPos, duration))
+        .OnComplete(this, [this] { ShowLook(isOpened); });
 }

@@ -100,5 +100,5 @@ private:
     void Toggle() override { ChangeOpenClose(!isOpened, false); }
     std::vector<Ref<Object>> Handles() const override { return {Child("Drawer")}; }
 
-    Tween moveTween;
+    TweenSlot moveTween;
 };

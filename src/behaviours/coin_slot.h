@@ -15,7 +15,8 @@ public:
     void Hide();
 
 private:
-    Tween seq, resize;
+    Tween seq;
+    TweenSlot resize;
 };
 
 /// A coin slot: swallows what is dropped on it at its first child, then tells its machine.

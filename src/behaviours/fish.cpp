@@ -13,7 +13,6 @@ constexpr int kMostDraws = 100;
 constexpr float kBobHeight = 0.1f;
 /// A finger that moves less than this in a frame does not turn the fish.
 constexpr float kTurningStep = 0.01f;
-constexpr float kShrinkSeconds = 0.1f;
 
 float RestSeconds() {
     return Random::Real(3, 8);
@@ -81,8 +80,8 @@ Routine Swimmer<Base>::Swimming() {
     while (true) {
         const Vec2 from = fish->LocalPosition().xy(), to = fish->Parent()->ToLocal(fishMoveRange->GetNextPoint_World());
         SwimDirection(from.x < to.x);
-        co_await Replace(moveTween, MoveLocal(fish, to, Distance(from, to) / swimSpeed)).Ease(InOutSine);
-        moveTween = Bob(fish);
+        co_await moveTween.Replace(MoveLocal(fish, to, Distance(from, to) / swimSpeed)).Ease(InOutSine);
+        moveTween.Replace(Bob(fish));
         co_await Seconds(RestSeconds());
     }
 }
@@ -105,7 +104,7 @@ void FishMove1::Start() {
         lastTouchPos_W = startTouchPos_W;
         pause_.Stop();
         StopSwim();
-        scaleTween.Kill();
+        KillScale();
         SwimDirection(object->LocalScale().x > 0);
     });
 }
@@ -118,9 +117,7 @@ void FishMove1::DragMove() {
 
 void FishMove1::MouseUp() {
     mouseDown = false;
-    ScaleTo(object->LocalScale() / MyConst::dragScale, kShrinkSeconds);
-    SetThisSortingOrder(0);
-    SetEdgeScrolling(false);
+    Settle(object->LocalScale() / MyConst::dragScale);
     pause_ = After(Random::Real(1, 2), [this] {
         object->SetParent(startParent);
         object->SetLocalZ(startPosL.z);

@@ -45,7 +45,7 @@ protected:
     bool mouseDown = false;
 
 private:
-    Tween moveTween;
+    TweenSlot moveTween;
     RoutineHandle swimming_;
 };
 extern template class Swimmer<Component>;

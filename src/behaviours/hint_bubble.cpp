@@ -42,8 +42,7 @@ Routine HintBubble::ComeAndGo(float delay) {
 }
 
 Tween HintBubble::ScaleBubble(float scale, float seconds) {
-    bubbleScaleTween.Kill();
-    return bubbleScaleTween = Scale(hintBubble, scale, seconds);
+    return bubbleScaleTween.Replace(Scale(hintBubble, scale, seconds));
 }
 
 Tween HintBubble::Shrink() {

@@ -27,5 +27,5 @@ private:
     Tween Shrink();
 
     RoutineHandle bubbleCoro;
-    Tween bubbleScaleTween;
+    TweenSlot bubbleScaleTween;
 };

@@ -27,7 +27,7 @@ void ToiletPaper::CreatePaper(bool isInit) {
     if (createdCount < maxCount) {
         if (!isInit) PlaySound(SoundType::toiletPaper);
         createdPaper = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
-        Replace(createdPaper->Get<Goods>()->move_Tween, MoveLocal(createdPaper, endLocalPos, kSlideSeconds));
+        createdPaper->Get<Goods>()->MoveLocalTo(endLocalPos, kSlideSeconds);
         ++createdCount;
         createdPaper->Get<ToiletPaperItem>()->Init(this, isDownRebuild);
     }
@@ -47,8 +47,7 @@ void ToiletPaperItem::Check(Problems& problems) const {
 void ToiletPaperItem::Init(Ref<ToiletPaper> toiltePaper, bool isDownRebuild) {
     const Ref<Goods> sheet = Get<Goods>();
     sheet->MyOnTouchDown.RemoveAll(this);
-    sheet->onInTrash.RemoveAll(this);
-    sheet->onInTrash.Add(this, [toiltePaper] { toiltePaper->AddPaper(); });
+    sheet->onInTrash.AddOnce(this, [toiltePaper] { toiltePaper->AddPaper(); });
     if (!isDownRebuild) return;
     sheet->MyOnTouchDown.Add(this, [toiltePaper] {
         toiltePaper->createdPaper = nullptr;

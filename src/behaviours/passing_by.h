@@ -52,5 +52,5 @@ public:
 private:
     Routine Swim();
 
-    Tween moveTween, idleTween;
+    TweenSlot moveTween, idleTween;
 };

@@ -58,5 +58,5 @@ Tween TakePicture::Flash(float alpha, float seconds) {
 void TakePicture::Print() {
     const Ref<Object> photo = Spawn(photo_Obj, start_Tf->Position(), object);
     photo->Child("Photo")->Get<SpriteRenderer>()->sprite = takePhoto.GetPhoto();
-    photo->Get<Goods>()->moveX_Tween = MoveLocalX(photo, endLocalX, kSlideSeconds);
+    photo->Get<Goods>()->MoveAlong(Axis::x, MoveLocalX(photo, endLocalX, kSlideSeconds));
 }

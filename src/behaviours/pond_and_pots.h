@@ -33,7 +33,7 @@ private:
     Ref<Object> HeYeCircle;
     Ref<MyCollButton> curBtn;
     Vec3 initScale;
-    Tween CircleAction;
+    TweenSlot CircleAction;
     /// Pulsing because of a tap.
     bool isPlaying = false;
 };

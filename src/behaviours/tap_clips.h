@@ -29,9 +29,6 @@ class XClickPlaySpine : public TapClipPlayer {
 protected:
     void Tapped() override;
     virtual void Performed();
-
-private:
-    void PassEnded();
 };
 
 /// The same for a chair.

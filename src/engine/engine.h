@@ -24,4 +24,5 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tintable.h"
+#include "engine/tween/tween_slot.h"
 #include "engine/tween/verbs.h"

@@ -18,12 +18,12 @@ void SendTo(Ref<Goods> goods, Vec2 place) {
     goods->object->SetZ(place.y);
     const float height = goods->object->XY().y - place.y;
     if (height <= 0) {
-        goods->move_Tween = Move(goods, place, kLiftSeconds);
+        goods->MoveTo(place, kLiftSeconds);
         return;
     }
     const float seconds = HitSth::FallSeconds(height);
-    goods->moveX_Tween = MoveX(goods, place.x, kSlideAsideSeconds);
-    goods->moveY_Tween = MoveY(goods, place.y, seconds).Ease(OutBounce);
+    goods->MoveAlong(Axis::x, MoveX(goods, place.x, kSlideAsideSeconds));
+    goods->MoveAlong(Axis::y, MoveY(goods, place.y, seconds).Ease(OutBounce));
     goods->FallDown(seconds * HitSth::kFirstBounce);
 }
 

@@ -24,24 +24,15 @@ constexpr float kOpenSeconds = 0.6f, kCloseTraySeconds = 0.5f, kCloseTrayDelay =
 constexpr float kStarsSeconds = 1, kForgetSeconds = 5;
 constexpr float kPulseScale = 1.3f, kPulseSeconds = 1;
 
-struct HandPath {
-    Vec2 parked, shown;
-    float seconds;
-};
-constexpr std::array<HandPath, 4> kHandPaths{{{{15.06f, -5.73f}, {7.23f, -5.73f}, 2.1f},
-                                              {{15.5f, -1.55f}, {9.81f, -1.55f}, 1.6f},
-                                              {{-16.72f, -1.41f}, {-9.56f, -1.41f}, 1.9f},
-                                              {{-16.04f, -5.69f}, {-7.81f, -5.69f}, 1.75f}}};
-
 }  // namespace
 
 void MiniGameCtrl::Describe(Fields& fields) {
-    FIELDS(minigames, child0, canvas, back, DoneSp, win, Success, hand, roomInterface);
+    FIELDS(minigames, child0, canvas, back, DoneSp, win, Success, hand, handPaths, roomInterface);
 }
 
 void MiniGameCtrl::Check(Problems& problems) const {
     problems.Require(Count(minigames) == kGameCount, "there are six games");
-    problems.Require(hand.size() == kHandPaths.size(), "four hands applaud");
+    problems.Require(hand.size() == handPaths.size(), "each hand that applauds has its path");
 }
 
 void MiniGameCtrl::Start() {
@@ -116,9 +107,9 @@ Routine MiniGameCtrl::Celebrate() {
     win->SetActive(true);
     for (const Ref<TweenAnimation>& animation : win->GetAll<TweenAnimation>()) animation->Restart();
     Success->SetActive(true);
-    for (int i = 0; i < Count(hand); ++i) MoveLocal(hand[i], kHandPaths[i].shown, kHandPaths[i].seconds);
+    for (int i = 0; i < Count(hand); ++i) MoveLocal(hand[i], handPaths[i].shown, handPaths[i].seconds);
     back->Get<UiImage>()->sprite = DoneSp;
-    btnTween = Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+    btnTween.Replace(Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
 
     co_await Seconds(kStarsSeconds);
     for (const Ref<Object>& each : hand) each->Child("Star")->SetActive(true);
@@ -136,7 +127,7 @@ void MiniGameCtrl::ResumeSuccess() {
     Success->SetActive(false);
     for (int i = 0; i < Count(hand); ++i) {
         KillTweensOf(hand[i]);
-        hand[i]->SetLocalXY(kHandPaths[i].parked);
+        hand[i]->SetLocalXY(handPaths[i].parked);
         hand[i]->Child("Star")->SetActive(false);
     }
 }

@@ -55,8 +55,18 @@ private:
     Ref<Button> back;
     Sprite DoneSp, ReturnSp;
     Ref<Object> win, Success;
-    /// The applauding hands, each with a "Star".
+    /// The applauding hands, each with a "Star", and where each waits and glides to.
     std::vector<Ref<Object>> hand;
+    struct HandPath {
+        Vec2 parked, shown;
+        float seconds = 1;
+
+        void Describe(Fields& fields) { FIELDS(parked, shown, seconds); }
+    };
+    std::vector<HandPath> handPaths{{{15.06f, -5.73f}, {7.23f, -5.73f}, 2.1f},
+                                    {{15.5f, -1.55f}, {9.81f, -1.55f}, 1.6f},
+                                    {{-16.72f, -1.41f}, {-9.56f, -1.41f}, 1.9f},
+                                    {{-16.04f, -5.69f}, {-7.81f, -5.69f}, 1.75f}};
     /// The panels and buttons that make way for a game.
     std::vector<Ref<Object>> roomInterface;
 
@@ -64,7 +74,7 @@ private:
     /// Until those who were left on the next room's seats are back on them.
     bool betweenRooms_ = false;
     Ref<Object> target;
-    Tween btnTween;
+    TweenSlot btnTween;
     /// The pending opening, or the celebration.
     RoutineHandle pending_;
 };

@@ -38,10 +38,7 @@ public:
     }
 
 private:
-    void ScaleTo(float scale, float seconds) {
-        scaleTween.Kill();
-        scaleTween = Scale(this, scale, seconds);
-    }
+    void ScaleTo(float scale, float seconds) { scaleTween.Replace(Scale(this, scale, seconds)); }
 
     void Enter() {
         if (kClickEvents.contains(xLEnum)) MyFlurry::LogEvent(kClickEvents.at(xLEnum));
@@ -55,6 +52,6 @@ private:
 
     int MiniGameIndex = 0;
     XLEnum xLEnum = kNoMachine;
-    Tween scaleTween;
+    TweenSlot scaleTween;
 };
 REGISTER(ClickEnterMiniGame);

@@ -3,19 +3,19 @@
 
 namespace {
 
-constexpr float kTrayOutX = 21.5553f, kTrayOutSeconds = 0.5f;
+constexpr float kTrayOutSeconds = 0.5f;
 
 }  // namespace
 
 void TrayGame::ResumeHand() {
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, kTrayOutX, kTrayOutSeconds);
+    slide_.Replace(MoveLocalX(hand, trayOutX, kTrayOutSeconds));
 }
 
-void TrayGame::Offer(Ref<Object> tool, float seconds, float trayX) {
+void TrayGame::Offer(Ref<Object> tool, float seconds, std::optional<float> trayX) {
     tool->SetActive(true);
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, trayX, seconds).OnComplete(this, [tool] { tool->Get<Collider>()->SetEnabled(true); });
+    slide_.Replace(MoveLocalX(hand, trayX.value_or(trayInX), seconds)).OnComplete(this, [tool] {
+        tool->Get<Collider>()->SetEnabled(true);
+    });
 }
 
 Tween TrayGame::RemovePiece(Ref<Object> piece) {

@@ -1,32 +1,36 @@
 #pragma once
 
+#include <optional>
+
 #include "core/sound/sound.h"
 #include "minigames/game_tool.h"
 
 /// A game whose tools slide in on a tray, one after another.
 class TrayGame : public TreatmentGame {
 public:
-    void Describe(Fields& fields) override { FIELDS(hand); }
+    void Describe(Fields& fields) override { FIELDS(hand, trayInX, trayOutX); }
 
     /// Slides the tray out.
     virtual void ResumeHand();
 
 protected:
-    static constexpr float kTrayInX = 9.55f;
     static constexpr float kOfferSeconds = 1, kFirstOfferSeconds = 2;
     /// How long the picture takes to follow a step, and a piece to vanish.
     static constexpr float kStepSeconds = 0.2f, kVanishSeconds = 0.5f;
 
     using TreatmentGame::TreatmentGame;
 
-    /// Brings a tool in. It can be touched once the tray has arrived.
-    void Offer(Ref<Object> tool, float seconds = kOfferSeconds, float trayX = kTrayInX);
+    /// Brings a tool in, with the tray at `trayInX` unless another x is given. It can be touched once the tray has
+    /// arrived.
+    void Offer(Ref<Object> tool, float seconds = kOfferSeconds, std::optional<float> trayX = {});
     /// Fades a piece out. From now on no tool finds it.
     static Tween RemovePiece(Ref<Object> piece);
 
 private:
     Ref<Object> hand;
-    Tween slide_;
+    /// The tray's x when it offers a tool, and when it is away.
+    float trayInX = 9.55f, trayOutX = 21.5553f;
+    TweenSlot slide_;
 };
 
 /// A tool from the tray. Whenever its origin is over a target it makes one step, then waits out its guard time.

@@ -12,7 +12,7 @@ public:
 
     /// Called before the game starts. A name that is nobody's leaves the patient as it is.
     virtual void SetCharaName(const std::string& charaName);
-    /// A burst of stars on `trans`, which makes the patient laugh.
+    /// A burst of stars on `trans`, which makes the patient laugh and the scene cheer.
     void ShowEffect(Ref<Object> trans, float OffsetY = 0) const;
     void GameEnd() const;
 

@@ -51,22 +51,36 @@ TEST_F(RoomSwitch, SurgeryFromTheMapAndBackToItsFloor) {
 }
 
 TEST_F(RoomSwitch, EveryButtonOfTheMapLeadsToItsRoomAndBackLeadsToTheMap) {
-    const std::pair<std::string, std::string> kButtons[] = {
-        {"Surgery", "MagicShop"},        {"Dentistry", "MagicStation"}, {"EarNoseThroat", "WuGuan"},
-        {"Ward", "DarkMagic"},           {"Psychiatry", "Home"},        {"Obstetrics", "MiniWorld"},
-        {"ChangingRoom", "GengYiShi"},   {"Emergency", "HugeWorld"},    {"RepairRoom", "WonderRoom"},
-        {"AnimalYard", "AnimalHospital"}};
+    // Back leads from a department of the building to its floor, from the changing room to the floor last shown, and
+    // from the building or any other room to the map.
+    constexpr int kToTheMap = -2, kFloorLastShown = -1;
+    const std::tuple<std::string, std::string, int> kButtons[] = {{"Surgery", "MagicShop", 2},
+                                                                  {"Dentistry", "MagicStation", kToTheMap},
+                                                                  {"EarNoseThroat", "WuGuan", kToTheMap},
+                                                                  {"Ward", "DarkMagic", 3},
+                                                                  {"Psychiatry", "Home", 3},
+                                                                  {"Obstetrics", "MiniWorld", kToTheMap},
+                                                                  {"ChangingRoom", "GengYiShi", kFloorLastShown},
+                                                                  {"Emergency", "HugeWorld", 1},
+                                                                  {"RepairRoom", "WonderRoom", 0},
+                                                                  {"AnimalYard", "AnimalHospital", kToTheMap}};
     Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
-    for (const auto& [button, room] : kButtons) {
+    for (const auto& [button, room, floor] : kButtons) {
         SCOPED_TRACE(room);
         Go(button, room);
-        // A department of the building leads back to its floor, and the floor to the map.
-        for (int backs = 0; backs < 2 && Room() != "SelectRoom"; ++backs) {
-            const std::string leaving = Room();
-            Tap("BackBtn");
-            WaitUntil([&] { return Room() != leaving; });
-            WaitForRoom(Room());
+        const int floorBefore = MyConst::Get().nowStationIndex;
+        Tap("BackBtn");
+        WaitUntil([&] { return Room() != room; });
+        WaitForRoom(Room());
+        if (floor == kToTheMap) {
+            EXPECT_EQ(Room(), "SelectRoom");
+            continue;
         }
+        ASSERT_EQ(Room(), "School");
+        EXPECT_EQ(MyConst::Get().nowStationIndex, floor == kFloorLastShown ? floorBefore : floor);
+        Tap("BackBtn");
+        WaitUntil([&] { return Room() != "School"; });
+        WaitForRoom(Room());
         ASSERT_EQ(Room(), "SelectRoom");
     }
 

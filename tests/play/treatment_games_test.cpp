@@ -32,8 +32,7 @@ struct Action {
 
 struct Game {
     std::string name, balloon, room, seat;
-    /// The face, or the picture of the patient, that the child looks after; in the dentist's chair, the headrest round
-    /// it.
+    /// The face or picture of the patient that the child looks after; in the dentist's chair, the headrest round it.
     std::string patient;
     std::vector<Action> actions;
 };
@@ -294,15 +293,19 @@ TEST_P(EachTreatmentGame, BackWhileItIsStillSettingUpLeavesNothingBehind) {
     Win(game);
 }
 
-TEST_P(EachTreatmentGame, A4To3ScreenShowsThePatientAndAllThatIsTouched) {
-    // The narrowest screen shows the least of a game.
-    Launch({.screen = {1440, 1080}});
-    Enter("SelectRoom");
-    OpenFromMap(GetParam());
-    Await(GetParam().actions[0].tool);
-    Look(*Find(GetParam().patient));
-    Win(GetParam());
-    EXPECT_THAT(cut, IsEmpty());
+TEST_P(EachTreatmentGame, A4To3AndA20To9ScreenShowThePatientAndAllThatIsTouched) {
+    // The narrowest screen shows the least of a game, and the widest the most of its scene.
+    for (const int width : {1440, 2400}) {
+        SCOPED_TRACE(width);
+        Launch({.screen = {width, 1080}});
+        Enter("SelectRoom");
+        OpenFromMap(GetParam());
+        Await(GetParam().actions[0].tool);
+        Look(*Find(GetParam().patient));
+        Win(GetParam());
+        EXPECT_THAT(cut, IsEmpty());
+        cut.clear();
+    }
 }
 
 TEST_F(TreatmentGames, AVisitorIsServedOnlyByTheGameItWishesFor) {

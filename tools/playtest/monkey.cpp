@@ -39,7 +39,8 @@ std::vector<Place> AllPlaces() {
             places.push_back({room});
         }
     }
-    for (const auto& balloon : Scene::Find("SelectRoom/Balloons")->GetAllInChildren<MyCollButton>(Hidden::Include)) {
+    for (const auto& balloon :
+         Scene::Find("SelectRoom/Plan/Balloons")->GetAllInChildren<MyCollButton>(Hidden::Include)) {
         places.push_back({.room = kMap, .game = balloon});
     }
     return places;

@@ -56,5 +56,5 @@ private:
     void Arrive();
     void ParkCabin(Ref<St_StationItem> floor);
 
-    Tween camTween;
+    TweenSlot camTween;
 };

@@ -18,6 +18,6 @@ private:
     void Finish();
     void Stop();
 
-    Tween camTween;
+    TweenSlot camTween;
     RoutineHandle lastWait;
 };

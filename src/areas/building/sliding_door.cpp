@@ -59,10 +59,8 @@ void EnterRoom::Update() {
 }
 
 void EnterRoom::Slide(bool open) {
-    leftT.Kill();
-    rightT.Kill();
-    leftT = MoveLocalX(LeftDoor, LeftDoorInitX + (open ? LeftDoorTargetX : 0), kSlideSeconds);
-    rightT = MoveLocalX(RightDoor, RightDoorInitX + (open ? RightDoorTargetX : 0), kSlideSeconds);
+    leftT.Replace(MoveLocalX(LeftDoor, LeftDoorInitX + (open ? LeftDoorTargetX : 0), kSlideSeconds));
+    rightT.Replace(MoveLocalX(RightDoor, RightDoorInitX + (open ? RightDoorTargetX : 0), kSlideSeconds));
 }
 
 void EnterRoom::MouseClick() {

@@ -31,7 +31,7 @@ private:
 
     Ref<Object> LeftDoor, RightDoor;
     float LeftDoorInitX = 0, RightDoorInitX = 0;
-    Tween leftT, rightT;
+    TweenSlot leftT, rightT;
     /// Tapped, and not yet seen again from outside.
     bool isOpen = false;
     /// Has opened by itself.

@@ -22,7 +22,7 @@ private:
     void ScaleTo(float scale, float seconds);
     void ChooseFloor() const;
 
-    Tween scaleTween;
+    TweenSlot scaleTween;
 };
 
 /// Pans the camera over the floor map with the first finger, and lets it glide on after a flick.
@@ -46,5 +46,5 @@ private:
 
     bool isHeld = false;
     Vec2 lastRefPos, disBetweenFrame;
-    Tween camMoveTween;
+    TweenSlot camMoveTween;
 };

@@ -48,7 +48,7 @@ void Start_Anim::Start() {
                       OnPrivacyComplete();
                   }});
     if (Record().PlayCount >= 1) ZqRec::Instance()->Show();
-    ++Record().PlayCount;
+    MyDataInfo::Increase(Record().PlayCount);
     InitAnim();
 }
 

@@ -17,7 +17,8 @@ void PaintRoller::Describe(Fields& fields) {
 
 void PaintRoller::Start() {
     MyOnTouchDown.Add(this, [this] { homeward.Kill(); });
-    MyOnTouchUp.Add(this, [this, home = object->LocalPosition()] { homeward = MoveLocal(this, home, kReturnSeconds); });
+    MyOnTouchUp.Add(
+        this, [this, home = object->LocalPosition()] { homeward.Replace(MoveLocal(this, home, kReturnSeconds)); });
 }
 
 void PaintRoller::OnTouchDrag() {

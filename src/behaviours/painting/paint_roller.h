@@ -16,5 +16,5 @@ public:
     void OnTouchDrag() override;
 
 private:
-    Tween homeward;
+    TweenSlot homeward;
 };

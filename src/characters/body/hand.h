@@ -46,12 +46,12 @@ private:
     /// 1 for the right hand, -1 for the left.
     float Outwards() const { return IsLeft() ? -1 : 1; }
     bool CanTake() const { return !isHang && IsOpen(); }
-    Tween& ArmTween();
+    TweenSlot& ArmTween();
     void Raise();
     void Grip(Ref<Goods> goods, Ref<Object> gripPoint, float seconds);
     void PutDown(Ref<Goods> goods, SetFull how) const;
 
     Ref<Object> _handStuffParent;
-    Tween handStuffParent_ScaleTween, armTween_;
+    TweenSlot handStuffParent_ScaleTween, armTween_;
     bool reaching_ = false;
 };

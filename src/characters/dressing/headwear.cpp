@@ -121,7 +121,7 @@ void TouShi_MianMo::EnableColl(bool isInTou) {
 
 Routine TouShi_MianMo::Soak() {
     co_await EndOfFrame();
-    move_Tween.Complete();
+    CompleteMoves();
     maskHold->SetActive(false);
     maskInFaceSR()->object->SetActive(true);
     Spawn(MyGlobal::Smoke_Food(), {Bounds().Center(), 0});

@@ -72,5 +72,5 @@ private:
     Vec3 start_V3;
     int clickOpenBtnCount = 0;
     bool offered_ = true;
-    Tween slide_;
+    TweenSlot slide_;
 };

@@ -106,13 +106,13 @@ void MoveCam::ForceTouchUp(bool withAnim) {
 }
 
 void MoveCam::SnapBack() {
-    camTween = MoveX(MainCameraObject(), RoomTravel()->Nearest(CameraX()), kSnapBackSeconds);
+    camTween.Replace(MoveX(MainCameraObject(), RoomTravel()->Nearest(CameraX()), kSnapBackSeconds));
 }
 
 void MoveCam::Glide() {
     const float target = RoomTravel()->Nearest(CameraX() + CameraGlide::kReach * disBetweenFrame);
-    camTween = MoveX(MainCameraObject(), target, std::abs(target - CameraX()) / CameraGlide::kUnitsPerSecond)
-                   .OnUpdate(this, [this] { MainCameraObject()->SetY(GetYPosInLine()); });
+    camTween.Replace(MoveX(MainCameraObject(), target, std::abs(target - CameraX()) / CameraGlide::kUnitsPerSecond))
+        .OnUpdate(this, [this] { MainCameraObject()->SetY(GetYPosInLine()); });
 }
 
 float MoveCam::GetYPosInLine(float camPosX_W) const {

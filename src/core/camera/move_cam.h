@@ -17,7 +17,7 @@ public:
     /// The room's "CamPath", whose children give the camera's height along it.
     Ref<Object> camPath_Tf;
     /// The running glide or snap back.
-    Tween camTween;
+    TweenSlot camTween;
 
     /// Offers a new finger. It takes over from an earlier one unless `itemsHeld`.
     void TouchDown(const Touch& touch, bool itemsHeld = false);

@@ -7,6 +7,7 @@ REGISTER(NotchScreen_Cam);
 REGISTER(CamMatchWidth);
 REGISTER(CameraUtil, .role = Role::AuthoringAid);
 REGISTER(PhonePadItems);
+REGISTER(FitScreenWidth);
 
 namespace {
 constexpr float kNarrowestPhone = 1.5f;
@@ -62,6 +63,16 @@ void CameraUtil::Awake() {
     float& size = Get<Camera>()->orthographicSize;
     const float before = std::exchange(size, size * width / height / ScreenAspect() / 2);
     LogDebug("camera size {} -> {}", before, size);
+}
+
+void FitScreenWidth::Describe(Fields& fields) {
+    FIELDS(width, pivot);
+}
+
+void FitScreenWidth::Start() {
+    const float scale = std::min(1.f, Camera::Main()->View().Width() / width);
+    object->SetLocalXY(pivot * (1 - scale));
+    object->SetLocalScale({scale, scale, 1});
 }
 
 void PhonePadItems::Describe(Fields& fields) {

@@ -46,6 +46,17 @@ public:
     void Awake() override;
 };
 
+/// Shrinks an object about a point of its parent's when the screen is too narrow to show `width` units across, so
+/// that all of it stays in view on a 4:3 screen as on a 20:9 one.
+class FitScreenWidth : public Component {
+public:
+    float width = 19.2f;
+    Vec2 pivot;
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+};
+
 /// Shows one set of objects on wide screens and another on squarer ones.
 class PhonePadItems : public Component {
 public:

@@ -26,14 +26,13 @@ void UIBase::Init() {
 }
 
 void UIBase::Show(const PanelArgs&) {
-    panelScaleTween.Kill();
     object->SetActive(true);
     if (!panelTf) {
         LogError("----panel几点为空");
         return;
     }
     panelTf->SetLocalScale(kEntryScale);
-    panelScaleTween = Scale(panelTf, 1, kEntrySeconds).Ease(OutBack);
+    panelScaleTween.Replace(Scale(panelTf, 1, kEntrySeconds).Ease(OutBack));
 }
 
 void UIMaskPanel::Show(const PanelArgs&) {

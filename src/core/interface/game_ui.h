@@ -29,7 +29,7 @@ protected:
     }
 
     Ref<Object> panelTf;
-    Tween panelScaleTween;
+    TweenSlot panelScaleTween;
 };
 
 /// An unseen sheet that keeps fingers off the room's things, but lets them scroll it.

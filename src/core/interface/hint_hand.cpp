@@ -67,9 +67,8 @@ void HintHand::HandsUp(float delayUp, CallBack<> onUped) {
 }
 
 Tween HintHand::Turn(float from, float to, float delay) {
-    handRotateTween.Kill();
     hand_Tf->SetLocalAngle(from);
-    return handRotateTween = RotateLocal(hand_Tf, to, kTurnSeconds).Delay(delay);
+    return handRotateTween.Replace(RotateLocal(hand_Tf, to, kTurnSeconds).Delay(delay));
 }
 
 void ParMove::Describe(Fields& fields) {

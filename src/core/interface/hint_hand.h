@@ -30,7 +30,7 @@ private:
 
     Ref<Object> hand_Tf;
     Ref<Particles> Click_Partic;
-    Tween handRotateTween;
+    TweenSlot handRotateTween;
     RoutineHandle clickCoro;
 };
 

@@ -75,7 +75,7 @@ void LayerDaily::Init() {
     if (NeedClean()) SetSignNum(0);
     signNum = GetSignNum();
     MarkDays(true);
-    AcceptBtnTween = Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+    AcceptBtnTween.Replace(Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
     After(kOpenDelaySeconds, [this] { ShowBg(); });
 }
 
@@ -114,7 +114,7 @@ void LayerDaily::RewardDaily() {
     const Reward& reward = kRewards[signNum];
     RewardTip->Child(reward.picture)->SetActive(true);
     RewardTip->SetActive(true);
-    Record().FuHuoPotion += reward.potions;
+    MyDataInfo::Increase(Record().FuHuoPotion, reward.potions);
     SaveRecord();
 }
 

@@ -43,6 +43,6 @@ private:
     /// Rewards claimed in this round of seven.
     int signNum = 0;
     DateTime today = 0;
-    Tween AcceptBtnTween;
+    TweenSlot AcceptBtnTween;
     RoutineHandle CloseCor;
 };

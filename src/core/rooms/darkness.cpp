@@ -38,8 +38,7 @@ void MyGlobalLight::InitLight(bool toNight) {
 
 void MyGlobalLight::FadeTo(float darkness) {
     endFade = darkness;
-    fadeTwen.Kill();
-    fadeTwen = Fade(darkSR, darkness, kFadeSeconds);
+    fadeTwen.Replace(Fade(darkSR, darkness, kFadeSeconds));
 }
 
 void MyGlobalLight::Store() {

@@ -35,7 +35,7 @@ private:
     void Restore(SceneNameType room);
 
     float endFade = 0;
-    Tween fadeTwen;
+    TweenSlot fadeTwen;
     /// Without the night share.
     std::map<SceneNameType, float> eachSceneLight;
 };

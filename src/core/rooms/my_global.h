@@ -94,5 +94,5 @@ private:
     std::map<SceneNameType, float> sceneCamPos;
     std::vector<Ref<Character>> _allChara;
     float LastCamPosY = 0;
-    Tween camMoveYTween;
+    TweenSlot camMoveYTween;
 };

@@ -58,7 +58,7 @@ private:
 
     static constexpr float musicVolume = 0.8f;
     float soundVolume = 1;
-    Tween musicVoumeTween;
+    TweenSlot musicVoumeTween;
     SoundPathInfo::Paths _soundPathDic;
     std::map<SoundType, const AudioClip*> myAudioClips;
 };

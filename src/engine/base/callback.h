@@ -6,17 +6,20 @@
 #include <memory>
 #include <tuple>
 
+#include "engine/base/pooled_function.h"
 #include "engine/base/ref.h"
 
 /// A function and the entity it belongs to, with the argument types erased so that it is compiled only once.
 struct Listener {
     /// The bytes of a member function pointer, by which a listener is found again; zero for a lambda.
     using MethodKey = std::array<uintptr_t, 2>;
-    using Function = std::function<void(const void* arguments)>;
+    using Function = PooledFunction<void(const void* arguments)>;
 
     Owner owner;
     Function function;
     MethodKey method{};
+    /// Heard by one raise only: the event forgets it just before calling it.
+    bool once = false;
     /// Only for a listener that a template bound: makes the same listener for a copy of the owner.
     std::function<std::shared_ptr<const Listener>(Owner)> rebind;
 

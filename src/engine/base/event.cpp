@@ -5,7 +5,8 @@
 #include "engine/base/log.h"
 
 std::shared_ptr<const Listener> Listener::Make(Owner owner, Function function, MethodKey method) {
-    return std::make_shared<const Listener>(Listener{owner, std::move(function), method});
+    return std::allocate_shared<const Listener>(PoolAllocator<Listener>(),
+                                                Listener{owner, std::move(function), method});
 }
 
 void Listener::Call(std::shared_ptr<const Listener> listener, const void* arguments) {
@@ -29,6 +30,22 @@ void EventBase::Append(std::shared_ptr<const Listener> listener) {
     listeners_ = std::make_shared<const Listeners>(std::move(changed));
 }
 
+void EventBase::AppendOnce(const std::shared_ptr<const Listener>& listener) {
+    if (!listener) return;
+    auto once = std::make_shared<Listener>(*listener);
+    once->once = true;
+    once->rebind = nullptr;
+    Append(std::move(once));
+}
+
+bool EventBase::Forget(const Listener* listener) const {
+    if (!listeners_) return false;
+    Listeners changed = *listeners_;
+    if (std::erase_if(changed, [&](const auto& each) { return each.get() == listener; }) == 0) return false;
+    listeners_ = std::make_shared<const Listeners>(std::move(changed));
+    return true;
+}
+
 void EventBase::RemoveLast(Owner owner, Listener::MethodKey method) {
     Listeners changed = LiveListeners();
     const auto last = std::find_if(changed.rbegin(), changed.rend(), [&](const auto& listener) {
@@ -47,6 +64,9 @@ void EventBase::RemoveAll(Owner owner) {
 
 void EventBase::Raise(const void* arguments) const {
     if (const auto snapshot = listeners_) {
-        for (const auto& listener : *snapshot) Listener::Call(listener, arguments);
+        for (const auto& listener : *snapshot) {
+            if (listener->once && !Forget(listener.get())) continue;
+            Listener::Call(listener, arguments);
+        }
     }
 }

@@ -73,15 +73,15 @@ void Particles::OnDisable() {
 }
 
 void Particles::Play() {
-    for (const auto& effect : GetAllInChildren<Particles>()) effect->Begin();
+    ForAllInChildren<Particles>(Hidden::Skip, [](Particles& effect) { effect.Begin(); });
 }
 
 void Particles::Stop() {
-    for (const auto& effect : GetAllInChildren<Particles>(Hidden::Include)) effect->emitting_ = false;
+    ForAllInChildren<Particles>(Hidden::Include, [](Particles& effect) { effect.emitting_ = false; });
 }
 
 void Particles::Clear() {
-    for (const auto& effect : GetAllInChildren<Particles>(Hidden::Include)) effect->OnDisable();
+    ForAllInChildren<Particles>(Hidden::Include, [](Particles& effect) { effect.OnDisable(); });
 }
 
 void Particles::Begin() {

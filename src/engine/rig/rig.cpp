@@ -52,7 +52,11 @@ Rig::State& Rig::Live() const {
 
     ReportingFaults([&] {
         state_.skeleton = &Skeleton::Of(file_, sheet_);
-        state_.slots.resize(state_.skeleton->rig.bones.size());
+        const size_t bones = state_.skeleton->rig.bones.size();
+        state_.slots.resize(bones);
+        // Posing fills these every frame; sized now, they never grow while the room plays.
+        for (auto* poses : {&state_.poses, &state_.fadingPoses}) poses->reserve(bones);
+        state_.places.reserve(bones);
         const Clip* clip = FirstClip(state_.skeleton->rig, firstClip_);
         if (!clip) return;
         state_.tracks[0].current = NewRun(*clip);

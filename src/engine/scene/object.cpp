@@ -53,12 +53,12 @@ void Object::SetActive(bool active) {
 
 // The whole subtree learns its new state before any component hears of it, so handlers see a settled scene.
 void Object::RefreshShown() {
-    std::vector<Component*> affected;
+    Affected affected;
     PassShownDown(affected);
     SyncInOrder(affected);
 }
 
-void Object::SyncInOrder(std::vector<Component*>& affected) {
+void Object::SyncInOrder(Affected& affected) {
     const auto goesFirst = [](Component* a, Component* b) { return a->Type().options.order < b->Type().options.order; };
     if (!std::is_sorted(affected.begin(), affected.end(), goesFirst)) {
         std::stable_sort(affected.begin(), affected.end(), goesFirst);
@@ -66,7 +66,7 @@ void Object::SyncInOrder(std::vector<Component*>& affected) {
     for (Component* component : affected) component->Sync();
 }
 
-void Object::PassShownDown(std::vector<Component*>& affected) {
+void Object::PassShownDown(Affected& affected) {
     const bool shown = active_ && !dying_ && (!parent_ || parent_->shown_);
     if (shown == shown_) return;
     shown_ = shown;

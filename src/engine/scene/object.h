@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 
+#include "engine/base/pool.h"
 #include "engine/math/affine.h"
 #include "engine/scene/component_type.h"
 
@@ -120,8 +121,10 @@ private:
 
     std::vector<Ref<Object>>& Siblings() const;
     void RefreshShown();
-    static void SyncInOrder(std::vector<Component*>& affected);
-    void PassShownDown(std::vector<Component*>& affected);
+    /// Gathered afresh at every change of what is shown, so kept in recycled memory.
+    using Affected = std::vector<Component*, PoolAllocator<Component*>>;
+    static void SyncInOrder(Affected& affected);
+    void PassShownDown(Affected& affected);
 
     Object* parent_ = nullptr;
     std::vector<Ref<Object>> children_;

@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/scene/scheduler.h"
 
-Wait::Wait(Kind kind, float amount, std::function<bool()> condition)
+Wait::Wait(Kind kind, float amount, PooledFunction<bool()> condition)
     : kind(kind), amount(amount), condition(std::move(condition)) {}
 
 Wait Seconds(float seconds) {
@@ -24,7 +24,7 @@ Wait EndOfFrame() {
 Wait NextFixedStep() {
     return {Wait::Kind::FixedStep};
 }
-Wait Until(std::function<bool()> condition) {
+Wait Until(PooledFunction<bool()> condition) {
     return {Wait::Kind::Until, 0, std::move(condition)};
 }
 

@@ -14,11 +14,11 @@ class Wait {
 public:
     enum class Kind { Seconds, UnscaledSeconds, Frames, EndOfFrame, FixedStep, Until };
 
-    Wait(Kind kind, float amount = 0, std::function<bool()> condition = {});
+    Wait(Kind kind, float amount = 0, PooledFunction<bool()> condition = {});
 
     Kind kind;
     float amount;
-    std::function<bool()> condition;
+    PooledFunction<bool()> condition;
 };
 
 /// Scaled game time. Lasts at least a frame, even for 0.
@@ -31,7 +31,7 @@ Wait NextFrame();
 Wait EndOfFrame();
 Wait NextFixedStep();
 /// Tested once a frame.
-Wait Until(std::function<bool()> condition);
+Wait Until(PooledFunction<bool()> condition);
 
 /// A coroutine that spreads its work over frames; `Component::Run` starts one. It can `co_await` a `Wait` or another
 /// routine. Write it as a member function with arguments by value, never as a capturing lambda: then it ends by itself
@@ -66,6 +66,10 @@ public:
         template <class Self, class... Arguments>
         requires std::derived_from<std::remove_cvref_t<Self>, Entity> promise_type(Self& self, Arguments&...)
             : self(&self), isMember(true) {}
+
+        // Routines start and end all the time, so their frames are recycled.
+        static void* operator new(size_t bytes) { return pool::Take(bytes); }
+        static void operator delete(void* frame, size_t bytes) noexcept { pool::Give(frame, bytes); }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() { return {}; }

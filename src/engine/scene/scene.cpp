@@ -95,7 +95,7 @@ void Scene::SwitchScene() {
     // The scene's objects move to the top level while still asleep, and then wake together in component order.
     const Ref<Object> holder = InstantiateAsleep(scene);
     const std::vector<Ref<Object>> arrivals = std::exchange(holder->children_, {});
-    std::vector<Component*> waking;
+    Object::Affected waking;
     for (const Ref<Object>& arrival : arrivals) {
         arrival->parent_ = nullptr;
         arrival->MarkMoved();
@@ -137,7 +137,7 @@ void Scene::Retire(Component& component) {
 }
 
 void Scene::Retire(Object& object) {
-    for (const Ref<Component>& component : object.GetAllInChildren<Component>(Hidden::Include)) Retire(*component);
+    object.ForAllInChildren<Component>(Hidden::Include, [this](Component& component) { Retire(component); });
 }
 
 void Scene::Delete(Object& object) {

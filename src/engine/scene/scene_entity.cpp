@@ -97,6 +97,13 @@ std::vector<Ref<Component>> SceneEntity::AllOwn(ComponentTest test) const {
     return all;
 }
 
+void SceneEntity::VisitBelow(ComponentTest test, Hidden hidden, const std::function<void(Component*)>& visit) const {
+    SearchDown(*node_, test, hidden, [&](Component* found) {
+        visit(found);
+        return false;
+    });
+}
+
 std::vector<Ref<Component>> SceneEntity::AllBelow(ComponentTest test, Hidden hidden) const {
     std::vector<Ref<Component>> all;
     SearchDown(*node_, test, hidden, [&](Component* found) {

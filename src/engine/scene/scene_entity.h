@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     std::vector<Ref<T>> GetAllInChildren(Hidden hidden = Hidden::Skip) const {
         return CastAll<T>(AllBelow(IsA<T>, hidden));
     }
+    /// Calls `action` with each T on the object or below it, depth first, without making a list.
+    template <class T, class Action>
+    void ForAllInChildren(Hidden hidden, Action action) const {
+        VisitBelow(IsA<T>, hidden, [&action](Component* found) { action(dynamic_cast<T&>(*found)); });
+    }
     /// On the object or above it, nearest first.
     template <class T>
     Ref<T> GetInParent() const {
@@ -75,6 +81,7 @@ public:
     Ref<Component> FirstAbove(ComponentTest test) const;
     std::vector<Ref<Component>> AllOwn(ComponentTest test) const;
     std::vector<Ref<Component>> AllBelow(ComponentTest test, Hidden hidden) const;
+    void VisitBelow(ComponentTest test, Hidden hidden, const std::function<void(Component*)>& visit) const;
 
 protected:
     Object* node_ = nullptr;

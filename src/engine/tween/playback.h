@@ -61,10 +61,14 @@ private:
 /// All tweens of the run, stepped oldest first, so that the later of two on one property wins.
 class Tweens {
 public:
+    Tweens() { running_.reserve(kUsualMost); }
     void Add(std::shared_ptr<Playback> playback) { running_.push_back(std::move(playback)); }
     void Update();
     void KillAllOf(Ref<Object> object);
 
 private:
+    /// More than a busy room runs at once, so that the list never grows while it plays.
+    static constexpr size_t kUsualMost = 512;
+
     std::vector<std::shared_ptr<Playback>> running_;
 };

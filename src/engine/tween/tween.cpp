@@ -12,7 +12,7 @@ namespace {
 /// The change of one value.
 class Change : public Playback {
 public:
-    Change(Owner target, float seconds, std::function<Stepper()> begin)
+    Change(Owner target, float seconds, PooledFunction<Stepper()> begin)
         : Playback(target, seconds), begin_(std::move(begin)) {}
 
 private:
@@ -21,7 +21,7 @@ private:
         step_(share + static_cast<float>(laps));
     }
 
-    std::function<Stepper()> begin_;
+    PooledFunction<Stepper()> begin_;
     Stepper step_;
 };
 
@@ -73,13 +73,15 @@ private:
         }
     }
 
-    std::vector<Step> steps_;
+    std::vector<Step, PoolAllocator<Step>> steps_;
     float lastStart_ = 0;
     float shown_ = 0;
     int visits_ = 0;
 };
 
-std::shared_ptr<Playback> Started(std::shared_ptr<Playback> playback) {
+template <class Kind, class... Arguments>
+std::shared_ptr<Playback> Started(Arguments&&... arguments) {
+    auto playback = std::allocate_shared<Kind>(PoolAllocator<Kind>(), std::forward<Arguments>(arguments)...);
     PerRun<Tweens>().Add(playback);
     return playback;
 }
@@ -185,7 +187,7 @@ Tween::operator Wait() const {
     return Until([tween = *this] { return !tween.IsPlaying(); });
 }
 
-Sequence::Sequence(Owner owner) : Tween(Started(std::make_shared<Timeline>(owner))) {}
+Sequence::Sequence(Owner owner) : Tween(Started<Timeline>(owner)) {}
 
 Sequence Sequence::Append(const Tween& tween) const {
     IfAlive<Timeline>(playback_, [&](Timeline& timeline) { Insert(timeline.End(), tween); });
@@ -214,8 +216,8 @@ Sequence Sequence::Call(std::function<void()> action) const {
     return *this;
 }
 
-Tween Animate(Owner target, float seconds, std::function<Stepper()> begin) {
-    return Tween(Started(std::make_shared<Change>(target, seconds, std::move(begin))));
+Tween Animate(Owner target, float seconds, PooledFunction<Stepper()> begin) {
+    return Tween(Started<Change>(target, seconds, std::move(begin)));
 }
 
 void KillTweensOf(Ref<Object> object) {

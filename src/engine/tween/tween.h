@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/pooled_function.h"
+
 #include "engine/scene/routine.h"
 #include "engine/tween/easing.h"
 
@@ -89,10 +91,10 @@ public:
 };
 
 /// Shows a change at a share of its way. Eases and incremental loops take the share outside [0, 1].
-using Stepper = std::function<void(float share)>;
+using Stepper = PooledFunction<void(float share)>;
 
 /// What every verb is made of: `begin` runs once, when the delay ends, to read the start values.
-Tween Animate(Owner target, float seconds, std::function<Stepper()> begin);
+Tween Animate(Owner target, float seconds, PooledFunction<Stepper()> begin);
 
 /// Kills every tween of an object and of its components.
 void KillTweensOf(Ref<Object> object);

@@ -151,7 +151,7 @@ Tween PunchAngle(Moved object, float degrees, float seconds, float vibrato) {
     return Animate(Existing(object), seconds, begin).Ease(Linear);
 }
 
-Tween TweenValue(Owner owner, float from, float to, float seconds, std::function<void(float)> write) {
+Tween TweenValue(Owner owner, float from, float to, float seconds, PooledFunction<void(float)> write) {
     return TweenProperty(
         owner, [from] { return from; }, to, seconds, std::move(write));
 }

@@ -73,4 +73,4 @@ Tween TweenProperty(Owner owner, Read read, T to, float seconds, Write write) {
 }
 
 /// A plain number: `TweenValue(this, 0, 1, 2, [this](float level) { Fill(level); })`.
-Tween TweenValue(Owner owner, float from, float to, float seconds, std::function<void(float)> write);
+Tween TweenValue(Owner owner, float from, float to, float seconds, PooledFunction<void(float)> write);

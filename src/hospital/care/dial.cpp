@@ -53,9 +53,8 @@ void WheelRotate::CountFrom(int second) {
     count = second;
     const int left = TotalDuration - second;
 
-    rotateTween.Kill();
     object->SetLocalAngle(perSecondAngle * second);
-    rotateTween = RotateBy(this, perSecondAngle * left, left).Ease(Linear).Delay(kTurnAfterSeconds);
+    rotateTween.Replace(RotateBy(this, perSecondAngle * left, left).Ease(Linear).Delay(kTurnAfterSeconds));
 
     myCountDown.StopCD();
     myCountDown.onSetTextValue.Add(this, [this] { SecondCall(); });

@@ -36,7 +36,7 @@ private:
     CountDown_C myCountDown{true};
     /// The second that the next tick stands for.
     int count = 0;
-    Tween rotateTween;
+    TweenSlot rotateTween;
 };
 
 /// Keeps a sign readable while whatever carries it turns or lies down.

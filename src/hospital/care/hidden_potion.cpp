@@ -69,7 +69,7 @@ void FuHuoYaoInScene::TMouseDown() {
     PlaySound(SoundType::collectLtool);
     SetCanDrag(false);
 
-    ++Record().FuHuoPotion;
+    MyDataInfo::Increase(Record().FuHuoPotion);
     Record().FuHuoItemFind[sceneNameType] = true;
     SaveRecord();
     if (parentVessel) parentVessel->SetVesselCanUse(true);

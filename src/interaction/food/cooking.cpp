@@ -37,7 +37,7 @@ Ref<Food> Supersede(Ref<Food> old, const Template& source) {
     if (old->parentVessel) old->parentVessel->Substitute(old, made);
 
     // What was still falling, or bobbing, must not leave its successor in the air.
-    if (old->moveY_Tween.IsActive()) {
+    if (old->IsSettling()) {
         old->KillMoves();
         made->OutVessel(true);
         made->HitVessel();
@@ -52,7 +52,7 @@ void Combine(Ref<Food> released, Ref<Food> below, const Template& dishTemplate, 
         food->SetCanDrag(false);
         food->Puff(foodEffect);
     }
-    released->move_Tween = Move(released, below->object->XY(), kMergeSeconds);
+    released->MoveTo(below->object->XY(), kMergeSeconds);
     below->ScaleTo({}, kMergeSeconds);
     released->ScaleTo({}, kMergeSeconds).OnComplete(below, [=] {
         const Ref<Food> dish = Supersede(below, dishTemplate);

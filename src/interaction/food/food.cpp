@@ -87,7 +87,7 @@ void Food::EatFoodCall(Ref<Vessel> target) {
 void Food::BeSwallowedAt(Vec3 mouth) {
     SetCanDrag(false);
     KillMoves();
-    move_Tween = Move(this, mouth.xy(), kSwallowSeconds);
+    MoveTo(mouth.xy(), kSwallowSeconds);
     ScaleTo({}, kSwallowSeconds).OnComplete(this, &Food::RebuildAndInVessel);
 }
 
@@ -139,7 +139,7 @@ void Food_CustomGrow::RebuildAndInVessel() {
         MyGroundLine::DropDown(this);
     }
     // It grows where that drop would have ended.
-    for (const Tween& move : {moveX_Tween, moveY_Tween, move_Tween}) move.Complete();
+    CompleteMoves();
     KillTweens();
     growing_ = RunEvenHidden(RebuildAnim(home));
 }

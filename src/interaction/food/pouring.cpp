@@ -98,5 +98,5 @@ void Topple::Start() {
 }
 
 void Topple::SetTilted(bool tilted) {
-    if (dragRotateTf) Replace(rotate_Tween, RotateLocal(dragRotateTf, tilted ? DragRotate_Z : 0, kTiltSeconds));
+    if (dragRotateTf) rotate_Tween.Replace(RotateLocal(dragRotateTf, tilted ? DragRotate_Z : 0, kTiltSeconds));
 }

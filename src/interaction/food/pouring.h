@@ -61,5 +61,5 @@ private:
     void SetTilted(bool tilted) override;
     void PourOn(Ref<Collider> target) override { onHitIn(target); }
 
-    Tween rotate_Tween;
+    TweenSlot rotate_Tween;
 };

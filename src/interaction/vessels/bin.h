@@ -19,5 +19,5 @@ private:
     Tween MoveLid(float lift);
 
     float gaiziStartLPosY = 0;
-    Tween lidTween_;
+    TweenSlot lidTween_;
 };

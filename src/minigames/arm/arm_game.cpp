@@ -5,15 +5,15 @@ REGISTER(Wk_Game);
 
 namespace {
 
-constexpr Vec3 kArmInView{-6.82f, -4.85f, 0};
-constexpr float kArmSeconds = 1, kFirstTrayX = 9.9f;
+constexpr float kArmSeconds = 1;
 constexpr int kHedgePieces = 4, kMudSpots = 4, kScabs = 3;
 
 }  // namespace
 
 void Wk_Game::Describe(Fields& fields) {
     TrayGame::Describe(fields);
-    FIELDS(tuopan, niezi, mianqian, jiguang, CurArm, ArmSprites, HuangTuiCharaName, FenTuiCharaName, HeiTuiCharaName);
+    FIELDS(tuopan, niezi, mianqian, jiguang, CurArm, armInView, firstTrayX, ArmSprites, HuangTuiCharaName,
+           FenTuiCharaName, HeiTuiCharaName);
 }
 
 void Wk_Game::Check(Problems& problems) const {
@@ -34,9 +34,9 @@ void Wk_Game::SetArmSprite() const {
 
 Routine Wk_Game::ShowFirst() {
     SetArmSprite();
-    co_await MoveLocal(CurArm, kArmInView, kArmSeconds);
+    co_await MoveLocal(CurArm, Vec3(armInView, 0), kArmSeconds);
     tuopan->SetActive(true);
-    Offer(niezi, kOfferSeconds, kFirstTrayX);
+    Offer(niezi, kOfferSeconds, firstTrayX);
 }
 
 void Wk_Game::ResumeHand() {

@@ -33,6 +33,9 @@ private:
 
     Ref<Object> tuopan, niezi, mianqian, jiguang;
     Ref<SpriteRenderer> CurArm;
+    /// Where the arm slides to, and where the tray first stops.
+    Vec2 armInView{-6.82f, -4.85f};
+    float firstTrayX = 9.9f;
     std::vector<Sprite> ArmSprites;
     /// Those with paws, whichever list they are in, and those with hands.
     std::vector<CharaNameEnum> HuangTuiCharaName, FenTuiCharaName, HeiTuiCharaName;

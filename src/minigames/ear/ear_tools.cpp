@@ -51,12 +51,9 @@ private:
         }
     }
 
-    Tween TiltTo(float angle) {
-        curTween.Kill();
-        return curTween = RotateLocal(this, angle, kTiltSeconds);
-    }
+    Tween TiltTo(float angle) { return curTween.Replace(RotateLocal(this, angle, kTiltSeconds)); }
 
-    Tween curTween;
+    TweenSlot curTween;
 };
 
 /// The ear drops, which bring out the beetles.

@@ -63,7 +63,7 @@ private:
 
     Vec3 StartPos, EndPos;
     int ItemIndex = 0;
-    Tween MoveTween;
+    TweenSlot MoveTween;
 };
 
 /// A pointing hand that shows once where something should be dragged.
@@ -78,5 +78,5 @@ public:
 private:
     Ref<Object> MoveItem;
     Vec2 StartPos, EndPos;
-    Tween MoveTweene;
+    TweenSlot MoveTweene;
 };

@@ -90,6 +90,5 @@ void Gz_HandManager::MoveEndTween(const CallBack<>& Play) {
 }
 
 Tween Gz_HandManager::GlideTo(Vec3 place) {
-    MoveTween.Kill();
-    return MoveTween = MoveLocal(this, place, kHandSeconds);
+    return MoveTween.Replace(MoveLocal(this, place, kHandSeconds));
 }

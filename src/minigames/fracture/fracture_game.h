@@ -55,5 +55,5 @@ private:
 
     Vec3 HandStartPos, HandEndPos;
     int ItemIndex = 0;
-    Tween MoveTween;
+    TweenSlot MoveTween;
 };

@@ -14,7 +14,7 @@ constexpr float kWinSeconds = 1;
 
 void Yc_Game::Describe(Fields& fields) {
     TrayGame::Describe(fields);
-    FIELDS(YaShua, YaGou, ShaLun, TuoPan, yellow, green2, green);
+    FIELDS(YaShua, YaGou, ShaLun, TuoPan, yellow, green2, green, stones);
 }
 
 float Yc_Game::FadeStain(Ref<SpriteRenderer> stain, float value, void (Yc_Game::*whenGone)()) {
@@ -30,11 +30,16 @@ float Yc_Game::FadeStain(Ref<SpriteRenderer> stain, float value, void (Yc_Game::
     return 0;
 }
 
-int Yc_Game::StoneHide(Ref<Object> stone) {
+bool Yc_Game::IsStone(const std::string& name) const {
+    return std::ranges::any_of(stones, [&](const Ref<Object>& stone) { return stone->name == name; });
+}
+
+bool Yc_Game::StoneHide(Ref<Object> stone) {
     PlaySound(SoundType::setpEffectSound);
     RemovePiece(stone).OnComplete(this, [this, stone] { ShowEffect(stone); });
-    if (++stoneCount == kStoneCount) ShowTuoPan();
-    return stoneCount;
+    if (++stoneCount < Count(stones)) return false;
+    ShowTuoPan();
+    return true;
 }
 
 void Yc_Game::CloseTuoPanChildBox(const std::string& name) const {

@@ -5,8 +5,6 @@
 /// The dentist's game: brush, hook, grinder, and a spray of the child's own choice.
 class Yc_Game : public TrayGame {
 public:
-    static constexpr int kStoneCount = 4;
-
     Yc_Game() : TrayGame("牙科小游戏进入", "牙科小游戏退出") {}
 
     void Describe(Fields& fields) override;
@@ -16,8 +14,9 @@ public:
     float YellowHide(float value) { return FadeStain(yellow, value, &Yc_Game::ShowYaGou); }
     float Green2Hide(float value) { return FadeStain(green2, value, &Yc_Game::ShowShaLun); }
     float GreenHide(float value) { return FadeStain(green, value, nullptr); }
-    /// Gives the number of stones removed so far.
-    int StoneHide(Ref<Object> stone);
+    bool IsStone(const std::string& name) const;
+    /// Tells whether it was the last stone.
+    bool StoneHide(Ref<Object> stone);
 
     /// Only the sprayer of this name can be touched from now on.
     void CloseTuoPanChildBox(const std::string& name) const;
@@ -32,5 +31,6 @@ private:
 
     Ref<Object> YaShua, YaGou, ShaLun, TuoPan;
     Ref<SpriteRenderer> yellow, green2, green;
+    std::vector<Ref<Object>> stones;
     int stoneCount = 0;
 };

@@ -37,13 +37,11 @@ public:
     Yc_GameShaLun() : TrayTool(kGuardSeconds, SoundType::moYa) {}
 
 private:
-    bool IsTarget(const std::string& name) const override { return Contains(StoneName, name); }
-    bool Step(Ref<Object> stone) override { return TheGame<Yc_Game>()->StoneHide(stone) == Yc_Game::kStoneCount; }
+    bool IsTarget(const std::string& name) const override { return TheGame<Yc_Game>()->IsStone(name); }
+    bool Step(Ref<Object> stone) override { return TheGame<Yc_Game>()->StoneHide(stone); }
     void AfterStep(bool done) override {
         if (done) PutAway();
     }
-
-    const std::vector<std::string> StoneName{"stone1", "stone2", "stone3", "stone4"};
 };
 REGISTER(Yc_GameShaLun);
 
