@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/toys.h"
 
 /// An area to wander in.
