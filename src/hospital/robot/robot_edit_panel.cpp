@@ -6,6 +6,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
@@ -234,37 +235,37 @@ void JqrEditPanel::SetPart(const std::string& partName, Ref<Object> button) {
     if (SpinePlaying) return;
     PlaySound(SoundType::jqrHuanZhuang);
     SpinePlaying = true;
-    const Ref<Object> holder = ToolSpine->Parent();
-    armTween_ = MoveLocalY(holder, InitToolSpineParentY - kArmDrop, kArmSeconds)
-                    .OnComplete({this, [this, partName] {
-                                     ToolSpine->PlayOnce("d");
-                                     curCor = CoroutineUtils::StartCoroutine_z(DelayToInvoke::DelayToInvokeDo(
-                                         {this,
-                                          [this, partName] {
-                                              curCor = {};
-                                              WhiteStarEffect->Play();
-                                              SetActive(LightSpine->object, true);
-                                              Install(partName);
-                                              armTween_ =
-                                                  MoveLocalY(ToolSpine->Parent(), InitToolSpineParentY, kArmSeconds)
-                                                      .OnComplete({this, [this] {
-                                                                       SpinePlaying = false;
-                                                                       SetActive(LightSpine->object, false);
-                                                                       ToolSpine->PlayOnce("moren");
-                                                                   }});
-                                          }},
-                                         kInstallSeconds));
-                                 }});
+    arm_.Replace(MoveLocalY(ToolSpine->Parent(), InitToolSpineParentY - kArmDrop, kArmSeconds))
+        .OnComplete({this, [this, partName] { WorkOn(partName); }});
 }
 
-void JqrEditPanel::ResetArm() {
-    armTween_.Kill();
-    curCor.Stop();
+void JqrEditPanel::WorkOn(const std::string& partName) {
+    ToolSpine->PlayOnce("d");
+    curCor = CoroutineUtils::StartCoroutine_z(
+        DelayToInvoke::DelayToInvokeDo({this, [this, partName] { FinishWork(partName); }}, kInstallSeconds));
+}
+
+void JqrEditPanel::FinishWork(const std::string& partName) {
     curCor = {};
-    ToolSpine->Parent()->SetLocalY(InitToolSpineParentY);
+    WhiteStarEffect->Play();
+    SetActive(LightSpine->object, true);
+    Install(partName);
+    arm_.Replace(MoveLocalY(ToolSpine->Parent(), InitToolSpineParentY, kArmSeconds))
+        .OnComplete({this, &JqrEditPanel::RestArm});
+}
+
+void JqrEditPanel::RestArm() {
     SpinePlaying = false;
     SetActive(LightSpine->object, false);
     ToolSpine->PlayOnce("moren");
+}
+
+void JqrEditPanel::ResetArm() {
+    arm_.Kill();
+    curCor.Stop();
+    curCor = {};
+    ToolSpine->Parent()->SetLocalY(InitToolSpineParentY);
+    RestArm();
 }
 
 void JqrEditPanel::Install(const std::string& partName) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/interface/game_ui.h"
+#include "engine/tween/tween_slot.h"
 
 class Button;
 class JiQiRen;
@@ -63,6 +64,10 @@ private:
     void SetArm(const std::string& name);
     void SetLeg(const std::string& name);
     void SetHeart(const std::string& partName);
+    void WorkOn(const std::string& partName);
+    void FinishWork(const std::string& partName);
+    void RestArm();
+    /// Puts the arm back at rest at once, wherever it was, and forgets the part that it was bringing.
     void ResetArm();
     void Confirm();
 
@@ -73,6 +78,6 @@ private:
     std::array<std::string, 4> CurSetPart;
     bool SpinePlaying = false;
     RoutineHandle curCor;
-    Tween armTween_;
+    TweenSlot arm_;
     Ref<Object> LastClickBtnChild, LastShowPanel, LastOutLight, LastShowTouShi;
 };

@@ -2,6 +2,7 @@
 
 #include "behaviours/fish.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "hospital/robot/robot.h"
 
 REGISTER(JiQiRenMove);
@@ -73,7 +74,7 @@ Routine JiQiRenMove::Swimming() {
         object->SetLocalScale(Vec3::All(1));
         const float seconds = Distance(from, to) / swimSpeed;
         // It stands on the floor, so its depth follows its height.
-        moveTween = MoveLocal(object, Vec3{to.x, to.y, to.y}, seconds).Ease(InOutSine);
+        moveTween.Replace(MoveLocal(object, Vec3{to.x, to.y, to.y}, seconds)).Ease(InOutSine);
         co_await Seconds(seconds);
         co_await Seconds(Random::Real(3, 8));
     }

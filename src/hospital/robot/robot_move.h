@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"
 
 class FishMoveRange;
@@ -30,5 +31,5 @@ private:
     Routine WaitAutoSwim();
 
     Ref<JiQiRen> jiQiRen;
-    Tween moveTween;
+    TweenSlot moveTween;
 };
