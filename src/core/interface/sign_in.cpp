@@ -4,6 +4,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/runtime.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"

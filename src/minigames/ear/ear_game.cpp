@@ -1,6 +1,7 @@
 #include "minigames/ear/ear_game.h"
 
 #include "core/cast_names.h"
+#include "engine/tween/verbs.h"
 #include "minigames/patient_look.h"
 
 REGISTER(Wg_Game);
