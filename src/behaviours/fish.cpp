@@ -38,6 +38,7 @@ void FishMoveRange::Check(Problems& problems) const {
 
 Vec2 FishMoveRange::GetNextPoint_World() const {
     std::vector<Vec2> outline;
+    outline.reserve(range_Tfs.size());
     for (const Ref<Object>& corner : range_Tfs) outline.push_back(corner->XY());
     const Vec2 a = lRangePoint->XY(), b = rRangePoint->XY();
     for (int draw = 0; draw < kMostDraws; ++draw) {
