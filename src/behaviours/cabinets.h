@@ -2,6 +2,8 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Lets the items, drop targets and buttons that are shown at or below `stuff` be used, or not.
 void SetContentsUsable(Ref<Object> stuff, bool usable);

@@ -1,6 +1,7 @@
 #include "behaviours/coin_slot.h"
 
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(MoneyPao);
 REGISTER(RmbVessel);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/vessel.h"
 
 /// The pulsing bubble with which a machine asks for money.

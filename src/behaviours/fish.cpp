@@ -2,6 +2,7 @@
 
 #include "core/my_const.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(FishMoveRange);
 REGISTER(FishMove);

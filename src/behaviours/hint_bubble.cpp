@@ -1,5 +1,7 @@
 #include "behaviours/hint_bubble.h"
 
+#include "engine/tween/verbs.h"
+
 REGISTER(HintBubble);
 
 namespace {

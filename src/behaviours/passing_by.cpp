@@ -4,6 +4,7 @@
 
 #include "core/util/polygon_geometry.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(GoCar);
 REGISTER(Port_FishMoveRange);

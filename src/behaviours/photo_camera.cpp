@@ -5,6 +5,7 @@
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/texture.h"
+#include "engine/tween/verbs.h"
 #include "interaction/goods.h"
 
 REGISTER(TakePicture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "interaction/tap_target.h"
 
 /// Turns what a camera sees into a sprite.

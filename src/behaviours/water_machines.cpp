@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessel.h"

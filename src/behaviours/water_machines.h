@@ -2,6 +2,8 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Cup;
 

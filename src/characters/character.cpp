@@ -8,6 +8,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/tween_slot.h"
 
 REGISTER(Character);
 

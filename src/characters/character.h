@@ -2,6 +2,8 @@
 
 #include "characters/cast_member.h"
 #include "characters/patient_need.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class CharaHandVessel;
 class Rig;

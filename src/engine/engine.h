@@ -1,6 +1,7 @@
 #pragma once
 
-// The everyday engine, as game code sees it. Precompiled, so a change to any of these rebuilds the whole game.
+// The everyday engine, as game code sees it. Precompiled, so a change to any of these rebuilds the whole game: it holds
+// only what nearly every file uses. The rest (the tween verbs among them) is included where it is used.
 
 #include "engine/base/event.h"
 #include "engine/base/lists.h"
@@ -24,5 +25,3 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tintable.h"
-#include "engine/tween/tween_slot.h"
-#include "engine/tween/verbs.h"

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/graphics/look.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"
 #include "interaction/touch_item.h"
 

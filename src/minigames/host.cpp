@@ -10,6 +10,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/ui.h"
 #include "interaction/touch_frame.h"
 #include "minigames/treatment_game.h"

@@ -1,6 +1,8 @@
 #include "core/cast_names.h"
 #include "core/enums.h"
 #include "core/machine_names.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
 #include "services/analytics/my_flurry.h"

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "core/sound/sound.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/game_tool.h"
 
 /// A game whose tools slide in on a tray, one after another.

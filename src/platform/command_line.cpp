@@ -46,6 +46,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         if (folder.empty() || CLI::ExistingFile(folder).empty()) {
             throw std::invalid_argument("--data-dir wants a folder, not '" + folder + "'");
         }
+        if (const std::optional<std::string> why = CannotWrite(folder)) {
+            throw std::invalid_argument(fmt::format("--data-dir: the game cannot be kept in '{}': {}", folder, *why));
+        }
         options.dataFolder = folder;
     });
     parser_

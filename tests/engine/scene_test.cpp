@@ -1,3 +1,4 @@
+#include "engine/tween/verbs.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;

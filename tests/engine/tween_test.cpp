@@ -1,6 +1,8 @@
 #include "support/engine_test.h"
 
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 
 namespace {
 

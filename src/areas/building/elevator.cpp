@@ -13,6 +13,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/engine.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
 #include "interaction/touch_frame.h"
 #include "services/analytics/my_flurry.h"

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Shows a new player the whole building, once: the view climbs to the roof and stays there.
 class StationAutoCtrl : public Component {

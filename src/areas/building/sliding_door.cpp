@@ -9,6 +9,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/engine.h"
+#include "engine/tween/verbs.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(EnterRoom);

@@ -9,6 +9,7 @@
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
+#include "engine/tween/verbs.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(SelectRoom);

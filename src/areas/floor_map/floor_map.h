@@ -3,6 +3,7 @@
 #include "core/enums.h"
 #include "core/mono_singleton.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"
 
 /// Marks the floor map.

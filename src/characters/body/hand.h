@@ -1,6 +1,8 @@
 #pragma once
 
 #include "characters/body/body_part.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// An arm, "LArm" or "RArm", that turns at the shoulder and holds one item. An item with a child "HandPoint" is held
 /// by that; any other by its middle.

@@ -4,6 +4,7 @@
 #include "core/mono_singleton.h"
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Button;
 class Character;

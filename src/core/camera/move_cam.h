@@ -3,6 +3,7 @@
 #include "core/mono_singleton.h"
 #include "engine/input/touch.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Scrolls the room with one finger: between its bounds, with a rubber band at each end and a glide after a flick.
 class MoveCam : public MonoSingleton<MoveCam> {

@@ -5,6 +5,7 @@
 #include "core/enums.h"
 #include "core/mono_singleton.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// What the opener of a panel hands to it.
 using PanelArgs = std::vector<std::any>;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Particles;
 

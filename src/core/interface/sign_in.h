@@ -3,6 +3,7 @@
 #include "core/util/time_tool.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Button;
 

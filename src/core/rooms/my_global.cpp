@@ -10,6 +10,7 @@
 #include "core/rooms/room_plan.h"
 #include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
+#include "engine/tween/verbs.h"
 #include "services/adverts/banner_advert.h"
 
 // First, so that the bounds are set before any room hears that it is shown.

@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Camera;
 class Character;

@@ -4,6 +4,8 @@
 
 #include "core/util/countdown.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class CharaNeed;
 

@@ -8,6 +8,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "interaction/vessel.h"
 #include "services/analytics/my_flurry.h"
 
@@ -69,7 +70,7 @@ void FuHuoYaoInScene::TMouseDown() {
     PlaySound(SoundType::collectLtool);
     SetCanDrag(false);
 
-    ++Record().FuHuoPotion;
+    MyDataInfo::Increase(Record().FuHuoPotion);
     Record().FuHuoItemFind[sceneNameType] = true;
     SaveRecord();
     if (parentVessel) parentVessel->SetVesselCanUse(true);

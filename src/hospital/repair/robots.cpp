@@ -46,7 +46,7 @@ void RobotMachine::MakeRobot(Ref<Object> model) const {
     GameObjectPool::Instance()->CreateObject(model, model->Position(), model->Parent());
     Spawn(MyGlobal::UnlockStarEffect(), Out->Position(), Out->Parent())->Get<SortingGroup>()->order = kStarsOrder;
     conveyorVessel->SetVesselCanUse(false);
-    ++Record().XiuLiRobotCount;
+    MyDataInfo::Increase(Record().XiuLiRobotCount);
     SaveRecord();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_list.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"
 

@@ -2,6 +2,8 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"
 
 /// Pours while the item beside it is held, on whatever stays under its stream from one look to the next.

@@ -1,4 +1,6 @@
 #include "core/sound/sound_list.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 #include "minigames/ear/ear_game.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/cast_names.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/treatment_game.h"
 
 class Gz_BD;
