@@ -1,5 +1,7 @@
 #include "behaviours/held_effects.h"
 #include "core/sound/sound_list.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
 
 REGISTER(DragPlayEffect);
 REGISTER(Plush);
