@@ -36,15 +36,20 @@ void FishMoveRange::Check(Problems& problems) const {
     problems.Require(range_Tfs.size() >= 3 && lRangePoint && rRangePoint, "needs three corners and a box round them");
 }
 
-Vec2 FishMoveRange::GetNextPoint_World() const {
+std::optional<Vec2> FishMoveRange::TryNextPoint_World() const {
     std::vector<Vec2> outline;
+    outline.reserve(range_Tfs.size());
     for (const Ref<Object>& corner : range_Tfs) outline.push_back(corner->XY());
     const Vec2 a = lRangePoint->XY(), b = rRangePoint->XY();
     for (int draw = 0; draw < kMostDraws; ++draw) {
         const Vec2 point{Random::Real(a.x, b.x), Random::Real(a.y, b.y)};
         if (MyHelper::IsInPolygon(point, outline)) return point;
     }
-    return outline.at(0);
+    return std::nullopt;
+}
+
+Vec2 FishMoveRange::GetNextPoint_World() const {
+    return TryNextPoint_World().value_or(range_Tfs.at(0)->XY());
 }
 
 template <class Base>

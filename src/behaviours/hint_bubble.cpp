@@ -27,7 +27,7 @@ void HintBubble::ShowHint(float delayHint) {
 
 void HintBubble::HideHint(CallBack<> onFin) {
     bubbleCoro.Stop();
-    Shrink().OnComplete(onFin);
+    Shrink().OnComplete(std::move(onFin));
 }
 
 Routine HintBubble::ComeAndGo(float delay) {

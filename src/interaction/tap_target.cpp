@@ -36,6 +36,26 @@ void MyCollButton::DecMouseClick() {
     OnMouseClick();
 }
 
+bool MyCollButton::Press(int fingerID, Vec2 pixel, Vec2 world) {
+    mouseDownPos = pixel;
+    if (IsHitUI()) return false;
+    mouseDownPos_W = world;
+    FingerID = fingerID;
+    return true;
+}
+
+void MyCollButton::Lift(Vec2 pixel, Vec2 world) {
+    mouseUpPos = pixel;
+    mouseUpPos_W = world;
+}
+
+void MyCollButton::Release(bool cancelled) {
+    FingerID = -1;
+    // A target hidden while it was pressed, under a treatment game say, is let go of without a click.
+    cancelled_ = cancelled || !IsRunning();
+    OnMouseUp_();
+}
+
 bool MyCollButton::IsHitUI() {
     return !ignoreUI && DontDestory::IsPointerHitUI(mouseDownPos);
 }

@@ -41,7 +41,7 @@ public:
             if (watched && pays) Replies().Post([events] { events.rewarded("reward", 1); });
             Replies().Post(events.closed);
         };
-        card->Present(source_.cardsShown_++, {card, closed});
+        card->Open(source_.cardsShown_++, {card, closed});
         Replies().Post(events.opened);
     }
 
