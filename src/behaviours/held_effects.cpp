@@ -1,4 +1,5 @@
 #include "behaviours/held_effects.h"
+
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "engine/particles/particles.h"

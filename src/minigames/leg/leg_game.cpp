@@ -1,4 +1,5 @@
 #include "minigames/leg/leg_game.h"
+
 #include "core/sound/sound_list.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
