@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviours/cabinets.h"
+#include "engine/physics/collider.h"
 
 /// The ambulance's back door, which slides aside to open. The ambulance shuts it to drive out and opens it on return.
 class Car_HouMenSwitch : public Cabinet {

@@ -2,6 +2,7 @@
 
 #include "behaviours/painting/colouring_picture.h"
 #include "behaviours/painting/spray_can.h"
+#include "engine/physics/physics.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(Car_Brush_Line);

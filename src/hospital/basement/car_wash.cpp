@@ -3,6 +3,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(JiaShiChair);
