@@ -83,14 +83,18 @@ void OpenCloseShelf_Coll::Check(Problems& problems) const {
     problems.RequireChildren({"Opened", "Closed", "Stuff"});
 }
 
-void OpenCloseShelf_Coll::Start() {
+void SoundingCabinet::Start() {
     Cabinet::Start();
     ChangeOpenClose(isOpened, true);
 }
 
-void OpenCloseShelf_Coll::ChangeOpenClose(bool open, bool isInit) {
+void SoundingCabinet::ChangeOpenClose(bool open, bool isInit) {
     isOpened = open;
-    if (!isInit) PlaySound(open ? openShifSound : closeShifSound);
+    if (!isInit) PlaySound(SoundOf(open));
+    Show(open);
+}
+
+void OpenCloseShelf_Coll::Show(bool open) {
     ShowLook(open);
     SetContentsUsable(Child("Stuff"), open);
 }
@@ -121,14 +125,7 @@ void OpenCloseDrawer::Check(Problems& problems) const {
     problems.RequireChildren({"Drawer"});
 }
 
-void OpenCloseDrawer::Start() {
-    Cabinet::Start();
-    ChangeOpenClose(isOpened, true);
-}
-
-void OpenCloseDrawer::ChangeOpenClose(bool open, bool isInit) {
-    isOpened = open;
-    if (!isInit) PlaySound(open ? openSound : closeSound);
+void OpenCloseDrawer::Show(bool open) {
     if (open) ShowLook(true);
     moveTween.Replace(MoveLocal(Child("Drawer"), open ? openStateLocalPos : closeStateLocalPos, duration))
         .OnComplete(this, [this] { ShowLook(isOpened); });

@@ -13,7 +13,6 @@
 REGISTER(DragMoveObj);
 REGISTER(Pencil);
 REGISTER(MyMovement);
-REGISTER(DragPlayParticle);
 REGISTER(Stage_DragPlaySound);
 
 namespace {
@@ -54,26 +53,6 @@ void MyMovement::OnMouseDrag() {
 void MyMovement::SetHeld(bool held) const {
     MoveCam::Instance()->SetCanUse(!held);
     for (const Ref<Object>& light : lights) light->SetActive(held);
-}
-
-void DragPlayParticle::Describe(Fields& fields) {
-    FIELDS(part, playSound);
-}
-
-void DragPlayParticle::Check(Problems& problems) const {
-    REQUIRE_FIELDS(part);
-    problems.RequireComponent<TouchItem>();
-}
-
-void DragPlayParticle::Start() {
-    Get<TouchItem>()->MyOnTouchDown.Add(this, [this] {
-        part->Play();
-        sourceItem = LoopSound(playSound);
-    });
-    Get<TouchItem>()->MyOnTouchUp.Add(this, [this] {
-        sourceItem.Stop();
-        part->Stop();
-    });
 }
 
 void Stage_DragPlaySound::Describe(Fields& fields) {
