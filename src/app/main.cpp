@@ -24,6 +24,19 @@ void RequireContent() {
     }
 }
 
+/// The user's folder for the game; empty when there is none, and the game is played without being kept.
+std::string DefaultDataFolder() try {
+    const std::string folder = platform::DefaultDataFolder("marigold-hospital");
+    if (const std::optional<std::string> why = platform::CannotWrite(folder)) {
+        std::fprintf(stderr, "marigold: %s cannot be written (%s): this game will not be saved\n", folder.c_str(),
+                     why->c_str());
+    }
+    return folder;
+} catch (const std::runtime_error& failure) {
+    std::fprintf(stderr, "marigold: %s: this game will not be saved\n", failure.what());
+    return {};
+}
+
 void Play(platform::Host& host) {
     Engine engine(host);
     Scene::Load("Start");
@@ -51,10 +64,14 @@ int main(int argc, char** argv) try {
     RequireContent();
     options.mode = fullscreen ? platform::WindowMode::fullscreen : platform::WindowMode::windowed;
     options.title = "Marigold Hospital";
-    if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder("marigold-hospital");
+    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     platform::Host host(options);
     Play(host);
     return 0;
+} catch (const platform::FolderInUse& inUse) {
+    platform::ShowMessage("Marigold Hospital", "Marigold Hospital is open already: look for it among the windows.");
+    std::fprintf(stderr, "marigold: %s\n", inUse.what());
+    return 1;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "marigold: %s\n", failure.what());
     return 1;

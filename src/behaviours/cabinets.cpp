@@ -1,6 +1,7 @@
 #include "behaviours/cabinets.h"
 
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
 #include "interaction/vessel.h"
@@ -82,14 +83,18 @@ void OpenCloseShelf_Coll::Check(Problems& problems) const {
     problems.RequireChildren({"Opened", "Closed", "Stuff"});
 }
 
-void OpenCloseShelf_Coll::Start() {
+void SoundingCabinet::Start() {
     Cabinet::Start();
     ChangeOpenClose(isOpened, true);
 }
 
-void OpenCloseShelf_Coll::ChangeOpenClose(bool open, bool isInit) {
+void SoundingCabinet::ChangeOpenClose(bool open, bool isInit) {
     isOpened = open;
-    if (!isInit) PlaySound(open ? openShifSound : closeShifSound);
+    if (!isInit) PlaySound(SoundOf(open));
+    Show(open);
+}
+
+void OpenCloseShelf_Coll::Show(bool open) {
     ShowLook(open);
     SetContentsUsable(Child("Stuff"), open);
 }
@@ -120,16 +125,8 @@ void OpenCloseDrawer::Check(Problems& problems) const {
     problems.RequireChildren({"Drawer"});
 }
 
-void OpenCloseDrawer::Start() {
-    Cabinet::Start();
-    ChangeOpenClose(isOpened, true);
-}
-
-void OpenCloseDrawer::ChangeOpenClose(bool open, bool isInit) {
-    isOpened = open;
-    if (!isInit) PlaySound(open ? openSound : closeSound);
+void OpenCloseDrawer::Show(bool open) {
     if (open) ShowLook(true);
-    moveTween.Kill();
-    moveTween = MoveLocal(Child("Drawer"), open ? openStateLocalPos : closeStateLocalPos, duration);
-    moveTween.OnComplete(this, [this] { ShowLook(isOpened); });
+    moveTween.Replace(MoveLocal(Child("Drawer"), open ? openStateLocalPos : closeStateLocalPos, duration))
+        .OnComplete(this, [this] { ShowLook(isOpened); });
 }

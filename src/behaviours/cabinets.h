@@ -2,6 +2,9 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/particles/particles.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Lets the items, drop targets and buttons that are shown at or below `stuff` be used, or not.
 void SetContentsUsable(Ref<Object> stuff, bool usable);
@@ -54,19 +57,33 @@ private:
     SoundHandle sourceItem;
 };
 
+/// A cabinet that a tap opens and shuts with a sound each way, silently as it starts.
+class SoundingCabinet : public Cabinet {
+public:
+    void Start() override;
+    /// Silent when `isInit`.
+    virtual void ChangeOpenClose(bool open, bool isInit);
+
+protected:
+    virtual SoundType SoundOf(bool open) const = 0;
+    /// Shows it open or shut, after its sound.
+    virtual void Show(bool open) = 0;
+
+private:
+    void Toggle() override { ChangeOpenClose(!isOpened, false); }
+};
+
 /// A cabinet whose contents, below its child "Stuff", can be used only while it is open.
-class OpenCloseShelf_Coll : public Cabinet {
+class OpenCloseShelf_Coll : public SoundingCabinet {
 public:
     SoundType openShifSound = kNoSound, closeShifSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
-    void Start() override;
-    /// Silent when `isInit`.
-    virtual void ChangeOpenClose(bool open, bool isInit);
 
-private:
-    void Toggle() override { ChangeOpenClose(!isOpened, false); }
+protected:
+    SoundType SoundOf(bool open) const override { return open ? openShifSound : closeShifSound; }
+    void Show(bool open) override;
 };
 
 /// The same in the animal yard.
@@ -84,7 +101,7 @@ public:
 };
 
 /// A chest whose child "Drawer" slides out and in. Either look may be missing.
-class OpenCloseDrawer : public Cabinet {
+class OpenCloseDrawer : public SoundingCabinet {
 public:
     Vec3 openStateLocalPos, closeStateLocalPos;
     float duration = 0.2f;
@@ -92,13 +109,13 @@ public:
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
-    void Start() override;
-    /// Silent when `isInit`.
-    virtual void ChangeOpenClose(bool open, bool isInit);
+
+protected:
+    SoundType SoundOf(bool open) const override { return open ? openSound : closeSound; }
+    void Show(bool open) override;
 
 private:
-    void Toggle() override { ChangeOpenClose(!isOpened, false); }
     std::vector<Ref<Object>> Handles() const override { return {Child("Drawer")}; }
 
-    Tween moveTween;
+    TweenSlot moveTween;
 };

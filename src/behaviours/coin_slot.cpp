@@ -1,6 +1,7 @@
 #include "behaviours/coin_slot.h"
 
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(MoneyPao);
 REGISTER(RmbVessel);
@@ -48,13 +49,13 @@ void MoneyPao::Awake() {
 
 void MoneyPao::Show() {
     isShow = true;
-    Replace(resize, Scale(this, 1, kBubbleSeconds)).OnComplete(this, [this] { seq.Restart(); });
+    resize.Replace(Scale(this, 1, kBubbleSeconds)).OnComplete(this, [this] { seq.Restart(); });
 }
 
 void MoneyPao::Hide() {
     isShow = false;
     seq.Pause();
-    Replace(resize, Scale(this, 0, kBubbleSeconds));
+    resize.Replace(Scale(this, 0, kBubbleSeconds));
 }
 
 void RmbVessel::Describe(Fields& fields) {
@@ -79,10 +80,10 @@ void RmbVessel::Start() {
 void RmbVessel::HowDoInVessel(Ref<Goods> coin, Vec3) {
     const Vec2 mouth = Child(0)->XY();
     coin->SetCanDrag(false);
-    coin->moveX_Tween = MoveX(coin, mouth.x, kLiftSeconds + kSinkSeconds);
-    coin->moveY_Tween = Sequence(coin)
-                            .Append(MoveY(coin, mouth.y + kCoinLift, kLiftSeconds))
-                            .Append(MoveY(coin, mouth.y, kSinkSeconds).Ease(InQuad));
+    coin->MoveAlong(Axis::x, MoveX(coin, mouth.x, kLiftSeconds + kSinkSeconds));
+    coin->MoveAlong(Axis::y, Sequence(coin)
+                                 .Append(MoveY(coin, mouth.y + kCoinLift, kLiftSeconds))
+                                 .Append(MoveY(coin, mouth.y, kSinkSeconds).Ease(InQuad)));
     Scale(coin, 0, kShrinkSeconds).Delay(kLiftSeconds).OnComplete(this, [this, coin] {
         Uncount(coin);
         coin->object->Destroy();

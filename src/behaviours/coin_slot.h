@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/vessel.h"
 
 /// The pulsing bubble with which a machine asks for money.
@@ -15,7 +17,8 @@ public:
     void Hide();
 
 private:
-    Tween seq, resize;
+    Tween seq;
+    TweenSlot resize;
 };
 
 /// A coin slot: swallows what is dropped on it at its first child, then tells its machine.

@@ -6,14 +6,15 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "interaction/character_roles.h"
 #include "interaction/vessel.h"
 
 REGISTER(DragMoveObj);
 REGISTER(Pencil);
 REGISTER(MyMovement);
-REGISTER(DragPlayParticle);
 REGISTER(Stage_DragPlaySound);
 
 namespace {
@@ -54,26 +55,6 @@ void MyMovement::OnMouseDrag() {
 void MyMovement::SetHeld(bool held) const {
     MoveCam::Instance()->SetCanUse(!held);
     for (const Ref<Object>& light : lights) light->SetActive(held);
-}
-
-void DragPlayParticle::Describe(Fields& fields) {
-    FIELDS(part, playSound);
-}
-
-void DragPlayParticle::Check(Problems& problems) const {
-    REQUIRE_FIELDS(part);
-    problems.RequireComponent<TouchItem>();
-}
-
-void DragPlayParticle::Start() {
-    Get<TouchItem>()->MyOnTouchDown.Add(this, [this] {
-        part->Play();
-        sourceItem = LoopSound(playSound);
-    });
-    Get<TouchItem>()->MyOnTouchUp.Add(this, [this] {
-        sourceItem.Stop();
-        part->Stop();
-    });
 }
 
 void Stage_DragPlaySound::Describe(Fields& fields) {

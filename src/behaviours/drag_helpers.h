@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/particles/particles.h"
 #include "interaction/touch_item.h"
 
 class Goods;
@@ -39,20 +40,6 @@ public:
 
 private:
     void SetHeld(bool held) const;
-};
-
-/// Runs a particle effect and a sound while the item that it sits on is held.
-class DragPlayParticle : public Component {
-public:
-    Ref<Particles> part;
-    SoundType playSound = kNoSound;
-
-    void Describe(Fields& fields) override;
-    void Check(Problems& problems) const override;
-    void Start() override;
-
-private:
-    SoundHandle sourceItem;
 };
 
 /// An instrument: while a character holds it, its tune is the room's music.

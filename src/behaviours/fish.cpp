@@ -2,6 +2,7 @@
 
 #include "core/my_const.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(FishMoveRange);
 REGISTER(FishMove);
@@ -13,7 +14,6 @@ constexpr int kMostDraws = 100;
 constexpr float kBobHeight = 0.1f;
 /// A finger that moves less than this in a frame does not turn the fish.
 constexpr float kTurningStep = 0.01f;
-constexpr float kShrinkSeconds = 0.1f;
 
 float RestSeconds() {
     return Random::Real(3, 8);
@@ -36,15 +36,20 @@ void FishMoveRange::Check(Problems& problems) const {
     problems.Require(range_Tfs.size() >= 3 && lRangePoint && rRangePoint, "needs three corners and a box round them");
 }
 
-Vec2 FishMoveRange::GetNextPoint_World() const {
+std::optional<Vec2> FishMoveRange::TryNextPoint_World() const {
     std::vector<Vec2> outline;
+    outline.reserve(range_Tfs.size());
     for (const Ref<Object>& corner : range_Tfs) outline.push_back(corner->XY());
     const Vec2 a = lRangePoint->XY(), b = rRangePoint->XY();
     for (int draw = 0; draw < kMostDraws; ++draw) {
         const Vec2 point{Random::Real(a.x, b.x), Random::Real(a.y, b.y)};
         if (MyHelper::IsInPolygon(point, outline)) return point;
     }
-    return outline.at(0);
+    return std::nullopt;
+}
+
+Vec2 FishMoveRange::GetNextPoint_World() const {
+    return TryNextPoint_World().value_or(range_Tfs.at(0)->XY());
 }
 
 template <class Base>
@@ -77,8 +82,8 @@ Routine Swimmer<Base>::Swimming() {
     while (true) {
         const Vec2 from = fish->LocalPosition().xy(), to = fish->Parent()->ToLocal(fishMoveRange->GetNextPoint_World());
         SwimDirection(from.x < to.x);
-        co_await Replace(moveTween, MoveLocal(fish, to, Distance(from, to) / swimSpeed)).Ease(InOutSine);
-        moveTween = Bob(fish);
+        co_await moveTween.Replace(MoveLocal(fish, to, Distance(from, to) / swimSpeed)).Ease(InOutSine);
+        moveTween.Replace(Bob(fish));
         co_await Seconds(RestSeconds());
     }
 }
@@ -101,7 +106,7 @@ void FishMove1::Start() {
         lastTouchPos_W = startTouchPos_W;
         pause_.Stop();
         StopSwim();
-        scaleTween.Kill();
+        KillScale();
         SwimDirection(object->LocalScale().x > 0);
     });
 }
@@ -114,9 +119,7 @@ void FishMove1::DragMove() {
 
 void FishMove1::MouseUp() {
     mouseDown = false;
-    ScaleTo(object->LocalScale() / MyConst::dragScale, kShrinkSeconds);
-    SetThisSortingOrder(0);
-    SetEdgeScrolling(false);
+    Settle(object->LocalScale() / MyConst::dragScale);
     pause_ = After(Random::Real(1, 2), [this] {
         object->SetParent(startParent);
         object->SetLocalZ(startPosL.z);

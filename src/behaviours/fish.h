@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/toys.h"
 
 /// An area to wander in.
@@ -13,7 +17,10 @@ public:
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
 
-    /// A random point of the area: in the world, or as an offset from `fishPar`.
+    /// A random point of the area, in the world; none when a hundred draws all missed it, as for an area with no
+    /// inside.
+    std::optional<Vec2> TryNextPoint_World() const;
+    /// The same, or else the first corner; or as an offset from `fishPar`.
     Vec2 GetNextPoint_World() const;
     Vec2 GetNextPoint_Local(Ref<Object> fishPar) const { return GetNextPoint_World() - fishPar->XY(); }
 };
@@ -40,7 +47,7 @@ protected:
     bool mouseDown = false;
 
 private:
-    Tween moveTween;
+    TweenSlot moveTween;
     RoutineHandle swimming_;
 };
 extern template class Swimmer<Component>;

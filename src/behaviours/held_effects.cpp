@@ -1,35 +1,49 @@
 #include "behaviours/held_effects.h"
-#include "core/sound/sound_list.h"
 
+#include "core/sound/sound_list.h"
+#include "engine/content/require_fields.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
+
+REGISTER(HeldEffect, .role = Role::Base);
+REGISTER(DragPlayParticle);
 REGISTER(DragPlayEffect);
 REGISTER(Plush);
 REGISTER(MaoShuaToy);
 
-void DragPlayEffect::Describe(Fields& fields) {
+void HeldEffect::Describe(Fields& fields) {
     FIELDS(part, playSound);
 }
 
-void DragPlayEffect::Check(Problems& problems) const {
+void HeldEffect::Check(Problems& problems) const {
+    REQUIRE_FIELDS(part);
     problems.RequireComponent<TouchItem>();
-    problems.Require(bool(part), "needs the particles `part`");
+}
+
+void HeldEffect::Start() {
+    Get<TouchItem>()->MyOnTouchDown.Add(this, [this] {
+        Begin();
+        sourceItem = LoopSound(playSound);
+    });
+    Get<TouchItem>()->MyOnTouchUp.Add(this, [this] {
+        sourceItem.Stop();
+        End();
+    });
 }
 
 void DragPlayEffect::Start() {
     playRateOverTime = std::exchange(part->rate, 0);
     playRateOverDistance = std::exchange(part->ratePerUnit, 0);
-    Get<TouchItem>()->MyOnTouchDown.Add(this, &DragPlayEffect::Begin);
-    Get<TouchItem>()->MyOnTouchUp.Add(this, &DragPlayEffect::End);
+    HeldEffect::Start();
 }
 
 void DragPlayEffect::Begin() {
-    sourceItem = LoopSound(playSound);
     part->rate = playRateOverTime;
     trail_ = After(NextFrame(), [this] { part->ratePerUnit = playRateOverDistance; });
 }
 
 void DragPlayEffect::End() {
     trail_.Stop();
-    sourceItem.Stop();
     part->rate = part->ratePerUnit = 0;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/particles/particles.h"
 #include "interaction/toys.h"
 
 /// Particles and a sound that run only while the item beside it is held.
-class DragPlayEffect : public Component {
+class HeldEffect : public Component {
 public:
     Ref<Particles> part;
     SoundType playSound = kNoSound;
@@ -13,12 +14,34 @@ public:
     void Check(Problems& problems) const override;
     void Start() override;
 
-private:
-    void Begin();
-    void End();
+protected:
+    /// The particles' side of a pick-up and a release; the sound is the same for all.
+    virtual void Begin() = 0;
+    virtual void End() = 0;
 
-    float playRateOverTime = 0, playRateOverDistance = 0;
+private:
     SoundHandle sourceItem;
+};
+
+/// Plays its particles from the start while held, and stops them on release.
+class DragPlayParticle : public HeldEffect {
+protected:
+    void Begin() override { part->Play(); }
+    void End() override { part->Stop(); }
+};
+
+/// Keeps its particles running and only gives them their rates while held; the trail waits a frame, so that the
+/// jump to the finger leaves none.
+class DragPlayEffect : public HeldEffect {
+public:
+    void Start() override;
+
+protected:
+    void Begin() override;
+    void End() override;
+
+private:
+    float playRateOverTime = 0, playRateOverDistance = 0;
     RoutineHandle trail_;
 };
 

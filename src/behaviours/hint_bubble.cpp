@@ -1,5 +1,7 @@
 #include "behaviours/hint_bubble.h"
 
+#include "engine/tween/verbs.h"
+
 REGISTER(HintBubble);
 
 namespace {
@@ -25,7 +27,7 @@ void HintBubble::ShowHint(float delayHint) {
 
 void HintBubble::HideHint(CallBack<> onFin) {
     bubbleCoro.Stop();
-    Shrink().OnComplete(onFin);
+    Shrink().OnComplete(std::move(onFin));
 }
 
 Routine HintBubble::ComeAndGo(float delay) {
@@ -42,8 +44,7 @@ Routine HintBubble::ComeAndGo(float delay) {
 }
 
 Tween HintBubble::ScaleBubble(float scale, float seconds) {
-    bubbleScaleTween.Kill();
-    return bubbleScaleTween = Scale(hintBubble, scale, seconds);
+    return bubbleScaleTween.Replace(Scale(hintBubble, scale, seconds));
 }
 
 Tween HintBubble::Shrink() {

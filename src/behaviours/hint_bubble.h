@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// A bubble that pops up, pulses, shrinks away and comes back, for as long as it is enabled.
 class HintBubble : public Component {
@@ -27,5 +29,5 @@ private:
     Tween Shrink();
 
     RoutineHandle bubbleCoro;
-    Tween bubbleScaleTween;
+    TweenSlot bubbleScaleTween;
 };

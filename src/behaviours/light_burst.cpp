@@ -1,6 +1,7 @@
 #include "behaviours/light_burst.h"
 
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 
 namespace VexaEffect {
 

@@ -4,6 +4,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "interaction/goods.h"
 
 REGISTER(ToiletPaper);
@@ -27,7 +28,7 @@ void ToiletPaper::CreatePaper(bool isInit) {
     if (createdCount < maxCount) {
         if (!isInit) PlaySound(SoundType::toiletPaper);
         createdPaper = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
-        Replace(createdPaper->Get<Goods>()->move_Tween, MoveLocal(createdPaper, endLocalPos, kSlideSeconds));
+        createdPaper->Get<Goods>()->MoveLocalTo(endLocalPos, kSlideSeconds);
         ++createdCount;
         createdPaper->Get<ToiletPaperItem>()->Init(this, isDownRebuild);
     }
@@ -47,8 +48,7 @@ void ToiletPaperItem::Check(Problems& problems) const {
 void ToiletPaperItem::Init(Ref<ToiletPaper> toiltePaper, bool isDownRebuild) {
     const Ref<Goods> sheet = Get<Goods>();
     sheet->MyOnTouchDown.RemoveAll(this);
-    sheet->onInTrash.RemoveAll(this);
-    sheet->onInTrash.Add(this, [toiltePaper] { toiltePaper->AddPaper(); });
+    sheet->onInTrash.AddOnce(this, [toiltePaper] { toiltePaper->AddPaper(); });
     if (!isDownRebuild) return;
     sheet->MyOnTouchDown.Add(this, [toiltePaper] {
         toiltePaper->createdPaper = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/util/polygon_geometry.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(GoCar);
 REGISTER(Port_FishMoveRange);
@@ -88,17 +89,18 @@ void Port_FishMove::OnDisable() {
 }
 
 Routine Port_FishMove::Swim() {
-    moveTween.Kill();
     while (true) {
         const Vec2 from = object->LocalPosition().xy(), to = fishMoveRange->GetNextPoint();
         const float seconds = Distance(from, to) / Random::Real(swimSpeed.x, swimSpeed.y);
         object->SetLocalScale({to.x > from.x ? 1.f : -1.f, 1, 1});
         idleTween.Kill();
-        moveTween = MoveLocal(this, to, seconds).Ease(InOutSine);
+        moveTween.Replace(MoveLocal(this, to, seconds).Ease(InOutSine));
         co_await Seconds(seconds);
 
-        idleTween = MoveLocalY(this, to.y + idleMoveY, Random::Real(idleDuration.x, idleDuration.y));
-        idleTween.Ease(InOutSine).Loops(kForever, Yoyo).Delay(Random::Real(0, kLongestBobDelay));
+        idleTween.Replace(MoveLocalY(this, to.y + idleMoveY, Random::Real(idleDuration.x, idleDuration.y)))
+            .Ease(InOutSine)
+            .Loops(kForever, Yoyo)
+            .Delay(Random::Real(0, kLongestBobDelay));
         co_await Seconds(Random::Real(kShortestRest, kLongestRest));
     }
 }

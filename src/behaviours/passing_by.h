@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// A car that drives past again and again, each time as another. The number after "_" in its name delays its start.
 class GoCar : public Component {
@@ -52,5 +54,5 @@ public:
 private:
     Routine Swim();
 
-    Tween moveTween, idleTween;
+    TweenSlot moveTween, idleTween;
 };

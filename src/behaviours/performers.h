@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/rig/rig.h"
+#include "engine/tween/tween.h"
 #include "interaction/tap_target.h"
 
 /// The clips of a prop that picks one for each tap, and the sounds that go with them.

@@ -5,6 +5,7 @@
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/texture.h"
+#include "engine/tween/verbs.h"
 #include "interaction/goods.h"
 
 REGISTER(TakePicture);
@@ -58,5 +59,5 @@ Tween TakePicture::Flash(float alpha, float seconds) {
 void TakePicture::Print() {
     const Ref<Object> photo = Spawn(photo_Obj, start_Tf->Position(), object);
     photo->Child("Photo")->Get<SpriteRenderer>()->sprite = takePhoto.GetPhoto();
-    photo->Get<Goods>()->moveX_Tween = MoveLocalX(photo, endLocalX, kSlideSeconds);
+    photo->Get<Goods>()->MoveAlong(Axis::x, MoveLocalX(photo, endLocalX, kSlideSeconds));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
+#include "engine/tween/tween.h"
 #include "interaction/tap_target.h"
 
 /// Turns what a camera sees into a sprite.

@@ -3,6 +3,8 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/rig/rig.h"
+#include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "interaction/toys.h"
 
@@ -76,13 +78,13 @@ void HeYeCtrl::Tapped() {
 
 void HeYeCtrl::CircleTween() {
     const Vec2 spread = initScale.xy() + Vec2(Sign(initScale.x), 1) * kRippleGrowth;
-    Replace(CircleAction, Scale(HeYeCircle, spread, kRippleSeconds).Loops(kForever, Yoyo));
+    CircleAction.Replace(Scale(HeYeCircle, spread, kRippleSeconds).Loops(kForever, Yoyo));
     After(kTapPauseSeconds, [this] { curBtn->canClick = true; });
 }
 
 void HeYeCtrl::ResumeScale() {
     isPlaying = false;
-    Replace(CircleAction, Scale(HeYeCircle, initScale, kCalmSeconds)).OnComplete(this, [this] {
+    CircleAction.Replace(Scale(HeYeCircle, initScale, kCalmSeconds)).OnComplete(this, [this] {
         curBtn->canClick = true;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/vessel.h"
 
 class MyCollButton;
@@ -33,7 +35,7 @@ private:
     Ref<Object> HeYeCircle;
     Ref<MyCollButton> curBtn;
     Vec3 initScale;
-    Tween CircleAction;
+    TweenSlot CircleAction;
     /// Pulsing because of a tap.
     bool isPlaying = false;
 };

@@ -49,12 +49,7 @@ void XClickPlaySpine::Tapped() {
     canClick = false;
     PlaySound(sound);
     SA->PlayOnce(animName);
-    SA->onLoop.Add(this, &XClickPlaySpine::PassEnded);
-}
-
-void XClickPlaySpine::PassEnded() {
-    SA->onLoop.RemoveAll(this);
-    Performed();
+    SA->onLoop.AddOnce(this, &XClickPlaySpine::Performed);
 }
 
 void XClickPlaySpine::Performed() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/rig/rig.h"
 #include "interaction/tap_target.h"
 
 /// Base of the props whose rig answers a tap with one of two clips. An empty clip name means the rest pose.
@@ -29,9 +30,6 @@ class XClickPlaySpine : public TapClipPlayer {
 protected:
     void Tapped() override;
     virtual void Performed();
-
-private:
-    void PassEnded();
 };
 
 /// The same for a chair.

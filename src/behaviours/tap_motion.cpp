@@ -3,6 +3,7 @@
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(ClickDoorSwitch);
 REGISTER(DdmSwitch);

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessel.h"
@@ -49,7 +50,7 @@ void WaterMechine::OnDisable() {
 Routine WaterMechine::AddCoffee(Ref<Cup> cup) {
     if (!cup || !cup->isEmpty || !cup->CanAddWater(waterName)) co_return;
     co_await Seconds(kWarmUpSeconds);
-    Replace(tween_coffee, ScaleY(water_Tf, 1, kStreamSeconds));
+    tween_coffee.Replace(ScaleY(water_Tf, 1, kStreamSeconds));
     PlaySound(SoundType::coffeeMechine);
     co_await Seconds(kFillSeconds);
     cup->ChangeCupState(waterName, false);
@@ -95,15 +96,17 @@ void WaterPool::Toggle() {
     isOpenWater = !isOpenWater;
     if (isOpenWater) {
         sourceItem = LoopSound(SoundType::waterPool);
-        water_Tween = ScaleY(water, 1, kColumnSeconds).OnComplete(this, &WaterPool::Spread);
+        water_Tween.Replace(ScaleY(water, 1, kColumnSeconds)).OnComplete(this, &WaterPool::Spread);
     } else {
         sourceItem.Stop();
         water->SetLocalScale(kNoStream);
-        pool_Tween = Scale(pool, startPoolScale, kPuddleSeconds).OnComplete(this, [this] { pool->SetLocalScale(0); });
+        pool_Tween.Replace(Scale(pool, startPoolScale, kPuddleSeconds)).OnComplete(this, [this] {
+            pool->SetLocalScale(0);
+        });
     }
 }
 
 void WaterPool::Spread() {
     if (pool->LocalScale() == Vec3()) pool->SetLocalScale(startPoolScale);
-    pool_Tween = Scale(pool, 1, kPuddleSeconds);
+    pool_Tween.Replace(Scale(pool, 1, kPuddleSeconds));
 }

@@ -2,6 +2,8 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Cup;
 
@@ -21,7 +23,7 @@ private:
     Routine AddCoffee(Ref<Cup> cup);
     void HideStream();
 
-    Tween tween_coffee;
+    TweenSlot tween_coffee;
 };
 
 /// A fountain that the button beside it turns on and off: a column of water and a spreading puddle.
@@ -42,6 +44,6 @@ private:
     void Spread();
 
     Vec3 startPoolScale;
-    Tween pool_Tween, water_Tween;
+    TweenSlot pool_Tween, water_Tween;
     SoundHandle sourceItem;
 };

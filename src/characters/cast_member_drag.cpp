@@ -62,7 +62,7 @@ void CastMember::MouseUp() {
     KillTweens();
     ResetLimbsRotate();
     const Ref<BanShi> tray = BanShi::Instance();
-    if (TouchFrame::Instance()->fingerCount <= 0) tray->BanScrollRect()->SetEnabled(true);
+    if (TouchFrame::Instance()->FingerCount() == 0) tray->BanScrollRect()->SetEnabled(true);
     if (!canMove && !IsInTray()) return;
 
     SetThisSortingOrder(0);

@@ -8,6 +8,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/tween_slot.h"
 
 REGISTER(Character);
 
@@ -100,7 +101,7 @@ void Character::RestorePose(const CharacterPoint& point) {
                            (point.face == bukaixin && State() != CharaState::sick);
     ChangeFace(hasPassed ? moren : point.face);
 
-    for (const Tween& turn : {lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween}) turn.Kill();
+    for (const TweenSlot* turn : {&lArm_Tween, &rArm_Tween, &LLeg_Tween, &RLeg_Tween}) turn->Kill();
     lArm_Hand->object->SetLocalAngle(point.LArm_Rotate);
     rArm_Hand->object->SetLocalAngle(point.RArm_Rotate);
     LLeg_Tf->SetLocalAngle(point.LLeg_Rotate);

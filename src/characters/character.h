@@ -2,6 +2,8 @@
 
 #include "characters/cast_member.h"
 #include "characters/patient_need.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class CharaHandVessel;
 class Rig;
@@ -16,7 +18,7 @@ public:
 
     Ref<CharaHandVessel> lArm_Hand, rArm_Hand;
     Ref<Object> LLeg_Tf, RLeg_Tf;
-    Tween lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween;
+    TweenSlot lArm_Tween, rArm_Tween, LLeg_Tween, RLeg_Tween;
     Ref<Rig> face_spine;
     Ref<SetClothes> setClothes;
     Ref<IPatientNeed> curCharaNeed;
@@ -47,7 +49,7 @@ public:
     void Hang(bool byRightArm, float seconds) override;
     void StopHanging() override;
     /// The running turn of one of its arms.
-    Tween& ArmTween(Ref<CharaHandVessel> hand) { return hand == lArm_Hand ? lArm_Tween : rArm_Tween; }
+    TweenSlot& ArmTween(Ref<CharaHandVessel> hand) { return hand == lArm_Hand ? lArm_Tween : rArm_Tween; }
     void MouseDown() override;
     void MouseUp() override;
     void ToHitAllVessel() override;

@@ -32,8 +32,8 @@ std::string DisplayName(CharaNameEnum name) {
 }  // namespace
 
 void Character::TurnLegs(float left, float right, float seconds) {
-    Replace(LLeg_Tween, RotateLocal(LLeg_Tf, left, seconds));
-    Replace(RLeg_Tween, RotateLocal(RLeg_Tf, right, seconds));
+    LLeg_Tween.Replace(RotateLocal(LLeg_Tf, left, seconds));
+    RLeg_Tween.Replace(RotateLocal(RLeg_Tf, right, seconds));
 }
 
 void Character::SitDown() {

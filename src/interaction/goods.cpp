@@ -6,6 +6,10 @@
 #include "core/my_const.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/physics/physics.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 #include "interaction/character_roles.h"
 #include "interaction/edge_scrolling.h"
 #include "interaction/ground_line.h"
@@ -135,10 +139,18 @@ void Goods::MouseDown() {
 }
 
 void Goods::MouseUp() {
-    ScaleTo(startScale, kSwellSeconds);
+    Settle(startScale);
+    Drop();
+}
+
+void Goods::Settle(Vec3 scale) {
+    ScaleTo(scale, kSwellSeconds);
     TurnTo(0, kStraightenSeconds);
     SetThisSortingOrder(0);
     SetEdgeScrolling(false);
+}
+
+void Goods::Drop() {
     if (isUpHitAllVessel) ToHitAllVessel();
 }
 
@@ -205,7 +217,7 @@ void Goods::OutVessel(bool clearWasVessel) {
 }
 
 void Goods::OutVesselAnim() {
-    move_Tween.Kill();
+    move_.Kill();
     if (startScale != Vec3()) ScaleTo(startScale, kStraightenSeconds);
     TurnTo(0, kStraightenSeconds);
 }
@@ -263,30 +275,46 @@ void Goods::Regrow() {
 
 void Goods::KillTweens() {
     KillMoves();
-    rotateTween.Kill();
-    scaleTween.Kill();
+    turn_.Kill();
+    scale_.Kill();
 }
 
 void Goods::KillMoves() {
-    moveY_Tween.Kill();
-    moveX_Tween.Kill();
-    move_Tween.Kill();
+    moveY_.Kill();
+    moveX_.Kill();
+    move_.Kill();
+}
+
+void Goods::CompleteMoves() const {
+    for (const TweenSlot* move : {&moveX_, &moveY_, &move_}) move->Complete();
 }
 
 Tween Goods::ScaleTo(Vec3 scale, float seconds) {
-    return Replace(scaleTween, Scale(this, scale, seconds));
+    return scale_.Replace(Scale(this, scale, seconds));
 }
 
 Tween Goods::TurnTo(float worldAngle, float seconds) {
-    return Replace(rotateTween, Rotate(this, worldAngle, seconds));
+    return turn_.Replace(Rotate(this, worldAngle, seconds));
 }
 
 Tween Goods::TurnLocalTo(float angle, float seconds) {
-    return Replace(rotateTween, RotateLocal(this, angle, seconds));
+    return turn_.Replace(RotateLocal(this, angle, seconds));
+}
+
+Tween Goods::MoveTo(Vec2 place, float seconds) {
+    return move_.Replace(Move(this, place, seconds));
+}
+
+Tween Goods::MoveLocalTo(Vec3 place, float seconds) {
+    return move_.Replace(MoveLocal(this, place, seconds));
 }
 
 Tween Goods::MoveLocalTo(Vec2 place, float seconds) {
-    return Replace(move_Tween, MoveLocal(this, place, seconds));
+    return move_.Replace(MoveLocal(this, place, seconds));
+}
+
+Tween Goods::MoveAlong(Axis axis, Tween tween) {
+    return (axis == Axis::x ? moveX_ : moveY_).Replace(std::move(tween));
 }
 
 void Goods::FallDown(float timer) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/graphics/look.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"
 #include "interaction/touch_item.h"
 
@@ -12,6 +14,9 @@ class Vessel;
 using GoodsEvent = Event<Ref<Goods>>;
 using VesselEvent = Event<Ref<Vessel>>;
 using TransformEvent = Event<Ref<Object>>;
+
+/// Which way a tween moves an item, where a move is made of two, each with its own ease.
+enum class Axis { x, y };
 
 /// A respawned item settles on its start point, lands in its start target, or is dropped afresh from its start point.
 NAMED_ENUM(RebuildToVesselEnum, startPoint, startParVessel, reHitVessel);
@@ -48,7 +53,6 @@ public:
     std::optional<WaterLine> mpb;
     /// A character's place in the tray.
     Vec2 endPos;
-    Tween moveY_Tween, moveX_Tween, move_Tween, rotateTween, scaleTween;
 
     /// What a respawn returns to. `startScale` is recorded only while it is zero.
     Ref<Object> startParent;
@@ -68,9 +72,14 @@ public:
 
     virtual void InitAll();
     virtual void InitHitVessel();
-    /// The pick-up, and the release.
+    /// The pick-up, and the release: it settles, then drops.
     virtual void MouseDown();
     virtual void MouseUp();
+    /// The release's first half: it shrinks back to `scale`, straightens up and leaves the front of the drag, and the
+    /// room's edges stop scrolling.
+    void Settle(Vec3 scale);
+    /// The release's second half: unless it stays where it is let go, it goes to a character or a target below.
+    void Drop();
     /// Offers it to the characters under it, then drops it.
     virtual void ToHitAllVessel();
     /// Drops it into the best target at or below its place, or else onto the floor.
@@ -85,13 +94,25 @@ public:
 
     bool Accepts(_MyTitleEnum title) const { return Contains(hitTitles, title); }
     void KillTweens();
-    /// Stops the three tweens that move it.
+    /// Stops whatever moves it, and leaves its turn and scale alone.
     void KillMoves();
+    void KillTurn() const { turn_.Kill(); }
+    void KillScale() const { scale_.Kill(); }
+    /// Ends at once whatever moves it, where it was going.
+    void CompleteMoves() const;
+    /// It still falls, hops or bobs.
+    bool IsSettling() const { return moveY_.IsActive(); }
+
     /// Each replaces the tween of its kind.
     Tween ScaleTo(Vec3 scale, float seconds);
     Tween TurnTo(float worldAngle, float seconds);
     Tween TurnLocalTo(float angle, float seconds);
+    Tween MoveTo(Vec2 place, float seconds);
+    Tween MoveLocalTo(Vec3 place, float seconds);
     Tween MoveLocalTo(Vec2 place, float seconds);
+    /// Moves it along one axis with `tween`, in place of the last tween along it:
+    /// `MoveAlong(Axis::y, MoveY(this, floor, 1).Ease(OutBounce))`.
+    Tween MoveAlong(Axis axis, Tween tween);
     /// Raises `OnFallDown` in so many seconds, unless it is picked up first.
     void FallDown(float timer);
     /// Turns all its pictures black, as on a silhouette, or gives them their colours back.
@@ -108,10 +129,5 @@ private:
     void Regrow();
 
     RoutineHandle fallDown_Coro, regrowth_;
+    TweenSlot move_, moveX_, moveY_, turn_, scale_;
 };
-
-/// Stops the tween in `slot` and puts `next` in its place: `Replace(lidTween_, MoveY(lid, 1, 0.2f))`.
-inline Tween Replace(Tween& slot, Tween next) {
-    slot.Kill();
-    return slot = std::move(next);
-}

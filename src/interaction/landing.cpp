@@ -3,6 +3,8 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/rect_transform.h"
 #include "interaction/character_roles.h"
 #include "interaction/hit_sth.h"
@@ -105,15 +107,15 @@ void HitSth::DropAnim_Nomal(Ref<Goods> inGoods, Vec3 endPosLTemp, Ref<Vessel> pa
     } else if (from.y > to.y + kHopHeight) {
         const float sideways = std::min(std::abs(from.x - to.x) / kSidewaysSpeed, kLongestSidewaysSeconds);
         const float seconds = std::max(FallSeconds(from.y - to.y), sideways);
-        inGoods->moveX_Tween = MoveLocalX(inGoods, to.x, seconds);
-        landing = inGoods->moveY_Tween = MoveLocalY(inGoods, to.y, seconds).Ease(OutBounce);
+        inGoods->MoveAlong(Axis::x, MoveLocalX(inGoods, to.x, seconds));
+        landing = inGoods->MoveAlong(Axis::y, MoveLocalY(inGoods, to.y, seconds).Ease(OutBounce));
         inGoods->FallDown(seconds * kFirstBounce);
     } else {
-        inGoods->moveX_Tween = MoveLocalX(inGoods, to.x, kHopUpSeconds);
-        landing = inGoods->moveY_Tween =
-            Sequence(inGoods)
-                .Append(MoveLocalY(inGoods, to.y + kHopHeight, kHopUpSeconds).Ease(InOutSine))
-                .Append(MoveLocalY(inGoods, to.y, kHopDownSeconds).Ease(InCubic));
+        inGoods->MoveAlong(Axis::x, MoveLocalX(inGoods, to.x, kHopUpSeconds));
+        landing = inGoods->MoveAlong(Axis::y,
+                                     Sequence(inGoods)
+                                         .Append(MoveLocalY(inGoods, to.y + kHopHeight, kHopUpSeconds).Ease(InOutSine))
+                                         .Append(MoveLocalY(inGoods, to.y, kHopDownSeconds).Ease(InCubic)));
     }
     if (parVessel) landing.OnComplete(parVessel, [parVessel, inGoods] { parVessel->onChildAddedFin(inGoods); });
 }
@@ -146,8 +148,7 @@ void HitSth::LastTfReInVessel(Ref<Goods> lastTfGoods, Vec2 dropPos) {
 void HitSth::RebuildAnim(Ref<Goods> rebGoods, CallBack<> onRebuildComplate) {
     const float restingY = rebGoods->object->LocalPosition().y;
     const auto settle = [=] {
-        Replace(rebGoods->moveY_Tween, MoveLocalY(rebGoods, restingY, kSettleSeconds))
-            .Ease(OutBounce)
+        rebGoods->MoveAlong(Axis::y, MoveLocalY(rebGoods, restingY, kSettleSeconds).Ease(OutBounce))
             .OnComplete(onRebuildComplate);
     };
     RebuildAnim_JustScale(rebGoods, {rebGoods, settle});

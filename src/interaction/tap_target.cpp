@@ -1,7 +1,9 @@
 #include "interaction/tap_target.h"
 
 #include "core/app/dont_destory.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(MyCollButton, .role = Role::Base);
@@ -32,6 +34,26 @@ void MyCollButton::DecMouseClick() {
     clickPos_W = {mouseUpPos_W, 0};
     if (clickPlaySound) DontDestory::PlayClickSound();
     OnMouseClick();
+}
+
+bool MyCollButton::Press(int fingerID, Vec2 pixel, Vec2 world) {
+    mouseDownPos = pixel;
+    if (IsHitUI()) return false;
+    mouseDownPos_W = world;
+    FingerID = fingerID;
+    return true;
+}
+
+void MyCollButton::Lift(Vec2 pixel, Vec2 world) {
+    mouseUpPos = pixel;
+    mouseUpPos_W = world;
+}
+
+void MyCollButton::Release(bool cancelled) {
+    FingerID = -1;
+    // A target hidden while it was pressed, under a treatment game say, is let go of without a click.
+    cancelled_ = cancelled || !IsRunning();
+    OnMouseUp_();
 }
 
 bool MyCollButton::IsHitUI() {

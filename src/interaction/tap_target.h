@@ -31,9 +31,16 @@ public:
     virtual bool CanClick() { return canClick; }
     virtual bool IsHitUI();
 
-private:
-    friend class TouchFrame;
+    /// Takes a finger that came down at `pixel` on the screen and at `world` in the room; false over the interface.
+    bool Press(int fingerID, Vec2 pixel, Vec2 world);
+    /// Its finger has lifted at `pixel` and `world`.
+    void Lift(Vec2 pixel, Vec2 world);
+    /// Gives its finger back and says so; a cancelled release, or one of a hidden target, does not click.
+    void Release(bool cancelled);
+    /// Gives its finger back without a word.
+    void Forget() { FingerID = -1; }
 
+private:
     bool cancelled_ = false;
 };
 

@@ -4,7 +4,10 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/sound/sound.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
 
@@ -14,8 +17,6 @@ namespace {
 
 /// The share of the screen's width, at each side, in which a dragged item scrolls the room.
 constexpr float kScrollZone = 0.125f;
-/// In world units. The input has already forgiven a finger's wobble, so this only allows for rounding.
-constexpr float kStill = 1e-5f;
 
 Vec2 WorldPoint(const Touch& touch) {
     return SceneProperty::Instance()->MainCam()->ScreenToWorld(touch.position);
@@ -48,9 +49,8 @@ void TouchFrame::Awake() {
 void TouchFrame::Update() {
     if (allTouchCanUse) {
         Dispatch();
-        fingerCount = std::max(fingerCount, 0);
     } else {
-        touchCount = fingerCount = 0;
+        touchCount = 0;
     }
 }
 
@@ -60,7 +60,7 @@ void TouchFrame::Dispatch() {
     ReleaseOrphans();
 
     touchCount = Count(Input::Touches());
-    if (touchCount == 0 && fingerCount > 0) ForceUpAllFinger();
+    if (touchCount == 0 && FingerCount() > 0) ForceUpAllFinger();
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase == TouchPhase::Began) {
             TouchDown(touch);
@@ -78,9 +78,8 @@ void TouchFrame::ReleaseOrphans() {
     }
     for (const Ref<TouchItem>& item : std::vector(pressedTouchItems)) {
         if (item->FingerID < 0 || !IsLost(item->FingerID)) continue;
-        fingerCount = std::max(fingerCount - 1, 0);
         // A finger that was taken away has not tapped.
-        item->strayed_ = true;
+        item->Stray();
         Release(item);
     }
     const Ref<MoveCam> camera = MoveCam::Instance();
@@ -89,7 +88,7 @@ void TouchFrame::ReleaseOrphans() {
 
 void TouchFrame::TouchDown(const Touch& touch) {
     const bool dragging = !justMoveCam && OfferToScene(touch);
-    if (!dragging) MoveCam::Instance()->TouchDown(touch, fingerCount > 0);
+    if (!dragging) MoveCam::Instance()->TouchDown(touch, FingerCount() > 0);
 }
 
 bool TouchFrame::OfferToScene(const Touch& touch) {
@@ -108,7 +107,6 @@ bool TouchFrame::OfferToScene(const Touch& touch) {
 
         const bool follows = item->canMove;
         Hold(item, touch);
-        ++fingerCount;
         if (!buttonMet) StartTouch(item);
         return follows;
     }
@@ -118,20 +116,14 @@ bool TouchFrame::OfferToScene(const Touch& touch) {
 void TouchFrame::TouchMove(const Touch& touch) {
     for (const Ref<TouchItem>& item : std::vector(pressedTouchItems)) {
         if (item->FingerID != touch.fingerId) continue;
-        item->touchPos = touch.position;
-        item->touchPos_W = {WorldPoint(touch), item->object->Position().z};
-
-        // On the screen as well as in the world: a room that scrolls with the finger keeps the same spot under it.
-        item->strayed_ |=
-            item->touchPos != item->downPixel_ || Distance(item->touchPos_W.xy(), item->startTouchPos_W.xy()) > kStill;
-
+        item->Follow(touch.position, {WorldPoint(touch), item->object->Position().z});
         if (item->touchOn) {
             // A tapped item stays where it is, so that it cannot hop up to the next shelf.
-            if (item->canMove && item->strayed_) item->DragMove();
+            if (item->canMove && !item->IsTap()) item->DragMove();
             item->OnTouchDrag();
             return;
         }
-        if (!item->strayed_) return;
+        if (item->IsTap()) return;
         StartTouch(item);
     }
 }
@@ -139,13 +131,11 @@ void TouchFrame::TouchMove(const Touch& touch) {
 void TouchFrame::TouchUp(const Touch& touch) {
     for (const Ref<MyCollButton>& button : std::vector(pressedCollBtn)) {
         if (button->FingerID != touch.fingerId) continue;
-        button->mouseUpPos = touch.position;
-        button->mouseUpPos_W = WorldPoint(touch);
+        button->Lift(touch.position, WorldPoint(touch));
         Release(button, false);
     }
     for (const Ref<TouchItem>& item : std::vector(pressedTouchItems)) {
         if (item->FingerID != touch.fingerId) continue;
-        --fingerCount;
         Release(item);
         if (item->IsTap()) item->MyOnTouchClick();
     }
@@ -158,7 +148,7 @@ void TouchFrame::AddTouchItem_Down(Ref<TouchItem> hitTouchItem, int fingerID) {
     const Touch* touch = Input::FindTouch(fingerID);
     if (touch) Hold(hitTouchItem, *touch);
     hitTouchItem->hitUI = false;
-    hitTouchItem->strayed_ = true;
+    hitTouchItem->Stray();
     hitTouchItem->touchOn = true;
     hitTouchItem->MyOnTouchDown();
     if (!touch) Release(hitTouchItem);
@@ -169,45 +159,35 @@ void TouchFrame::RemoveTouchItem_Up(Ref<TouchItem> hitTouchItem) {
 }
 
 void TouchFrame::ForceUpAllFinger() {
-    fingerCount = 0;
     for (const Ref<MyCollButton>& button : std::exchange(pressedCollBtn, {})) {
-        if (button) button->FingerID = -1;
+        if (button) button->Forget();
     }
-    for (const Ref<TouchItem>& item : std::vector(pressedTouchItems)) {
+    // Each hears its release with none held any more.
+    for (const Ref<TouchItem>& item : std::exchange(pressedTouchItems, {})) {
         if (!item) continue;
-        item->strayed_ = true;
+        item->Stray();
         Release(item);
     }
     MoveCam::Instance()->ForceTouchUp(true);
 }
 
 void TouchFrame::Press(Ref<MyCollButton> button, const Touch& touch) {
-    button->mouseDownPos = touch.position;
-    if (button->IsHitUI()) return;
-    button->mouseDownPos_W = WorldPoint(touch);
-    button->FingerID = touch.fingerId;
+    if (!button->Press(touch.fingerId, touch.position, WorldPoint(touch))) return;
     AddOnce(pressedCollBtn, button);
     button->OnMouseDown_();
 }
 
 void TouchFrame::Release(Ref<MyCollButton> button, bool cancelled) {
     std::erase(pressedCollBtn, button);
-    button->FingerID = -1;
-    // A target hidden while it was pressed, under a treatment game say, is let go of without a click.
-    button->cancelled_ = cancelled || !button->IsRunning();
-    button->OnMouseUp_();
+    button->Release(cancelled);
 }
 
 void TouchFrame::Hold(Ref<TouchItem> item, const Touch& touch) {
-    item->FingerID = touch.fingerId;
-    item->touchPos = item->downPixel_ = touch.position;
-    item->touchPos_W = item->startTouchPos_W = {WorldPoint(touch), item->object->Position().z};
-    item->strayed_ = false;
+    item->Grab(touch.fingerId, touch.position, {WorldPoint(touch), item->object->Position().z});
     pressedTouchItems.push_back(item);
 }
 
 void TouchFrame::Release(Ref<TouchItem> item) {
     std::erase(pressedTouchItems, item);
-    item->FingerID = -1;
-    if (std::exchange(item->touchOn, false)) item->MyOnTouchUp();
+    item->LetGo();
 }

@@ -19,8 +19,6 @@ public:
     /// What holds a finger, in the order it took it.
     std::vector<Ref<TouchItem>> pressedTouchItems;
     std::vector<Ref<MyCollButton>> pressedCollBtn;
-    /// The fingers that came down on items and have not lifted.
-    int fingerCount = 0;
     int touchCount = 0;
     /// In pixels: the middle of the screen, and the inner borders of the zones where a dragged item scrolls the room.
     float centerX_S = 0, left_Area_S = 0, right_Area_S = 0;
@@ -28,6 +26,8 @@ public:
     void Awake() override;
     void Update() override;
 
+    /// The fingers that hold items.
+    int FingerCount() const { return int(std::ranges::count_if(pressedTouchItems, &Ref<TouchItem>::operator bool)); }
     void SetAllTouchCanUse(bool canUse) { allTouchCanUse = canUse; }
     void SetJustMoveCam(bool isMoveCam) { justMoveCam = isMoveCam; }
     /// Hands a finger to an item, such as one just made under it. If the finger is gone, the item is dropped.

@@ -45,6 +45,14 @@ public:
 
     /// Whether the finger of the current or last touch has stayed where it came down, give or take a wobble.
     bool IsTap() const { return !strayed_; }
+    /// Takes a finger that is at `pixel` on the screen and at `world` in the room.
+    void Grab(int fingerID, Vec2 pixel, Vec3 world);
+    /// Its finger has moved there; once it has strayed from where it came down, it is no tap.
+    void Follow(Vec2 pixel, Vec3 world);
+    /// Counts the current touch as no tap, as when its finger was taken away.
+    void Stray() { strayed_ = true; }
+    /// Gives its finger back, and ends the touch if it was on.
+    void LetGo();
     Ref<Collider> this_Coll2D() const;
     /// The upright box round its collider, in the world.
     Rect Bounds() const;
@@ -54,8 +62,6 @@ public:
     void SetEdgeScrolling(bool on) const;
 
 private:
-    friend class TouchFrame;
-
     Vec2 downPixel_;
     bool strayed_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/verbs.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
 
@@ -18,12 +20,12 @@ void SendTo(Ref<Goods> goods, Vec2 place) {
     goods->object->SetZ(place.y);
     const float height = goods->object->XY().y - place.y;
     if (height <= 0) {
-        goods->move_Tween = Move(goods, place, kLiftSeconds);
+        goods->MoveTo(place, kLiftSeconds);
         return;
     }
     const float seconds = HitSth::FallSeconds(height);
-    goods->moveX_Tween = MoveX(goods, place.x, kSlideAsideSeconds);
-    goods->moveY_Tween = MoveY(goods, place.y, seconds).Ease(OutBounce);
+    goods->MoveAlong(Axis::x, MoveX(goods, place.x, kSlideAsideSeconds));
+    goods->MoveAlong(Axis::y, MoveY(goods, place.y, seconds).Ease(OutBounce));
     goods->FallDown(seconds * HitSth::kFirstBounce);
 }
 

@@ -9,7 +9,9 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/camera.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/ui.h"
 #include "interaction/touch_frame.h"
 #include "minigames/treatment_game.h"
@@ -109,7 +111,7 @@ Routine MiniGameCtrl::Celebrate() {
     Success->SetActive(true);
     for (int i = 0; i < Count(hand); ++i) MoveLocal(hand[i], handPaths[i].shown, handPaths[i].seconds);
     back->Get<UiImage>()->sprite = DoneSp;
-    btnTween = Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+    btnTween.Replace(Scale(back, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
 
     co_await Seconds(kStarsSeconds);
     for (const Ref<Object>& each : hand) each->Child("Star")->SetActive(true);

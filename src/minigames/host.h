@@ -2,6 +2,8 @@
 
 #include "core/mono_singleton.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Button;
 
@@ -74,7 +76,7 @@ private:
     /// Until those who were left on the next room's seats are back on them.
     bool betweenRooms_ = false;
     Ref<Object> target;
-    Tween btnTween;
+    TweenSlot btnTween;
     /// The pending opening, or the celebration.
     RoutineHandle pending_;
 };

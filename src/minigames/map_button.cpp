@@ -1,6 +1,8 @@
 #include "core/cast_names.h"
 #include "core/enums.h"
 #include "core/machine_names.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
 #include "services/analytics/my_flurry.h"
@@ -38,10 +40,7 @@ public:
     }
 
 private:
-    void ScaleTo(float scale, float seconds) {
-        scaleTween.Kill();
-        scaleTween = Scale(this, scale, seconds);
-    }
+    void ScaleTo(float scale, float seconds) { scaleTween.Replace(Scale(this, scale, seconds)); }
 
     void Enter() {
         if (kClickEvents.contains(xLEnum)) MyFlurry::LogEvent(kClickEvents.at(xLEnum));
@@ -55,6 +54,6 @@ private:
 
     int MiniGameIndex = 0;
     XLEnum xLEnum = kNoMachine;
-    Tween scaleTween;
+    TweenSlot scaleTween;
 };
 REGISTER(ClickEnterMiniGame);

@@ -1,5 +1,8 @@
 #include "minigames/tray_game.h"
+
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/verbs.h"
 
 namespace {
 
@@ -8,14 +11,12 @@ constexpr float kTrayOutSeconds = 0.5f;
 }  // namespace
 
 void TrayGame::ResumeHand() {
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, trayOutX, kTrayOutSeconds);
+    slide_.Replace(MoveLocalX(hand, trayOutX, kTrayOutSeconds));
 }
 
 void TrayGame::Offer(Ref<Object> tool, float seconds, std::optional<float> trayX) {
     tool->SetActive(true);
-    slide_.Kill();
-    slide_ = MoveLocalX(hand, trayX.value_or(trayInX), seconds).OnComplete(this, [tool] {
+    slide_.Replace(MoveLocalX(hand, trayX.value_or(trayInX), seconds)).OnComplete(this, [tool] {
         tool->Get<Collider>()->SetEnabled(true);
     });
 }

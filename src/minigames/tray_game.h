@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "core/sound/sound.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/game_tool.h"
 
 /// A game whose tools slide in on a tray, one after another.
@@ -30,7 +32,7 @@ private:
     Ref<Object> hand;
     /// The tray's x when it offers a tool, and when it is away.
     float trayInX = 9.55f, trayOutX = 21.5553f;
-    Tween slide_;
+    TweenSlot slide_;
 };
 
 /// A tool from the tray. Whenever its origin is over a target it makes one step, then waits out its guard time.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -19,34 +20,65 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteToDisk(const std::string& path, std::string_view text) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return LastError();
-    std::error_code error;
-    while (!text.empty() && !error) {
+/// A new file beside `path` that is this writer's alone: made here, so never a link that someone left in its place.
+int CreateTemporary(const std::string& path, std::string& name) {
+    name = path + BackgroundWriter::kTemporarySuffix + "XXXXXX";
+    return mkostemp(name.data(), O_CLOEXEC);
+}
+
+std::error_code WriteWhole(int file, std::string_view text) {
+    while (!text.empty()) {
         const ssize_t written = write(file, text.data(), text.size());
         if (written >= 0) {
             text.remove_prefix(written);
         } else if (errno != EINTR) {
-            error = LastError();
+            return LastError();
         }
     }
-    if (!error && fsync(file) != 0) error = LastError();
-    if (close(file) != 0 && !error) error = LastError();
+    return fsync(file) == 0 ? std::error_code() : LastError();
+}
+
+/// So that the new name outlasts a power cut as well as the new text.
+std::error_code SyncFolder(const fs::path& folder) {
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return LastError();
+    // Some file systems cannot sync a folder, and need not.
+    const std::error_code error = fsync(handle) == 0 || errno == EINVAL ? std::error_code() : LastError();
+    close(handle);
     return error;
 }
 
 std::error_code Replace(const std::string& path, std::string_view text) {
-    const std::string temporary = path + ".new";
-    std::error_code ignored;  // Opening the file reports whatever is wrong with its folder.
-    fs::create_directories(fs::path(path).parent_path(), ignored);
-    std::error_code error = WriteToDisk(temporary, text);
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) return error;
+
+    std::string temporary;
+    const int file = CreateTemporary(path, temporary);
+    if (file < 0) return LastError();
+    error = WriteWhole(file, text);
+    if (close(file) != 0 && !error) error = LastError();
     if (!error) fs::rename(temporary, path, error);
-    if (error) unlink(temporary.c_str());
-    return error;
+    if (error) {
+        unlink(temporary.c_str());
+        return error;
+    }
+    return SyncFolder(folder);
 }
 
 }  // namespace
+
+void BackgroundWriter::RemoveLeftovers(const std::string& path) {
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), error)) {
+        // The second name is what an older version of the game used.
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) || name == file.filename().string() + ".new") fs::remove(entry.path(), error);
+    }
+}
 
 BackgroundWriter::BackgroundWriter(std::string path) : path_(std::move(path)), thread_([this] { Work(); }) {}
 

@@ -12,6 +12,11 @@ namespace platform {
 /// Whenever the power goes, the file is a whole old version or a whole new one.
 class BackgroundWriter {
 public:
+    /// Each version is written to a file of its own, `path` + this + some letters, and then renamed to `path`.
+    static constexpr const char* kTemporarySuffix = ".new-";
+    /// Removes what writers that were stopped halfway left behind. Only for the one program that owns the folder.
+    static void RemoveLeftovers(const std::string& path);
+
     explicit BackgroundWriter(std::string path);
     /// Makes one last try at what is still unwritten.
     ~BackgroundWriter();

@@ -46,11 +46,20 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
         if (folder.empty() || CLI::ExistingFile(folder).empty()) {
             throw std::invalid_argument("--data-dir wants a folder, not '" + folder + "'");
         }
+        if (const std::optional<std::string> why = CannotWrite(folder)) {
+            throw std::invalid_argument(fmt::format("--data-dir: the game cannot be kept in '{}': {}", folder, *why));
+        }
         options.dataFolder = folder;
     });
     parser_
         ->On("--set", "KEY=VALUE", "Changes a setting of the build: " + BuildSettings::Keys(),
-             [&](const std::string& assignment) { options.settings.Set(assignment); })
+             [&](const std::string& assignment) {
+                 const std::string key = assignment.substr(0, assignment.find('='));
+                 if (!givenSettings_.insert(key).second) {
+                     throw std::invalid_argument(fmt::format("--set gives the setting '{}' more than once", key));
+                 }
+                 options.settings.Set(assignment);
+             })
         ->take_all();
 }
 

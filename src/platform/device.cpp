@@ -1,12 +1,15 @@
 #include "platform/device.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -71,6 +74,18 @@ Language SystemLanguage() {
 
 std::string DefaultDataFolder(const std::string& program) {
     return TakeFolder(SDL_GetPrefPath("", program.c_str()), "a folder for saved games (name one with --data-dir)");
+}
+
+std::optional<std::string> CannotWrite(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return error.message();
+    std::string probe = folder + "/.written-XXXXXX";
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
+    if (file < 0) return std::error_code(errno, std::generic_category()).message();
+    close(file);
+    unlink(probe.c_str());
+    return std::nullopt;
 }
 
 std::string ProgramFolder() {

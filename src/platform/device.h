@@ -53,6 +53,8 @@ struct Device {
 Language SystemLanguage();
 /// The user's standard place for the data of the program with this folder name.
 std::string DefaultDataFolder(const std::string& program);
+/// Why the game cannot keep its files in `folder`, which is made if it is missing; empty when it can.
+std::optional<std::string> CannotWrite(const std::string& folder);
 /// The folder that holds the running program.
 std::string ProgramFolder();
 

@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include "platform/background_writer.h"
 #include "platform/temporary_folder.h"
 
 namespace platform {
@@ -11,9 +12,11 @@ Host::Host(const HostOptions& options)
       device{.language = options.language,
              .dataFolder = temporary_ ? temporary_->Path() : options.dataFolder,
              .simulatedTime = options.now},
+      lock(device.dataFolder),
       window(options.mode, options.screen, options.title),
       store(device.dataFolder + "/settings.json") {
     if (window.Headless()) device.openedUrls.emplace();
+    if (lock.Held()) BackgroundWriter::RemoveLeftovers(device.dataFolder + "/settings.json");
 }
 
 Host::~Host() = default;

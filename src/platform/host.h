@@ -7,6 +7,7 @@
 
 #include "platform/build_settings.h"
 #include "platform/device.h"
+#include "platform/folder_lock.h"
 #include "platform/services/replies.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -41,6 +42,8 @@ public:
     const std::uint32_t seed;
     BuildSettings settings;
     Device device;
+    /// Taken before anything is shown or read, so that a second copy of the game on the folder does neither.
+    const FolderLock lock;
     Window window;
     SettingsStore store;
     Replies replies;

@@ -1,39 +1,60 @@
 #include "platform/settings_store.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/background_writer.h"
+#include "platform/plain_file.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// Renames a file to the first free "NAME.damaged-N". False when it cannot be moved.
-bool KeepAside(const std::string& path) {
+/// Far more than the game ever writes.
+constexpr size_t kMostBytes = 16 << 20;
+
+/// The first "NAME.damaged-N" that is free.
+std::string FreeAsideName(const std::string& path) {
     std::error_code error;
-    std::string aside;
-    int number = 1;
-    do {
-        aside = fmt::format("{}.damaged-{}", path, number++);
-    } while (fs::exists(aside, error));
+    for (int number = 1;; ++number) {
+        std::string aside = fmt::format("{}.damaged-{}", path, number);
+        if (!fs::exists(fs::symlink_status(aside, error))) return aside;
+    }
+}
+
+/// Moves a file that cannot be read to the first free "NAME.damaged-N". False when it cannot be moved.
+bool MoveAside(const std::string& path) {
+    const std::string aside = FreeAsideName(path);
+    std::error_code error;
     fs::rename(path, aside, error);
     fmt::print(stderr, "{} cannot be read; {}\n", path,
                error ? "it is left alone and this game is not saved" : "it is kept as " + aside);
     return !error;
 }
 
+/// Keeps a copy of a file that was read in part, which stays where it is until its good part replaces it.
+void CopyAside(const std::string& path, const std::string& text, const std::string& unread) {
+    const std::string aside = FreeAsideName(path);
+    const int file = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool copied = file >= 0 && write(file, text.data(), text.size()) == ssize_t(text.size()) && fsync(file) == 0;
+    if (file >= 0) close(file);
+    fmt::print(stderr, "{}: {} cannot be read and {}; the rest is kept\n", path, unread,
+               copied ? "the whole file is kept as " + aside : "is lost");
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(const std::string& path) {
-    std::error_code error;
-    if (fs::exists(path, error) && !Read(path)) {
+    try {
+        if (const std::optional<std::string> text = ReadPlainFile(path, kMostBytes)) Read(path, *text);
+    } catch (const std::exception&) {
         values_.clear();
-        if (!KeepAside(path)) return;
+        if (!MoveAside(path)) return;
     }
     writer_ = std::make_unique<BackgroundWriter>(path);
 }
@@ -42,23 +63,23 @@ SettingsStore::~SettingsStore() {
     SaveChanges();
 }
 
-bool SettingsStore::Read(const std::string& path) {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) return false;
-    const auto json = nlohmann::json::parse(std::ifstream(path), nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) return false;
+void SettingsStore::Read(const std::string& path, const std::string& text) {
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) throw std::runtime_error("no object");
+    std::string unread;
     for (const auto& [key, value] : json.items()) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value.get<double>() == value.get<int>()) {
             values_[key] = value.get<int>();
         } else {
-            return false;
+            unread += fmt::format("{}'{}'", unread.empty() ? "" : ", ", key);
         }
     }
-    return true;
+    if (unread.empty()) return;
+    CopyAside(path, text, unread);
+    changed_ = true;
 }
-
 std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
     const auto found = values_.find(key);
     const auto* text = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);

@@ -14,7 +14,8 @@ class BackgroundWriter;
 /// What the game remembers between runs: strings and integers by key, in one JSON file.
 class SettingsStore {
 public:
-    /// Reads `path`. A file that cannot be understood is kept aside under another name, and the store starts empty.
+    /// Reads `path`. A file that cannot be understood is kept aside under another name, and the store starts empty;
+    /// one with some values that cannot be read keeps the rest, and a copy of the whole is kept aside.
     explicit SettingsStore(const std::string& path);
     /// Waits until the last changes are on the disk.
     ~SettingsStore();
@@ -36,7 +37,8 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
-    bool Read(const std::string& path);
+    /// Throws when the text is no store at all.
+    void Read(const std::string& path, const std::string& text);
     void Set(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -33,6 +33,10 @@ const char* DisplayDrivers() {
 
 }  // namespace
 
+void ShowMessage(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 Viewport Letterbox(Size screen, Size window) {
     const Size fitted = Scaled(screen, ScaleToFit(screen, window));
     return {(window.width - fitted.width) / 2, (window.height - fitted.height) / 2, fitted.width, fitted.height};

@@ -19,6 +19,9 @@ struct Viewport {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// Shows a few words in a small window of their own, and waits until it is closed. Does nothing without a display.
+void ShowMessage(const std::string& title, const std::string& text);
+
 /// The largest viewport of the shape of `screen` in the middle of `window`.
 Viewport Letterbox(Size screen, Size window);
 

@@ -60,10 +60,11 @@ TEST_F(PlayerRecord, AnUnreadableTextIsKeptAsideAndANewGameBegins) {
         R"({"PlayCount":1.5})", R"({"PlayCount":4294967296})", R"({"XiuLiRobotCount":-2147483649})",
         R"({"AllCharaState":{"Mao":7}})", R"({"JiQiRenPartState":{"head_1":-1}})", R"({"XLCount":{"XLErC":-1}})",
         R"({"LToolItemInfos":{"orange":9}})"};
+    int kept = 0;
     for (const std::string& text : damaged) {
         EXPECT_EQ(Read(text).storeVersion_ios, "0.0.1") << text;
         EXPECT_EQ(Record().FuHuoPotion, 0) << text;
-        EXPECT_EQ(Stored("data.bad"), text);
+        EXPECT_EQ(Stored("data.bad-" + std::to_string(++kept)), text);
         EXPECT_TRUE(MyDataInfo::FromJson(Stored()));
     }
 }

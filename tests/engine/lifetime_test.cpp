@@ -125,4 +125,28 @@ TEST_F(LifetimeTest, EventsRaiseOnASnapshotAndUnsubscribeByOwnerAndOperation) {
     EXPECT_EQ(counter->count, 2);
 }
 
+TEST_F(LifetimeTest, AListenerAddedOnceHearsOneRaiseEvenWhenTheRaiseRepeatsOrRemoves) {
+    Event<int> event;
+    std::vector<int> heard;
+    event.AddOnce(counter, [&](int value) {
+        heard.push_back(value);
+        event(value + 1);
+    });
+    event.AddOnce(other, &Counter::Bump);
+    event.Add(counter, [&](int value) { heard.push_back(-value); });
+    event(1);
+    event(5);
+    // The nested raise reaches the second once-listener first; the outer one then passes it over.
+    EXPECT_THAT(heard, ElementsAre(1, -2, -1, -5));
+    EXPECT_EQ(other->count, 1);
+
+    event.AddOnce(counter, [&] { event.Remove(other, &Counter::Bump); });
+    event.AddOnce(other, &Counter::Bump);
+    event.AddOnce(counter, &Counter::Bump);
+    event(9);
+    event(9);
+    EXPECT_EQ(other->count, 1) << "taken back during the raise, before its turn";
+    EXPECT_EQ(counter->count, 1);
+}
+
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/tween/verbs.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;
@@ -79,6 +80,11 @@ private:
     }
 };
 
+/// Updates, though nobody outside may call it.
+class Hermit : public Component {
+    void Update() override {}
+};
+
 class SceneTest : public EngineTest {
 protected:
     SceneTest() { gSteps.clear(); }
@@ -109,6 +115,15 @@ TEST_F(SceneTest, AFrameRunsItsPartsInOrder) {
     Step();
     EXPECT_THAT(TakeSteps(), ElementsAre("fixed", "fixed routine", "update", "w awake", "w enable", "tween", "routine",
                                          "w start", "late", "end of frame", "disable", "destroy"));
+}
+
+TEST_F(SceneTest, AClassIsSteppedOnlyInTheStepsItOverridesPublicOrNot) {
+    EXPECT_TRUE(ComponentType::Of<Diarist>().hasLateUpdate);
+    EXPECT_FALSE(ComponentType::Of<Witness>().hasLateUpdate);
+    EXPECT_FALSE(ComponentType::Of<Witness>().hasFixedUpdate);
+    EXPECT_TRUE(ComponentType::Of<EarlyWitness>().hasUpdate);
+    EXPECT_TRUE(ComponentType::Of<Hermit>().hasUpdate);
+    EXPECT_FALSE(ComponentType::Of<Hermit>().hasLateUpdate);
 }
 
 TEST_F(SceneTest, ReparentingIsSilentUnlessItHides) {

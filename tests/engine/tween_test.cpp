@@ -1,6 +1,8 @@
 #include "support/engine_test.h"
 
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 
 namespace {
 
@@ -67,6 +69,35 @@ TEST_F(TweenTest, TheLaterOfTwoWinsAndOneWithoutLengthEndsNextFrame) {
     EXPECT_EQ(X(), -5);
     Step();
     EXPECT_EQ(X(), 9);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, ASlotStopsWhatItHeldWhereItStoodWithoutCallingBack) {
+    TweenSlot slot;
+    slot.Replace(MoveX(thing, 4, 2)).OnComplete(count);
+    Wait(1);
+    const float halfway = X();
+    // The shorter successor ends first, and the one it replaced does not take over.
+    slot.Replace(MoveY(thing, 1, 0.5f));
+    Wait(2);
+    EXPECT_EQ(X(), halfway);
+    EXPECT_EQ(thing->XY().y, 1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(slot.IsActive());
+
+    slot.Replace(MoveX(thing, 0, 1)).OnComplete(count);
+    Step();
+    EXPECT_TRUE(slot.IsActive());
+    slot.Kill();
+    slot.Kill();
+    Wait(2);
+    EXPECT_GT(X(), 0);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(slot.IsActive());
+
+    slot.Replace(MoveX(thing, -1, 1)).OnComplete(count);
+    slot.Complete();
+    EXPECT_EQ(X(), -1);
     EXPECT_EQ(calls, 1);
 }
 

@@ -1,4 +1,6 @@
 #include "core/camera/scene_property.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_frame.h"
 #include "play/bare_room.h"
@@ -88,6 +90,24 @@ TEST_F(Touching, AToyHandedAFingerFollowsItOrFallsIfTheFingerIsGone) {
     Wait(1.5f);
     EXPECT_NEAR(Distance(handed->object->XY(), {0, 0.3f}), 0, 0.05);
     EXPECT_NEAR(late->object->XY().y, kFloorY, 0.01);
+}
+
+TEST_F(Touching, TheFingersCountedAreThoseThatHoldItemsHoweverTheyCameToHoldThem) {
+    const Ref<TouchFrame> frame = TouchFrame::Instance();
+    const auto picked = Place<Goods>("common/toy", {-3, -4}), handed = Place<Goods>("common/toy", {3, 1});
+    Down(picked, 0);
+    Down(Vec2(0, 0), 1);
+    frame->AddTouchItem_Down(handed, 1);
+    EXPECT_EQ(frame->FingerCount(), 2);
+
+    frame->RemoveTouchItem_Up(picked);
+    EXPECT_EQ(frame->FingerCount(), 1);
+    handed->object->Destroy();
+    Wait(0.1f);
+    EXPECT_EQ(frame->FingerCount(), 0);
+    Up(0);
+    Up(1);
+    EXPECT_EQ(frame->FingerCount(), 0);
 }
 
 }  // namespace

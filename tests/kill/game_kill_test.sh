@@ -18,7 +18,7 @@ for number in $(seq "$kills"); do
 
     answer=$(echo record | "$playtest" --data-dir "$data" - 2>&1) || true
     if [[ $answer == *'"ok": true'* && $answer == *'"PlayCount"'* ]] && ! ls "$data"/*.damaged-* >/dev/null 2>&1 &&
-        ! grep -q '"data.bad"' "$data/settings.json"; then
+        ! grep -q '"data.bad' "$data/settings.json"; then
         passed=$((passed + 1))
     else
         echo "kill $number: the game did not start again on what it saved: $answer"

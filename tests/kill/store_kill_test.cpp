@@ -3,9 +3,13 @@
 //     store_kill_test [KILLS]
 //
 // Each kill must leave a store that reads back whole, and holding every change made until a quarter second before.
+// Every other time two such processes race on the one store, which the game's lock would not allow, and each write
+// is slowed down: each must still leave the other's last version or its own, whole.
 
 #include <fmt/core.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/background_writer.h"
 #include "platform/settings_store.h"
 #include "platform/temporary_folder.h"
 
@@ -30,6 +35,9 @@ constexpr Micros kMostLost{250'000};
 constexpr Micros kLongestLife{1'000'000};
 /// About as long as the player's record.
 constexpr size_t kRecordBytes = 6000;
+
+/// Set in a writer that races another.
+bool slowWrites = false;
 
 long long Now() {
     return std::chrono::duration_cast<Micros>(Clock::now().time_since_epoch()).count();
@@ -65,41 +73,81 @@ struct Kill {
     double lostSeconds = 0;
 };
 
-Kill StartAndKill(const std::string& self, const std::string& path, Micros after) {
+struct Writer {
+    pid_t process;
+    int report;
+};
+
+Writer StartWriter(const std::string& self, const std::string& path, bool slow) {
     int report[2];
     if (pipe(report) != 0) throw std::runtime_error("no pipe");
     const pid_t writer = fork();
     if (writer == 0) {
         close(report[0]);
         const std::string fd = std::to_string(report[1]);
-        execl(self.c_str(), self.c_str(), "--write", path.c_str(), fd.c_str(), nullptr);
+        execl(self.c_str(), self.c_str(), slow ? "--write-slowly" : "--write", path.c_str(), fd.c_str(), nullptr);
         _exit(127);
     }
     close(report[1]);
+    return {writer, report[0]};
+}
+
+/// Kills the writers at once, and says when the last of them changed the store.
+long long KillAll(const std::vector<Writer>& writers) {
+    for (const Writer& writer : writers) kill(writer.process, SIGKILL);
+    long long lastChange = 0;
+    for (const Writer& writer : writers) {
+        waitpid(writer.process, nullptr, 0);
+        lastChange = std::max(lastChange, LastChange(writer.report));
+        close(writer.report);
+    }
+    return lastChange;
+}
+
+Kill StartAndKill(const std::string& self, const std::string& path, Micros after, int writerCount) {
+    const bool racing = writerCount > 1;
+    std::vector<Writer> writers;
+    for (int i = 0; i < writerCount; ++i) writers.push_back(StartWriter(self, path, racing));
     std::this_thread::sleep_for(after);
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
-    const long long lastChange = LastChange(report[0]);
-    close(report[0]);
+    const long long lastChange = KillAll(writers);
 
     Kill result;
-    result.midWrite = std::filesystem::exists(path + ".new");
+    const std::string leftover =
+        std::filesystem::path(path).filename().string() + platform::BackgroundWriter::kTemporarySuffix;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+        result.midWrite |= entry.path().filename().string().starts_with(leftover);
+    }
     {
         const platform::SettingsStore store(path);
         result.readable = !std::filesystem::exists(path + ".damaged-1");
         const long long saved = std::stoll(store.GetString("changed", "0"));
         result.readable &= store.GetString("data").ends_with(store.GetString("changed"));
-        result.lostSeconds = std::max(0LL, lastChange - saved) / 1e6;
+        // Racing writers each overwrite the other, so only the one that was killed last says what was lost.
+        result.lostSeconds = racing ? 0 : std::max(0LL, lastChange - saved) / 1e6;
     }
-    std::filesystem::remove(path + ".new");
+    platform::BackgroundWriter::RemoveLeftovers(path);
     return result;
 }
 
 }  // namespace
 
+/// Takes the place of the system's own: in a racing writer each write to a file puts down a little, after a while,
+/// so that one version is long half written while the other writer is at work.
+extern "C" ssize_t write(int file, const void* bytes, size_t count) {
+    struct stat about {};
+    if (slowWrites && fstat(file, &about) == 0 && S_ISREG(about.st_mode)) {
+        std::this_thread::sleep_for(Micros(std::random_device()() % 3'000));
+        count = std::min<size_t>(count, 1000);
+    }
+    return syscall(SYS_write, file, bytes, count);
+}
+
 int main(int argc, char** argv) try {
     const std::vector<std::string> words(argv + 1, argv + argc);
-    if (words.size() == 3 && words[0] == "--write") Write(words[1], std::stoi(words[2]));
+    if (words.size() == 3 && words[0].starts_with("--write")) {
+        slowWrites = words[0] == "--write-slowly";
+        Write(words[1], std::stoi(words[2]));
+    }
     const int kills = words.empty() ? 5 : std::stoi(words[0]);
 
     const platform::TemporaryFolder folder;
@@ -107,12 +155,14 @@ int main(int argc, char** argv) try {
     std::mt19937 chance(std::random_device{}());
     std::uniform_int_distribution<long long> moment(0, kLongestLife.count());
 
-    int passed = 0, midWrite = 0;
+    int passed = 0, midWrite = 0, races = 0;
     double mostLost = 0;
     std::vector<double> losses;
     for (int number = 1; number <= kills; ++number) {
-        const Kill kill = StartAndKill("/proc/self/exe", path, Micros(moment(chance)));
-        losses.push_back(kill.lostSeconds);
+        const bool racing = number % 2 == 0;
+        races += racing;
+        const Kill kill = StartAndKill("/proc/self/exe", path, Micros(moment(chance)), racing ? 2 : 1);
+        if (!racing) losses.push_back(kill.lostSeconds);
         mostLost = std::max(mostLost, kill.lostSeconds);
         midWrite += kill.midWrite;
         const bool good = kill.readable && kill.lostSeconds <= std::chrono::duration<double>(kMostLost).count();
@@ -125,9 +175,9 @@ int main(int argc, char** argv) try {
     }
     std::ranges::sort(losses);
     fmt::print(
-        "{} kills, {} of them while a new version was half written; lost at most {:.3f} s, {:.3f} s in the "
-        "middle\n",
-        kills, midWrite, mostLost, losses.empty() ? 0 : losses[losses.size() / 2]);
+        "{} kills, {} of them of two racing writers, {} while a new version was half written; lost at most {:.3f} s, "
+        "{:.3f} s in the middle\n",
+        kills, races, midWrite, mostLost, losses.empty() ? 0 : losses[losses.size() / 2]);
     fmt::print("{} passed, {} failed\n", passed, kills - passed);
     return passed == kills ? 0 : 1;
 } catch (const std::exception& failure) {

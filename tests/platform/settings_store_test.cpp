@@ -1,18 +1,33 @@
 #include "platform/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "platform/background_writer.h"
 #include "platform/temporary_folder.h"
 
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
 class SettingsStoreTest : public testing::Test {
 protected:
+    SettingsStoreTest() {
+        fs::create_directory(data);
+        std::ofstream(outside) << "precious";
+    }
+
+    ~SettingsStoreTest() override {
+        EXPECT_EQ(TextOf(outside), "precious") << "nothing outside the data folder is written";
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+    }
+
     static std::string TextOf(const std::string& file) {
         std::ifstream in(file);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -26,8 +41,16 @@ protected:
         return false;
     }
 
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(data)) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    }
+
     TemporaryFolder folder;
-    const std::string path = folder.Path() + "/settings.json";
+    const std::string data = folder.Path() + "/data", outside = folder.Path() + "/outside";
+    const std::string path = data + "/settings.json";
 };
 
 TEST_F(SettingsStoreTest, RemembersBetweenRuns) {
@@ -43,36 +66,94 @@ TEST_F(SettingsStoreTest, RemembersBetweenRuns) {
     EXPECT_EQ(store.GetInt("signNum", 7), 0);
     EXPECT_EQ(store.GetInt("data", 7), 7);
     EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(Files(), std::vector<std::string>{"settings.json"});
 }
 
-TEST_F(SettingsStoreTest, KeepsEveryDamagedFileAside) {
+TEST_F(SettingsStoreTest, KeepsEveryDamagedFileAsideAndEveryKeyThatReadsWell) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> kept;
+    };
+    const Case cases[] = {
+        {"{\"a\": \"cut sho", {}},
+        {"", {}},
+        {"[1]", {}},
+        {"{\"a\": 99999999999}", {}},
+        {"{\"a\": 1, \"b\": null}", {"a"}},
+        {"{\"signNum\": 2147483648, \"data\": \"{}\", \"c\": 1.5, \"d\": -3}", {"data", "d"}},
+    };
     int count = 0;
-    for (const char* damaged : {"{\"a\": \"cut sho", "", "[1]", "{\"a\": 1, \"b\": null}", "{\"a\": 99999999999}"}) {
-        std::ofstream(path) << damaged;
+    for (const auto& [text, kept] : cases) {
+        fs::remove(path);
+        std::ofstream(path) << text;
         {
             SettingsStore store(path);
-            EXPECT_FALSE(store.HasKey("a"));
-            store.SetInt("fresh", 1);
+            for (const char* key : {"a", "b", "c", "d", "data", "signNum"}) {
+                EXPECT_EQ(store.HasKey(key), std::ranges::count(kept, key) == 1) << text << ": " << key;
+            }
         }
         const std::string aside = path + ".damaged-" + std::to_string(++count);
-        EXPECT_TRUE(std::filesystem::exists(aside));
-        EXPECT_EQ(TextOf(aside), damaged);
-        EXPECT_EQ(SettingsStore(path).GetInt("fresh"), 1);
+        EXPECT_EQ(TextOf(aside), text);
+        const SettingsStore again(path);
+        for (const std::string& key : kept) EXPECT_TRUE(again.HasKey(key)) << "the good part is saved: " << key;
+        EXPECT_FALSE(fs::exists(path + ".damaged-" + std::to_string(count + 1))) << "what is left reads well";
     }
 }
 
-TEST_F(SettingsStoreTest, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
-    SettingsStore(path).SetInt("potions", 1);
-    std::filesystem::create_directory(path + ".new");
+TEST_F(SettingsStoreTest, WhatIsNoPlainFileIsNeitherFollowedNorReadButKeptAside) {
+    const auto link = [&](const std::string& at) { fs::create_symlink(outside, at); };
+    const auto pipe = [&](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); };
+    const auto folderAt = [&](const std::string& at) { fs::create_directory(at); };
+    const auto endless = [&](const std::string& at) { fs::create_symlink("/dev/zero", at); };
+    const std::function<void(const std::string&)> plants[] = {link, pipe, folderAt, endless};
+    int count = 0;
+    for (const auto& plant : plants) {
+        plant(path);
+        {
+            SettingsStore store(path);
+            EXPECT_FALSE(store.HasKey("a"));
+            store.SetInt("a", 1);
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(path + ".damaged-" + std::to_string(++count))));
+        EXPECT_EQ(SettingsStore(path).GetInt("a"), 1);
+        fs::remove(path);
+    }
+}
 
+TEST_F(SettingsStoreTest, TheNewVersionIsWrittenToAFileOfItsOwnNotThroughALinkLeftInItsPlace) {
+    fs::create_symlink(outside, path + ".new");
+    fs::create_symlink(outside, path + BackgroundWriter::kTemporarySuffix + "AAAAAA");
+    {
+        SettingsStore store(path);
+        store.SetInt("a", 1);
+    }
+    EXPECT_EQ(SettingsStore(path).GetInt("a"), 1);
+    BackgroundWriter::RemoveLeftovers(path);
+    EXPECT_EQ(Files(), std::vector<std::string>{"settings.json"});
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteIsReportedLeavesWhatIsInTheWayAndIsTriedAgain) {
+    SettingsStore(path).SetInt("potions", 1);
     SettingsStore store(path);
+    fs::rename(path, data + "/moved");
+    fs::create_directories(path + "/in the way");
+
     store.SetInt("potions", 2);
     store.SaveChanges();
     EXPECT_TRUE(Eventually([&] { return store.TakeWriteFailure().has_value(); }));
-    EXPECT_EQ(SettingsStore(path).GetInt("potions"), 1);
+    EXPECT_TRUE(fs::exists(path + "/in the way"));
 
-    std::filesystem::remove(path + ".new");
+    fs::remove_all(path);
     EXPECT_TRUE(Eventually([&] { return SettingsStore(path).GetInt("potions") == 2; }));
+}
+
+TEST_F(SettingsStoreTest, TheRealCauseIsTold) {
+    SettingsStore store(outside + "/settings.json");
+    store.SetInt("potions", 2);
+    store.SaveChanges();
+    std::optional<std::string> failure;
+    EXPECT_TRUE(Eventually([&] { return bool(failure = store.TakeWriteFailure()); }));
+    EXPECT_NE(failure->find("Not a directory"), std::string::npos) << *failure;
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 #include "behaviours/painting/brushes.h"
 #include "behaviours/painting/colouring_picture.h"
@@ -192,6 +197,26 @@ TEST_F(Painting, TheBoothPrintsOnePhotoOfWhatStandsInItWhichCanBeCarriedOff) {
     Drag("Snapshot", floor);
     Wait(1);
     EXPECT_NEAR(On("Snapshot").x, floor.x, 0.1f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Painting, AShapeInTheDataFolderIsNamedByItsFileAndOnlyPlainFilesAreRead) {
+    // The game's own folder has a hyphen in its name, as the standard one does.
+    const std::filesystem::path folder = Host().device.dataFolder;
+    ASSERT_NE(folder.filename().string().find('-'), std::string::npos);
+    std::string points;
+    for (int i = 0; i < 12; ++i) points += fmt::format(R"(<Point X="{}" Y="{}"/>)", i * 10, i % 3 * 40);
+    std::ofstream(folder / "zigzag-1.xml") << "<Gesture Name=\"zigzag\"><Stroke>" << points << "</Stroke></Gesture>";
+    ASSERT_EQ(mkfifo((folder / "pipe.xml").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "endless.xml");
+
+    Enter("MiniWorld");
+    bool scored = false;
+    Find<Demo1>()->RecognizeClick("zigzag", {Find<Demo1>(), [&](float) { scored = true; }});
+    EXPECT_TRUE(scored);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/app/loading.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "engine/graphics/text.h"
 #include "play/play_test.h"
 
 namespace {
@@ -45,16 +46,31 @@ TEST_F(Title, AnUnwatchedComicPlaysOnce) {
     EXPECT_TRUE(Record().watchedOPAnim);
 }
 
-TEST_F(Title, ADamagedSaveGivesANewGame) {
-    for (const std::string damaged :
-         {R"({"PlayCount":3,"Fu)", R"({"PlayCount":"3"})", R"({"PlayCount":3,"FuHuoPotion":-1})"}) {
+TEST_F(Title, ADamagedSaveGivesANewGameAndEachIsKept) {
+    const std::string damagedSaves[] = {R"({"PlayCount":3,"Fu)", R"({"PlayCount":"3"})",
+                                        R"({"PlayCount":3,"FuHuoPotion":-1})"};
+    for (const std::string& damaged : damagedSaves) {
         Restart([&](platform::Host& host) { host.store.SetString("data", damaged); });
         WaitForTheButton();
         Tap("StartBtn");
         WaitForRoom("SelectRoom");
-        EXPECT_EQ(Host().store.GetString("data.bad"), damaged);
         EXPECT_EQ(Record().PlayCount, 1);
         Enter("DarkMagic");
+    }
+    for (int kept = 0; kept < 3; ++kept) {
+        EXPECT_EQ(Host().store.GetString("data.bad-" + std::to_string(kept + 1)), damagedSaves[kept]);
+    }
+}
+
+TEST_F(Title, ACountAtItsLargestStaysThere) {
+    const std::string most = std::to_string(MyDataInfo::kMostCount);
+    for (int start = 0; start < 2; ++start) {
+        Restart([&](platform::Host& host) { host.store.SetString("data", R"({"PlayCount":)" + most + "}"); });
+        WaitForTheButton();
+        Tap("StartBtn");
+        WaitForRoom("SelectRoom");
+        EXPECT_EQ(Record().PlayCount, MyDataInfo::kMostCount);
+        EXPECT_FALSE(Host().store.HasKey("data.bad-1"));
     }
 }
 

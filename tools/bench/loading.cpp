@@ -60,7 +60,7 @@ void Tour(benchmark::State& state) try {
         player.Launch();
         player.Enter("SelectRoom");
         Draw();  // The first frame of a run sets up the drawing, which the title has done long before any switch.
-        double longest = 0, longestStep = 0;
+        double longest = 0, longestStep = 0, mostUploaded = 0;
         const auto go = [&](SceneNameType room, bool inOrOut) {
             DontDestory::Instance()->LoadSceneFakeAsync(room, inOrOut);
             Clock::time_point last = Clock::now();
@@ -71,6 +71,7 @@ void Tour(benchmark::State& state) try {
                 if (Loading::IsShowing()) {
                     longest = std::max(longest, Milliseconds(now - last));
                     longestStep = std::max(longestStep, Milliseconds(stepped - last));
+                    mostUploaded = std::max(mostUploaded, double(Graphics::Current().AtlasUse().uploadedBytes));
                 }
                 last = now;
                 return player.Room() == EnumName(room) && !Loading::IsShowing();
@@ -82,8 +83,11 @@ void Tour(benchmark::State& state) try {
         }
         state.counters["longest_loading_frame_ms"] = longest;
         state.counters["longest_loading_step_ms"] = longestStep;  // The game's part of it, without the drawing.
+        state.counters["most_uploaded_in_a_loading_frame_MB"] = mostUploaded / (1024 * 1024);
         state.counters["resident_MB"] = ResidentMegabytes();
+        const Atlas::Use atlas = Graphics::Current().AtlasUse();
         state.counters["atlas_MB"] = double(Atlas::kBytes) / (1024 * 1024);
+        state.counters["atlas_full_%"] = atlas.full * 100;
     }
 } catch (const PlayError& error) {
     state.SkipWithError(error.what());

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "playtest/player.h"
 
@@ -61,6 +62,11 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, bool toure
     for (auto _ : state) frame();
     state.counters["draw_calls"] = graphics.LastFrame().drawCalls;
     state.counters["quads"] = graphics.LastFrame().quads;
+    if (drawn) {
+        // A frame that has to upload again what it drew the frame before would show here.
+        state.counters["atlas_full_%"] = graphics.AtlasUse().full * 100;
+        state.counters["atlas_uploads"] = graphics.AtlasUse().uploads;
+    }
 } catch (const PlayError& error) {
     state.SkipWithError(error.what());
 }

@@ -13,6 +13,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/engine.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
 #include "interaction/touch_frame.h"
 #include "services/analytics/my_flurry.h"
@@ -99,7 +100,8 @@ void MagicStation::RunNextStation(Ref<St_StationItem> nextStation) {
     const Vec2 target{ArrivalX(), nextState->thisTf()->XY().y};
     const float duration = std::abs(target.y - camera->XY().y) / kUnitsPerSecond;
     LogDebug("--duration-->{}", duration);
-    camTween = Move(camera, target, duration).Ease(OutSine).Delay(kDoorSeconds).OnComplete(this, &MagicStation::Arrive);
+    camTween.Replace(Move(camera, target, duration).Ease(OutSine).Delay(kDoorSeconds))
+        .OnComplete(this, &MagicStation::Arrive);
 }
 
 /// A view near one end of the floor that it goes to arrives at that end; any other rises straight.

@@ -4,6 +4,7 @@
 #include "core/mono_singleton.h"
 #include "engine/base/event.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// The building's elevator. All floors lie in one room, so a ride only carries the camera up or down.
 class MagicStation : public MonoSingleton<MagicStation> {
@@ -56,5 +57,5 @@ private:
     void Arrive();
     void ParkCabin(Ref<St_StationItem> floor);
 
-    Tween camTween;
+    TweenSlot camTween;
 };

@@ -9,6 +9,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "engine/engine.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(StationAutoCtrl);
 
@@ -30,19 +31,18 @@ void StationAutoCtrl::Describe(Fields& fields) {
 void StationAutoCtrl::Start() {
     if (!std::exchange(Record().FirstEnterSchool, false)) return;
     SaveRecord();
-    MyEvent::Instance()->LoadSceneDone.Add(this, &StationAutoCtrl::Begin);
+    MyEvent::Instance()->LoadSceneDone.AddOnce(this, &StationAutoCtrl::Begin);
 }
 
 void StationAutoCtrl::Begin() {
-    MyEvent::Instance()->LoadSceneDone.Remove(this, &StationAutoCtrl::Begin);
     MyEvent::Instance()->startLoadingScene.Add(this, &StationAutoCtrl::Stop);
     GameUI::Instance()->ShowUI(UIPanelEnum::UI_MaskPanel);
-    camTween = MoveY(MainCameraObject(), Roof()->thisTf()->XY().y, kClimbSeconds)
-                   .OnComplete(this, &StationAutoCtrl::CrossTheRoof);
+    camTween.Replace(MoveY(MainCameraObject(), Roof()->thisTf()->XY().y, kClimbSeconds))
+        .OnComplete(this, &StationAutoCtrl::CrossTheRoof);
 }
 
 void StationAutoCtrl::CrossTheRoof() {
-    camTween = MoveX(MainCameraObject(), roofViewX, kCrossSeconds);
+    camTween.Replace(MoveX(MainCameraObject(), roofViewX, kCrossSeconds));
     lastWait = After(kCrossSeconds, [this] { Finish(); });
 }
 

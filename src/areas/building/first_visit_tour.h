@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Shows a new player the whole building, once: the view climbs to the roof and stays there.
 class StationAutoCtrl : public Component {
@@ -18,6 +19,6 @@ private:
     void Finish();
     void Stop();
 
-    Tween camTween;
+    TweenSlot camTween;
     RoutineHandle lastWait;
 };

@@ -9,6 +9,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/engine.h"
+#include "engine/tween/verbs.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(EnterRoom);
@@ -59,10 +60,8 @@ void EnterRoom::Update() {
 }
 
 void EnterRoom::Slide(bool open) {
-    leftT.Kill();
-    rightT.Kill();
-    leftT = MoveLocalX(LeftDoor, LeftDoorInitX + (open ? LeftDoorTargetX : 0), kSlideSeconds);
-    rightT = MoveLocalX(RightDoor, RightDoorInitX + (open ? RightDoorTargetX : 0), kSlideSeconds);
+    leftT.Replace(MoveLocalX(LeftDoor, LeftDoorInitX + (open ? LeftDoorTargetX : 0), kSlideSeconds));
+    rightT.Replace(MoveLocalX(RightDoor, RightDoorInitX + (open ? RightDoorTargetX : 0), kSlideSeconds));
 }
 
 void EnterRoom::MouseClick() {

@@ -2,6 +2,7 @@
 
 #include "core/enums.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"
 
 /// A department's sliding double door. It opens by itself when the view comes near, and leads on at a tap.
@@ -31,7 +32,7 @@ private:
 
     Ref<Object> LeftDoor, RightDoor;
     float LeftDoorInitX = 0, RightDoorInitX = 0;
-    Tween leftT, rightT;
+    TweenSlot leftT, rightT;
     /// Tapped, and not yet seen again from outside.
     bool isOpen = false;
     /// Has opened by itself.

@@ -9,6 +9,7 @@
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
+#include "engine/tween/verbs.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(SelectRoom);
@@ -48,8 +49,7 @@ void SR_RoomItem::Start() {
 }
 
 void SR_RoomItem::ScaleTo(float scale, float seconds) {
-    scaleTween.Kill();
-    scaleTween = Scale(this, scale, seconds);
+    scaleTween.Replace(Scale(this, scale, seconds));
 }
 
 void SR_RoomItem::MouseClick() {
@@ -91,7 +91,8 @@ void CamCtrl::Update() {
     if (Input::PointerUp()) {
         isHeld = false;
         const Vec3 target = PlaceAfter(disBetweenFrame * CameraGlide::kReach);
-        camMoveTween = Move(camera, target, (target - camera->Position()).Length() / CameraGlide::kUnitsPerSecond);
+        camMoveTween.Replace(
+            Move(camera, target, (target - camera->Position()).Length() / CameraGlide::kUnitsPerSecond));
     } else {
         disBetweenFrame = std::exchange(lastRefPos, nowRefPos) - nowRefPos;
         camera->SetPosition(PlaceAfter(disBetweenFrame));

@@ -3,6 +3,7 @@
 #include "core/enums.h"
 #include "core/mono_singleton.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"
 
 /// Marks the floor map.
@@ -22,7 +23,7 @@ private:
     void ScaleTo(float scale, float seconds);
     void ChooseFloor() const;
 
-    Tween scaleTween;
+    TweenSlot scaleTween;
 };
 
 /// Pans the camera over the floor map with the first finger, and lets it glide on after a flick.
@@ -46,5 +47,5 @@ private:
 
     bool isHeld = false;
     Vec2 lastRefPos, disBetweenFrame;
-    Tween camMoveTween;
+    TweenSlot camMoveTween;
 };

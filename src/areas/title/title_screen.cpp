@@ -7,6 +7,8 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/load_request.h"
+#include "engine/graphics/camera.h"
+#include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "services/adverts/advert_consent.h"
 #include "services/adverts/banner_advert.h"
@@ -48,7 +50,7 @@ void Start_Anim::Start() {
                       OnPrivacyComplete();
                   }});
     if (Record().PlayCount >= 1) ZqRec::Instance()->Show();
-    ++Record().PlayCount;
+    MyDataInfo::Increase(Record().PlayCount);
     InitAnim();
 }
 

@@ -1,14 +1,16 @@
 #include "behaviours/painting/gesture.h"
 
-#include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
+#include "engine/base/log.h"
 #include "engine/math/rect.h"
+#include "platform/plain_file.h"
 
 namespace {
 
 constexpr int kCloudPoints = 32;
+/// Far more than the points of any shape drawn by hand.
+constexpr size_t kMostFileBytes = 1 << 20;
 /// Matching starts anew at every so many points: about the square root of their number.
 constexpr int kStartStep = 5;
 constexpr float kDistanceOfNoLikeness = 2;
@@ -86,9 +88,13 @@ std::optional<Gesture> Gesture::FromXml(std::string_view xml) {
 }
 
 std::optional<Gesture> Gesture::FromXmlFile(const std::string& path) {
-    std::ostringstream xml;
-    xml << std::ifstream(path).rdbuf();
-    return FromXml(xml.str());
+    try {
+        const std::optional<std::string> xml = platform::ReadPlainFile(path, kMostFileBytes);
+        return xml ? FromXml(*xml) : std::nullopt;
+    } catch (const std::runtime_error& refused) {
+        LogWarning("{}: {}", path, refused.what());
+        return std::nullopt;
+    }
 }
 
 Gesture::Match Gesture::Classify(std::span<const Gesture> templates) const {

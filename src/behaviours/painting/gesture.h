@@ -26,6 +26,7 @@ public:
     /// `<Gesture Name="star"><Stroke><Point X="0" Y="-100"/>...</Stroke></Gesture>`, y pointing down.
     /// Nothing when it is unreadable or has no points.
     static std::optional<Gesture> FromXml(std::string_view xml);
+    /// Only a plain file, and one no longer than a shape could be: a pipe or a device left in its place is not read.
     static std::optional<Gesture> FromXmlFile(const std::string& path);
 
     /// The template that this gesture is most like.

@@ -1,6 +1,8 @@
 #include "behaviours/painting/paint_roller.h"
 
 #include "behaviours/painting/colouring_picture.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(PaintRoller);
 
@@ -17,7 +19,8 @@ void PaintRoller::Describe(Fields& fields) {
 
 void PaintRoller::Start() {
     MyOnTouchDown.Add(this, [this] { homeward.Kill(); });
-    MyOnTouchUp.Add(this, [this, home = object->LocalPosition()] { homeward = MoveLocal(this, home, kReturnSeconds); });
+    MyOnTouchUp.Add(
+        this, [this, home = object->LocalPosition()] { homeward.Replace(MoveLocal(this, home, kReturnSeconds)); });
 }
 
 void PaintRoller::OnTouchDrag() {

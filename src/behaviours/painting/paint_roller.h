@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/touch_item.h"
 
 class CustomPaintSpriterender;
@@ -16,5 +18,5 @@ public:
     void OnTouchDrag() override;
 
 private:
-    Tween homeward;
+    TweenSlot homeward;
 };

@@ -4,13 +4,6 @@
 
 REGISTER(PenQiBrushToy);
 
-namespace {
-
-constexpr float kShrinkSeconds = 0.1f;
-constexpr float kStraightenSeconds = 0.2f;
-
-}  // namespace
-
 void PenQiBrushToy::Describe(Fields& fields) {
     Toys::Describe(fields);
     FIELDS(InitParent, color, brushSize, carPaniter);
@@ -48,10 +41,7 @@ void PenQiBrushToy::EndSpraying() {
 }
 
 void PenQiBrushToy::MouseUp() {
-    ScaleTo(startScale, kShrinkSeconds);
-    TurnTo(0, kStraightenSeconds);
-    SetThisSortingOrder(0);
-    SetEdgeScrolling(false);
+    Settle(startScale);
     object->SetParent(InitParent);
     object->SetLocalPosition(restPlace);
 }

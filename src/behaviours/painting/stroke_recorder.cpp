@@ -29,7 +29,7 @@ void Demo1::Start() {
         if (!Learn(fs::path(file).stem().string(), Gesture::FromXml(Resources::Read(file).value_or("")))) return;
     }
     for (const fs::path& file : XmlFilesInDataFolder()) {
-        if (!Learn(file.string(), Gesture::FromXmlFile(file))) return;
+        if (!Learn(file.stem().string(), Gesture::FromXmlFile(file))) return;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "core/my_const.h"
+#include "engine/tween/tween_slot.h"
 #include "engine/tween/verbs.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
@@ -57,12 +58,12 @@ Ref<Object> CharaHandVessel::HandStuffParent() {
     return _handStuffParent;
 }
 
-Tween& CharaHandVessel::ArmTween() {
+TweenSlot& CharaHandVessel::ArmTween() {
     return Chara() ? Chara()->ArmTween(this) : armTween_;
 }
 
 void CharaHandVessel::TurnArm(float angle, float seconds) {
-    Replace(ArmTween(), RotateLocal(this, angle, seconds));
+    ArmTween().Replace(RotateLocal(this, angle, seconds));
 }
 
 void CharaHandVessel::Raise() {
@@ -104,7 +105,7 @@ void CharaHandVessel::InVessel(Ref<Goods> inGoods, float inHandScale, bool isIni
     if (!isInit && character && !character->IsAbsorbed()) character->Smile();
     if (const Ref<Goods> pushedOut = PutInSth(inGoods)) PutDown(pushedOut, howDoWenSetFull);
 
-    inGoods->rotateTween.Kill();
+    inGoods->KillTurn();
     inGoods->KillMoves();
     if (character || (isInit && canHold)) {
         ArmTween().Kill();
@@ -114,7 +115,7 @@ void CharaHandVessel::InVessel(Ref<Goods> inGoods, float inHandScale, bool isIni
 
     const float seconds = isInit ? 0 : kTakeSeconds;
     if (const Ref<Object> gripPoint = inGoods->Child("HandPoint")) return Grip(inGoods, gripPoint, seconds);
-    inGoods->move_Tween = MoveLocal(inGoods, kUngrippedPlace, seconds);
+    inGoods->MoveLocalTo(kUngrippedPlace, seconds);
     const Vec2 size = inGoods->Bounds().Size();
     if (size.x > kLargestUnshrunk && size.y > kLargestUnshrunk)
         inGoods->ScaleTo({inHandScale, inHandScale, 1}, seconds);
@@ -126,11 +127,11 @@ void CharaHandVessel::Grip(Ref<Goods> goods, Ref<Object> gripPoint, float second
     goods->object->SetLocalAngle(gripPoint->LocalAngle());
     const Vec2 ownScale = goods->isInit ? goods->startScale.xy() : goods->object->LocalScale().xy();
     const Vec2 grip = (gripPoint->LocalPosition().xy() * ownScale).Rotated(gripPoint->LocalAngle());
-    goods->move_Tween = MoveLocal(goods, Vec3(-grip, 0), seconds);
+    goods->MoveLocalTo(Vec3(-grip, 0), seconds);
 
     const Vec3 scale(-Outwards() * gripPoint->LocalScale().x, gripPoint->LocalScale().y, 1);
     HandStuffParent()->SetLocalScale({scale.x < 0 ? -1.f : 1.f, 1, 1});
-    Replace(handStuffParent_ScaleTween, Scale(HandStuffParent(), scale, seconds));
+    handStuffParent_ScaleTween.Replace(Scale(HandStuffParent(), scale, seconds));
 }
 
 void CharaHandVessel::PutDown(Ref<Goods> goods, SetFull how) const {

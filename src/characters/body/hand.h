@@ -1,6 +1,8 @@
 #pragma once
 
 #include "characters/body/body_part.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// An arm, "LArm" or "RArm", that turns at the shoulder and holds one item. An item with a child "HandPoint" is held
 /// by that; any other by its middle.
@@ -46,12 +48,12 @@ private:
     /// 1 for the right hand, -1 for the left.
     float Outwards() const { return IsLeft() ? -1 : 1; }
     bool CanTake() const { return !isHang && IsOpen(); }
-    Tween& ArmTween();
+    TweenSlot& ArmTween();
     void Raise();
     void Grip(Ref<Goods> goods, Ref<Object> gripPoint, float seconds);
     void PutDown(Ref<Goods> goods, SetFull how) const;
 
     Ref<Object> _handStuffParent;
-    Tween handStuffParent_ScaleTween, armTween_;
+    TweenSlot handStuffParent_ScaleTween, armTween_;
     bool reaching_ = false;
 };

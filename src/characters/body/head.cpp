@@ -81,7 +81,7 @@ void CharaTouVessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
     for (const TouShiType kind : kinds) Announce(inGoods, kind);
 
     inGoods->KillMoves();
-    inGoods->move_Tween = MoveLocal(inGoods, Seat(inGoods), kPutOnSeconds);
+    inGoods->MoveLocalTo(Seat(inGoods), kPutOnSeconds);
     inGoods->TurnLocalTo(0, kPutOnSeconds);
 }
 

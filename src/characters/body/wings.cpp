@@ -30,7 +30,7 @@ void CharaWingVessel::InWing(Ref<Goods> inGoods) {
     inGoods->SetThisSortingOrder(kWornOrder);
     inGoods->TurnLocalTo(0, kPutOnSeconds);
     const Vec2 point = inGoods->Child("Point")->LocalPosition().xy();
-    Replace(inGoods->move_Tween, MoveLocal(inGoods, Vec3(-point, kWornDepth), kPutOnSeconds));
+    inGoods->MoveLocalTo(Vec3(-point, kWornDepth), kPutOnSeconds);
 }
 
 void CharaWing::Reset() {

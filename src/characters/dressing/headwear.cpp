@@ -3,6 +3,7 @@
 #include "characters/body/head.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
@@ -121,7 +122,7 @@ void TouShi_MianMo::EnableColl(bool isInTou) {
 
 Routine TouShi_MianMo::Soak() {
     co_await EndOfFrame();
-    move_Tween.Complete();
+    CompleteMoves();
     maskHold->SetActive(false);
     maskInFaceSR()->object->SetActive(true);
     Spawn(MyGlobal::Smoke_Food(), {Bounds().Center(), 0});

@@ -91,7 +91,7 @@ void BanShi::OpenBanshi() {
     close_Btn->SetEnabled(true);
     BanScrollRect()->SetEnabled(true);
     Panel()->SetLocalY(start_V3.y);
-    Replace(slide_, MoveLocalY(Panel(), start_V3.y + kSlide, kSlideSeconds));
+    slide_.Replace(MoveLocalY(Panel(), start_V3.y + kSlide, kSlideSeconds));
     MyGlobal::Instance()->MoveY(true, kSlideSeconds);
     isBanShiOpen = true;
 }
@@ -100,7 +100,7 @@ void BanShi::CloseBanShi(float duration, float delay) {
     if (!isBanShiOpen) return;
     close_Btn->SetEnabled(false);
     MyGlobal::Instance()->MoveY(false, duration);
-    Replace(slide_, MoveLocalY(Panel(), start_V3.y, duration))
+    slide_.Replace(MoveLocalY(Panel(), start_V3.y, duration))
         .Ease(OutQuad)
         .Delay(delay)
         .OnComplete(this, &BanShi::Park);

@@ -4,6 +4,7 @@
 #include "core/mono_singleton.h"
 #include "engine/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Button;
 class Character;
@@ -72,5 +73,5 @@ private:
     Vec3 start_V3;
     int clickOpenBtnCount = 0;
     bool offered_ = true;
-    Tween slide_;
+    TweenSlot slide_;
 };

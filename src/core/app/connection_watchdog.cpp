@@ -37,7 +37,7 @@ Routine ConnectedInternet::DetectConnectedInternet() {
     while (true) {
         co_await Seconds(kCheckSeconds);
         if (IsConnectedInternet() || std::exchange(isCall, true)) continue;
-        MyAlert::CallBack().Add(this, &ConnectedInternet::callBackFunc);
+        MyAlert::CallBack().AddOnce(this, &ConnectedInternet::callBackFunc);
         MyAlert::Instance()->ShowAlertDialog(OfflineAlert());
     }
 }
@@ -45,5 +45,4 @@ Routine ConnectedInternet::DetectConnectedInternet() {
 void ConnectedInternet::callBackFunc(int result) {
     LogDebug("---result->{}", result);
     if (result == MyAlert::kOnlyButton) isCall = false;
-    MyAlert::CallBack().Remove(this, &ConnectedInternet::callBackFunc);
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/graphics.h"
 
 REGISTER(Loading);
 
@@ -38,6 +39,7 @@ void Loading::Load_ByProgress(DataLoad load) {
     const Ref<Object> canvas = Find("Canvas");
     loadPanel = Spawn(Template::Load("UI/uiLoading"), canvas->Position(), canvas);
     loadPanel->name = "uiloading";
+    Graphics::Current().CoverWorld(true);
     object->SetActive(true);
     Run(Load());
 }
@@ -57,11 +59,13 @@ Routine Loading::Load() {
     if (std::exchange(firstFlag, false)) {
         LogDebug("---进入");
         loadPanel->SetActive(false);
+        Graphics::Current().CoverWorld(false);
     }
     const Wait mayClose = dataLoad.allowClose ? Until(dataLoad.allowClose) : Seconds(kDefaultCloseSeconds);
     co_await mayClose;
 
     SetActive(std::exchange(loadPanel, {}), false);
+    Graphics::Current().CoverWorld(false);
     object->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(MoveCam);
 
@@ -106,13 +107,13 @@ void MoveCam::ForceTouchUp(bool withAnim) {
 }
 
 void MoveCam::SnapBack() {
-    camTween = MoveX(MainCameraObject(), RoomTravel()->Nearest(CameraX()), kSnapBackSeconds);
+    camTween.Replace(MoveX(MainCameraObject(), RoomTravel()->Nearest(CameraX()), kSnapBackSeconds));
 }
 
 void MoveCam::Glide() {
     const float target = RoomTravel()->Nearest(CameraX() + CameraGlide::kReach * disBetweenFrame);
-    camTween = MoveX(MainCameraObject(), target, std::abs(target - CameraX()) / CameraGlide::kUnitsPerSecond)
-                   .OnUpdate(this, [this] { MainCameraObject()->SetY(GetYPosInLine()); });
+    camTween.Replace(MoveX(MainCameraObject(), target, std::abs(target - CameraX()) / CameraGlide::kUnitsPerSecond))
+        .OnUpdate(this, [this] { MainCameraObject()->SetY(GetYPosInLine()); });
 }
 
 float MoveCam::GetYPosInLine(float camPosX_W) const {

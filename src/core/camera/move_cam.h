@@ -3,6 +3,7 @@
 #include "core/mono_singleton.h"
 #include "engine/input/touch.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Scrolls the room with one finger: between its bounds, with a rubber band at each end and a glide after a flick.
 class MoveCam : public MonoSingleton<MoveCam> {
@@ -17,7 +18,7 @@ public:
     /// The room's "CamPath", whose children give the camera's height along it.
     Ref<Object> camPath_Tf;
     /// The running glide or snap back.
-    Tween camTween;
+    TweenSlot camTween;
 
     /// Offers a new finger. It takes over from an earlier one unless `itemsHeld`.
     void TouchDown(const Touch& touch, bool itemsHeld = false);

@@ -3,6 +3,7 @@
 #include "core/camera/move_cam.h"
 #include "core/game_object_pool.h"
 #include "core/util/find_helper.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(GameUI);
 REGISTER(UIBase, .role = Role::Base);
@@ -26,14 +27,13 @@ void UIBase::Init() {
 }
 
 void UIBase::Show(const PanelArgs&) {
-    panelScaleTween.Kill();
     object->SetActive(true);
     if (!panelTf) {
         LogError("----panel几点为空");
         return;
     }
     panelTf->SetLocalScale(kEntryScale);
-    panelScaleTween = Scale(panelTf, 1, kEntrySeconds).Ease(OutBack);
+    panelScaleTween.Replace(Scale(panelTf, 1, kEntrySeconds).Ease(OutBack));
 }
 
 void UIMaskPanel::Show(const PanelArgs&) {

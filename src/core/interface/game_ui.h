@@ -5,6 +5,7 @@
 #include "core/enums.h"
 #include "core/mono_singleton.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// What the opener of a panel hands to it.
 using PanelArgs = std::vector<std::any>;
@@ -29,7 +30,7 @@ protected:
     }
 
     Ref<Object> panelTf;
-    Tween panelScaleTween;
+    TweenSlot panelScaleTween;
 };
 
 /// An unseen sheet that keeps fingers off the room's things, but lets them scroll it.

@@ -1,6 +1,8 @@
 #include "core/interface/hint_hand.h"
 
 #include "core/util/find_helper.h"
+#include "engine/particles/particles.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(HintHand);
 REGISTER(ParMove);
@@ -67,9 +69,8 @@ void HintHand::HandsUp(float delayUp, CallBack<> onUped) {
 }
 
 Tween HintHand::Turn(float from, float to, float delay) {
-    handRotateTween.Kill();
     hand_Tf->SetLocalAngle(from);
-    return handRotateTween = RotateLocal(hand_Tf, to, kTurnSeconds).Delay(delay);
+    return handRotateTween.Replace(RotateLocal(hand_Tf, to, kTurnSeconds).Delay(delay));
 }
 
 void ParMove::Describe(Fields& fields) {

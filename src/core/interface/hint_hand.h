@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Particles;
 
@@ -30,7 +31,7 @@ private:
 
     Ref<Object> hand_Tf;
     Ref<Particles> Click_Partic;
-    Tween handRotateTween;
+    TweenSlot handRotateTween;
     RoutineHandle clickCoro;
 };
 

@@ -4,6 +4,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/runtime.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"
@@ -75,7 +76,7 @@ void LayerDaily::Init() {
     if (NeedClean()) SetSignNum(0);
     signNum = GetSignNum();
     MarkDays(true);
-    AcceptBtnTween = Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo);
+    AcceptBtnTween.Replace(Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
     After(kOpenDelaySeconds, [this] { ShowBg(); });
 }
 
@@ -114,7 +115,7 @@ void LayerDaily::RewardDaily() {
     const Reward& reward = kRewards[signNum];
     RewardTip->Child(reward.picture)->SetActive(true);
     RewardTip->SetActive(true);
-    Record().FuHuoPotion += reward.potions;
+    MyDataInfo::Increase(Record().FuHuoPotion, reward.potions);
     SaveRecord();
 }
 

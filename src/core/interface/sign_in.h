@@ -3,6 +3,7 @@
 #include "core/util/time_tool.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Button;
 
@@ -43,6 +44,6 @@ private:
     /// Rewards claimed in this round of seven.
     int signNum = 0;
     DateTime today = 0;
-    Tween AcceptBtnTween;
+    TweenSlot AcceptBtnTween;
     RoutineHandle CloseCor;
 };

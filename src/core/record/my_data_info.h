@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "core/enums.h"
 #include "core/util/ordered_map.h"
@@ -9,6 +10,7 @@
 struct MyDataInfo {
     /// The gauge of a machine in perfect order; at 0 it is broken.
     static constexpr int kFullGauge = 2;
+    static constexpr int kMostCount = std::numeric_limits<int>::max();
 
     int dataVersion = 0;
     std::string storeVersion_ios;
@@ -47,6 +49,9 @@ struct MyDataInfo {
     bool FirstEnterSchool = true;
     bool petAreaLock = false;
     bool gengyishiOpen = false;
+
+    /// Adds to one of its counts, which stops at the largest number that it holds in place of turning negative.
+    static void Increase(int& count, int by = 1) { count = count > kMostCount - by ? kMostCount : count + by; }
 
     std::string ToJson() const;
     /// Empty for a text that is no record. Members that the text lacks keep their defaults.

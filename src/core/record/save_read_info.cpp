@@ -9,7 +9,8 @@
 namespace {
 
 constexpr std::string_view kRecordKey = "data";
-constexpr std::string_view kDamagedRecordKey = "data.bad";
+/// Followed by a number: each damaged record is kept.
+constexpr std::string_view kDamagedRecordKey = "data.bad-";
 
 /// Gives each value of the enumeration that the map lacks its first state.
 template <class Key, class Value, class FirstState>
@@ -63,8 +64,11 @@ std::optional<MyDataInfo> ReadStored(platform::SettingsStore& store) {
     const std::string text = store.GetString(kRecordKey);
     std::optional<MyDataInfo> stored = MyDataInfo::FromJson(text);
     if (!stored) {
-        LogWarning("the saved game cannot be read; it is kept as \"{}\" and a new one begins", kDamagedRecordKey);
-        store.SetString(kDamagedRecordKey, text);
+        std::string aside;
+        for (int number = 1; store.HasKey(aside = fmt::format("{}{}", kDamagedRecordKey, number)); ++number) {
+        }
+        LogWarning("the saved game cannot be read; it is kept as \"{}\" and a new one begins", aside);
+        store.SetString(aside, text);
     } else if (stored->SpecialCharaLock.empty()) {
         LogDebug("----本地没有特殊人物数据->");
     }

@@ -3,6 +3,7 @@
 #include "core/app/dont_destory.h"
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(MyGlobalLight);
 REGISTER(SceneWeather, .role = Role::AuthoringAid);
@@ -38,8 +39,7 @@ void MyGlobalLight::InitLight(bool toNight) {
 
 void MyGlobalLight::FadeTo(float darkness) {
     endFade = darkness;
-    fadeTwen.Kill();
-    fadeTwen = Fade(darkSR, darkness, kFadeSeconds);
+    fadeTwen.Replace(Fade(darkSR, darkness, kFadeSeconds));
 }
 
 void MyGlobalLight::Store() {

@@ -6,6 +6,7 @@
 #include "core/mono_singleton.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// The dark veil over the room. Lamps change it in steps, night adds a share, and each room remembers its own.
 class MyGlobalLight : public MonoSingleton<MyGlobalLight> {
@@ -35,7 +36,7 @@ private:
     void Restore(SceneNameType room);
 
     float endFade = 0;
-    Tween fadeTwen;
+    TweenSlot fadeTwen;
     /// Without the night share.
     std::map<SceneNameType, float> eachSceneLight;
 };

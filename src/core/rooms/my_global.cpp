@@ -10,6 +10,9 @@
 #include "core/rooms/room_plan.h"
 #include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/verbs.h"
 #include "services/adverts/banner_advert.h"
 
 // First, so that the bounds are set before any room hears that it is shown.
@@ -151,15 +154,14 @@ float MyGlobal::FittedFirstView() const {
 }
 
 void MyGlobal::MoveY(bool positive, float duration) {
-    camMoveYTween.Kill();
     const Ref<Object> camera = MainCameraObject();
+    const Easing ease = positive ? InQuad : OutQuart;
     if (const Ref<Object> path = MoveCam::Instance()->camPath_Tf) {
-        camMoveYTween = ::MoveY(path, positive ? -kTrayDrop : 0, duration).OnUpdate(this, [camera] {
+        camMoveYTween.Replace(::MoveY(path, positive ? -kTrayDrop : 0, duration).Ease(ease)).OnUpdate(this, [camera] {
             camera->SetY(MoveCam::Instance()->GetYPosInLine());
         });
     } else {
         if (positive) LastCamPosY = camera->XY().y;
-        camMoveYTween = ::MoveY(camera, positive ? LastCamPosY - kTrayDrop : LastCamPosY, duration);
+        camMoveYTween.Replace(::MoveY(camera, positive ? LastCamPosY - kTrayDrop : LastCamPosY, duration).Ease(ease));
     }
-    camMoveYTween.Ease(positive ? InQuad : OutQuart);
 }

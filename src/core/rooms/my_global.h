@@ -7,6 +7,7 @@
 #include "engine/content/template.h"
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class Camera;
 class Character;
@@ -94,5 +95,5 @@ private:
     std::map<SceneNameType, float> sceneCamPos;
     std::vector<Ref<Character>> _allChara;
     float LastCamPosY = 0;
-    Tween camMoveYTween;
+    TweenSlot camMoveYTween;
 };

@@ -93,9 +93,8 @@ void AudioManager::PlayMusic(SoundType id, bool loop) {
 }
 
 Tween AudioManager::FadeMusic(float volume) {
-    musicVoumeTween.Kill();
-    return musicVoumeTween = TweenValue(this, musicAudioSource->volume, volume, kMusicFadeSeconds,
-                                        [this](float now) { musicAudioSource->volume = now; });
+    return musicVoumeTween.Replace(TweenValue(this, musicAudioSource->volume, volume, kMusicFadeSeconds,
+                                              [this](float now) { musicAudioSource->volume = now; }));
 }
 
 void AudioManager::ChangeMusicVolume(float volume) {

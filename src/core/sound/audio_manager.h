@@ -4,6 +4,7 @@
 #include "core/sound/audio_source_item.h"
 #include "core/sound/sound_path_info.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 /// Marks the object that carries the game's one listener; the hospital moves it under its camera.
 class AudioListenerCtrl : public Component {
@@ -58,7 +59,7 @@ private:
 
     static constexpr float musicVolume = 0.8f;
     float soundVolume = 1;
-    Tween musicVoumeTween;
+    TweenSlot musicVoumeTween;
     SoundPathInfo::Paths _soundPathDic;
     std::map<SoundType, const AudioClip*> myAudioClips;
 };

@@ -18,6 +18,8 @@ struct Listener {
     Owner owner;
     Function function;
     MethodKey method{};
+    /// Heard by one raise only: the event forgets it just before calling it.
+    bool once = false;
     /// Only for a listener that a template bound: makes the same listener for a copy of the owner.
     std::function<std::shared_ptr<const Listener>(Owner)> rebind;
 

@@ -30,6 +30,22 @@ void EventBase::Append(std::shared_ptr<const Listener> listener) {
     listeners_ = std::make_shared<const Listeners>(std::move(changed));
 }
 
+void EventBase::AppendOnce(const std::shared_ptr<const Listener>& listener) {
+    if (!listener) return;
+    auto once = std::make_shared<Listener>(*listener);
+    once->once = true;
+    once->rebind = nullptr;
+    Append(std::move(once));
+}
+
+bool EventBase::Forget(const Listener* listener) const {
+    if (!listeners_) return false;
+    Listeners changed = *listeners_;
+    if (std::erase_if(changed, [&](const auto& each) { return each.get() == listener; }) == 0) return false;
+    listeners_ = std::make_shared<const Listeners>(std::move(changed));
+    return true;
+}
+
 void EventBase::RemoveLast(Owner owner, Listener::MethodKey method) {
     Listeners changed = LiveListeners();
     const auto last = std::find_if(changed.rbegin(), changed.rend(), [&](const auto& listener) {
@@ -48,6 +64,9 @@ void EventBase::RemoveAll(Owner owner) {
 
 void EventBase::Raise(const void* arguments) const {
     if (const auto snapshot = listeners_) {
-        for (const auto& listener : *snapshot) Listener::Call(listener, arguments);
+        for (const auto& listener : *snapshot) {
+            if (listener->once && !Forget(listener.get())) continue;
+            Listener::Call(listener, arguments);
+        }
     }
 }

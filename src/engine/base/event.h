@@ -20,6 +20,8 @@ public:
     bool HasListeners() const;
 
     void Append(std::shared_ptr<const Listener> listener);
+    /// Appends a copy of `listener` that hears one raise only.
+    void AppendOnce(const std::shared_ptr<const Listener>& listener);
     Listeners LiveListeners() const;
 
 protected:
@@ -27,12 +29,16 @@ protected:
 
 private:
     void RemoveLast(Owner owner, Listener::MethodKey method);
+    /// False when it was no longer listening.
+    bool Forget(const Listener* listener) const;
 
-    // Replaced on every change and never edited, so a raise walks a snapshot without copying it.
-    std::shared_ptr<const Listeners> listeners_;
+    // Replaced on every change and never edited, so a raise walks a snapshot without copying it. A raise may forget
+    // a listener that hears once, so even a const event changes it.
+    mutable std::shared_ptr<const Listeners> listeners_;
 };
 
-/// Calls its listeners in the order they were added. Changes made during a raise count from the next one.
+/// Calls its listeners in the order they were added. Changes made during a raise count from the next one, but a
+/// listener that hears once is never called after it was removed, nor twice when a listener raises the event again.
 template <class... Args>
 class Event : public EventBase {
 public:
@@ -42,6 +48,11 @@ public:
         Add(CallBack<Args...>(owner, std::move(handler)));
     }
     void Add(const CallBack<Args...>& callback) { Append(callback.GetListener()); }
+    /// Hears the next raise only. `Remove` takes it back before that.
+    template <class Pointer, class Handler>
+    void AddOnce(Pointer owner, Handler handler) {
+        AppendOnce(CallBack<Args...>(owner, std::move(handler)).GetListener());
+    }
 
     void operator()(Args... args) const {
         const typename CallBack<Args...>::Arguments arguments(args...);

@@ -18,9 +18,10 @@ public:
     PooledFunction() = default;
     PooledFunction(std::nullptr_t) {}
 
+    // The constraint keeps it from standing in for the copy and move constructors.
     template <class F>
     requires(!std::same_as<std::decay_t<F>, PooledFunction> && std::is_invocable_r_v<Result, std::decay_t<F>&, Args...>)
-        PooledFunction(F&& function)
+        PooledFunction(F&& function)  // NOLINT(bugprone-forwarding-reference-overload)
         : kind_(&kKindOf<std::decay_t<F>>), target_(Make<std::decay_t<F>>(std::forward<F>(function))) {}
 
     PooledFunction(const PooledFunction& other)

@@ -75,7 +75,8 @@ public:
     template <class U>
     Ref<U> As() const {
         Ref<U> cast;
-        if ((cast.target_ = dynamic_cast<U*>(Pointer()))) cast.life_ = life_;
+        cast.target_ = dynamic_cast<U*>(Pointer());
+        if (cast.target_) cast.life_ = life_;
         return cast;
     }
 

@@ -12,12 +12,14 @@
 #include "engine/scene/object.h"
 
 /// Declares the codec of a plain value, whose two functions are then defined in a source file.
+// NOLINTBEGIN(bugprone-macro-parentheses): a type in parentheses is no type.
 #define DECLARE_FIELD_CODEC(Type)                        \
     template <>                                          \
     struct FieldCodec<Type> {                            \
         static void Read(const Data& data, Type& value); \
         static Data Write(const Type& value);            \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 DECLARE_FIELD_CODEC(bool);
 DECLARE_FIELD_CODEC(int);

@@ -4,6 +4,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -56,13 +58,14 @@ void Halve(const Image& framed, Image& half) {
 
 struct Atlas::Packer {
     stbrp_context context;
-    stbrp_node nodes[kSide];
+    std::vector<stbrp_node> nodes;
 };
 
-Atlas::Atlas() : packer_(std::make_unique<Packer>()) {
+Atlas::Atlas(int side) : side_(side), packer_(std::make_unique<Packer>()) {
+    packer_->nodes.resize(side);
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
     for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
@@ -80,22 +83,52 @@ void Atlas::Forget() {
     // Counted across atlases, because a texture may outlive one.
     static uint32_t generations = 0;
     generation_ = ++generations;
-    stbrp_init_target(&packer_->context, kSide, kSide, packer_->nodes, kSide);
+    stbrp_init_target(&packer_->context, side_, side_, packer_->nodes.data(), side_);
+    ++use_.freshStarts;
+    use_.full = drawnThisFrame_ = 0;
+}
+
+void Atlas::BeginFrame() {
+    use_ = {.full = use_.full, .lastFrame = std::exchange(drawnThisFrame_, 0.f)};
+    ++frame_;
+}
+
+bool Atlas::MayStartAfresh() const {
+    constexpr float kWorthFreeing = 0.25f;
+    const float undrawn = use_.full - std::max(drawnThisFrame_, use_.lastFrame);
+    return use_.freshStarts == 0 && undrawn >= kWorthFreeing;
+}
+
+bool Atlas::Holds(const Texture& texture, int level) const {
+    const Texture::Slot& slot = texture.slots_[level];
+    return slot.generation == generation_ && slot.revision == texture.revision_;
+}
+
+int Atlas::AdmitSome(const Texture& texture, int level) {
+    if (Admit(texture, level)) return level;
+    // A quarter of the pixels may still fit; a view that needs more than the atlas holds is drawn a little coarser.
+    while (++level < Texture::kLevels) {
+        if (Admit(texture, level)) return level;
+    }
+    return -1;
 }
 
 bool Atlas::Admit(const Texture& texture, int level) {
     Texture::Slot& slot = texture.slots_[level];
+    stbrp_rect place{};
+    place.w = Halved(texture.Width(), level) + 2 * kFrame;
+    place.h = Halved(texture.Height(), level) + 2 * kFrame;
+    const float share = float(place.w) * float(place.h) / (float(side_) * float(side_));
     if (slot.generation != generation_) {
-        stbrp_rect place{};
-        place.w = Halved(texture.Width(), level) + 2 * kFrame;
-        place.h = Halved(texture.Height(), level) + 2 * kFrame;
         if (!stbrp_pack_rects(&packer_->context, &place, 1)) return false;
         slot = {generation_, texture.revision_, place.x, place.y};
+        use_.full += share;
         Upload(texture, level);
     } else if (slot.revision != texture.revision_) {
         slot.revision = texture.revision_;
         Upload(texture, level);
     }
+    if (std::exchange(slot.frame, frame_) != frame_) drawnThisFrame_ += share;
     return true;
 }
 
@@ -109,10 +142,12 @@ void Atlas::Upload(const Texture& texture, int level) {
     const Texture::Slot& slot = texture.slots_[level];
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, framed_.width, framed_.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     framed_.pixels.data());
+    ++use_.uploads;
+    use_.uploadedBytes += framed_.pixels.size() * sizeof(Pixel);
 }
 
 Rect Atlas::PlaceOf(const Texture& texture, int level) const {
     const Texture::Slot& slot = texture.slots_[level];
-    const Vec2 corner = Vec2{float(slot.x + kFrame), float(slot.y + kFrame)} / kSide;
-    return {corner, corner + Vec2{float(texture.Width()), float(texture.Height())} / float(kSide << level)};
+    const Vec2 corner = Vec2{float(slot.x + kFrame), float(slot.y + kFrame)} / float(side_);
+    return {corner, corner + Vec2{float(texture.Width()), float(texture.Height())} / float(side_ << level)};
 }

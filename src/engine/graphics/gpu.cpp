@@ -38,7 +38,7 @@ void ApplyStencil(const DrawState& state) {
 
 }  // namespace
 
-Gpu::Gpu() {
+Gpu::Gpu(int atlasSide) : atlas_(atlasSide) {
     std::vector<uint16_t> indices;
     for (size_t quad = 0; quad < kMostQuads; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(uint16_t(quad * 4 + corner));
@@ -82,12 +82,9 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport) {
         for (size_t index = batch.first; index < batch.first + batch.count; ++index) {
             const Quad& quad = list.Quads()[index];
             if (vertices_.size() == kMostQuads * 4) Flush(list.View());
-            if (!atlas_.Admit(*quad.texture, quad.level)) {
-                Flush(list.View());
-                atlas_.Forget();
-                if (!atlas_.Admit(*quad.texture, quad.level)) continue;
-            }
-            const Rect place = atlas_.PlaceOf(*quad.texture, quad.level);
+            const int level = Admit(quad, list.View());
+            if (level < 0) continue;
+            const Rect place = atlas_.PlaceOf(*quad.texture, level);
             if (calls_.empty() || calls_.back().state != &batch.state) {
                 calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
             }
@@ -98,6 +95,27 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport) {
         }
     }
     Flush(list.View());
+}
+
+void Gpu::BeginFrame(bool live) {
+    live_ = live;
+    atlas_.BeginFrame();
+}
+
+int Gpu::Admit(const Quad& quad, const Rect& view) {
+    if (atlas_.Admit(*quad.texture, quad.level)) return quad.level;
+    if (!live_ || atlas_.MayStartAfresh()) {
+        Flush(view);  // before anything is written over what it draws
+        atlas_.Forget();
+    }
+    return atlas_.AdmitSome(*quad.texture, quad.level);
+}
+
+void Gpu::Prefetch(const DrawList& list, size_t bytes) {
+    for (const Quad& quad : list.Quads()) {
+        if (atlas_.Used().uploadedBytes >= bytes) return;
+        Admit(quad, list.View());
+    }
 }
 
 void Gpu::Flush(const Rect& view) {
@@ -115,7 +133,7 @@ void Gpu::Flush(const Rect& view) {
 void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {
     std::optional<Shader>& shader = shaders_[Shader::VariantFor(state)];
     if (!shader) shader.emplace(state);
-    shader->Use(state, view, place);
+    shader->Use(state, view, place, atlas_.Side());
     ApplyStencil(state);
 }
 

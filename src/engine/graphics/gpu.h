@@ -9,19 +9,30 @@
 class Gpu {
 public:
     /// Needs a current context for as long as it lives.
-    Gpu();
+    explicit Gpu(int atlasSide = Atlas::kSide);
     ~Gpu();
+
+    /// A live frame, unlike a picture, keeps to the atlas it has rather than upload everything again.
+    void BeginFrame(bool live);
+    const Atlas::Use& AtlasUse() const { return atlas_.Used(); }
 
     void Clear(const Color& color);
     void Clear(const Color& color, const platform::Viewport& viewport);
     void Draw(const DrawList& list, const platform::Viewport& viewport);
+    /// Brings the list's pictures into the atlas without drawing them, until `bytes` have been uploaded this frame.
+    void Prefetch(const DrawList& list, size_t bytes);
     /// Waits until all is drawn.
     void Finish();
-    void EmptyAtlas() { atlas_.Forget(); }
+    void EmptyAtlas() {
+        atlas_.Forget();
+        BeginFrame(false);
+    }
 
 private:
     void Flush(const Rect& view);
     void Apply(const DrawState& state, const Rect& view, const Rect& place);
+    /// The level of the quad's texture that is in the atlas now, or -1.
+    int Admit(const Quad& quad, const Rect& view);
 
     /// A batch whose quads have found their places in the atlas.
     struct Call {
@@ -31,6 +42,7 @@ private:
     };
 
     Atlas atlas_;
+    bool live_ = false;
     std::array<std::optional<Shader>, Shader::kVariants> shaders_;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;

@@ -39,12 +39,17 @@ Graphics::~Graphics() = default;
 
 Gpu& Graphics::RequireGpu() {
     Window().RequireContext();
-    if (!gpu_) gpu_ = std::make_unique<Gpu>();
+    if (!gpu_) gpu_ = std::make_unique<Gpu>(atlasSide);
     return *gpu_;
+}
+
+Atlas::Use Graphics::AtlasUse() const {
+    return gpu_ ? gpu_->AtlasUse() : Atlas::Use();
 }
 
 void Graphics::DrawFrame() {
     Gpu& gpu = RequireGpu();
+    gpu.BeginFrame(true);
     DrawScreen(&gpu, Window().ScreenViewport());
     Window().Present();
 }
@@ -63,7 +68,9 @@ Image Graphics::Screenshot() {
     const RenderTarget target(width, height);
     // A picture's place in the atlas sways the last bit of its pixels, and must not depend on earlier frames.
     gpu.EmptyAtlas();
+    const bool covered = std::exchange(worldCovered_, false);
     DrawScreen(&gpu, {0, 0, width, height});
+    worldCovered_ = covered;
     return target.Read();
 }
 
@@ -71,6 +78,7 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
     Gpu& gpu = RequireGpu();
     const Viewport whole{0, 0, Rounded(view.Width() * pixelsPerUnit), Rounded(view.Height() * pixelsPerUnit)};
     const RenderTarget target(whole.width, whole.height);
+    gpu.BeginFrame(false);
     list_.Begin(view, pixelsPerUnit);
     sorter_.DrawWorld(list_, cullingMask);
     gpu.Clear(background);
@@ -79,10 +87,14 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
 }
 
 void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
-    const auto submit = [&](const Viewport& viewport) {
+    // Enough to ready a room in a fraction of the time that the loading screen stays up, in a few milliseconds a frame.
+    constexpr size_t kCoveredUploadBytes = size_t(2) << 20;
+    const auto submit = [&](const Viewport& viewport, bool world) {
         stats_.drawCalls += int(list_.Batches().size());
         stats_.quads += int(list_.Quads().size());
-        if (gpu) gpu->Draw(list_, viewport);
+        if (!gpu) return;
+        if (world && worldCovered_) return gpu->Prefetch(list_, kCoveredUploadBytes);
+        gpu->Draw(list_, viewport);
     };
     stats_ = {};
     if (gpu && !LowestCameraFillsTheWindow(screen)) gpu->Clear(Color::Black());
@@ -95,12 +107,12 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
         if (camera->cullingMask == 0) continue;
         list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
         sorter_.DrawWorld(list_, camera->cullingMask);
-        submit(viewport);
+        submit(viewport, true);
         overlaysFound = true;
     }
 
     list_.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
     if (!overlaysFound) sorter_.DrawWorld(list_, 0);
     sorter_.DrawOverlays(list_);
-    submit(screen);
+    submit(screen, false);
 }

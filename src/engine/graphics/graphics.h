@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/per_run.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sorter.h"
 
@@ -31,6 +32,14 @@ public:
     /// Waits until all that was asked for has been drawn.
     void Finish();
     const Stats& LastFrame() const { return stats_; }
+    /// Nothing before the first drawing.
+    Atlas::Use AtlasUse() const;
+
+    /// The world lies under an opaque overlay, such as the loading screen: frames draw only the overlays, and bring a
+    /// few of the world's pictures into the atlas each, so that the world is ready at once when it is uncovered.
+    void CoverWorld(bool covered) { worldCovered_ = covered; }
+    /// In pixels; a test may make it small before the first drawing.
+    int atlasSide = Atlas::kSide;
 
     /// The screen as it would be drawn now, at its logical size.
     Image Screenshot();
@@ -45,4 +54,5 @@ private:
     Sorter sorter_;
     DrawList list_;
     Stats stats_;
+    bool worldCovered_ = false;
 };

@@ -13,7 +13,7 @@ constexpr int kChannels = 4;
 constexpr int kJpgQuality = 90;
 
 uint8_t ToByte(float channel) {
-    return uint8_t(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return uint8_t(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 void AppendTo(void* bytes, void* more, int count) {

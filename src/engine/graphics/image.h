@@ -25,7 +25,8 @@ struct Image {
     std::vector<Pixel> pixels;
 
     Image() = default;
-    Image(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(width * height, fill) {}
+    Image(int width, int height, Pixel fill = {})
+        : width(width), height(height), pixels(size_t(width) * height, fill) {}
     /// Reads a PNG or a JPG. Gives an image of no size when the bytes are neither.
     static Image Decode(std::string_view bytes);
 

@@ -5,8 +5,6 @@
 
 #include <stdexcept>
 
-#include "engine/graphics/atlas.h"
-
 namespace {
 
 constexpr const char* kVertexShader = R"(
@@ -107,12 +105,12 @@ Shader::~Shader() {
     glDeleteProgram(program_);
 }
 
-void Shader::Use(const DrawState& state, const Rect& view, const Rect& place) const {
+void Shader::Use(const DrawState& state, const Rect& view, const Rect& place, int atlasSide) const {
     glUseProgram(program_);
     glUniform4f(view_, view.min.x, view.min.y, view.max.x, view.max.y);
     if (state.blur > 0) {
         glUniform4f(place_, place.min.x, place.min.y, place.max.x, place.max.y);
-        glUniform1f(blur_, state.blur / Atlas::kSide);
+        glUniform1f(blur_, state.blur / float(atlasSide));
     }
     if (const auto& water = state.water) {
         glUniform3f(waterLine_, water->level, water->waveHeight, water->waveRate);

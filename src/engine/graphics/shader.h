@@ -16,7 +16,7 @@ public:
     Shader& operator=(const Shader&) = delete;
 
     /// `place` is where in the atlas the batch's first texture lies.
-    void Use(const DrawState& state, const Rect& view, const Rect& place) const;
+    void Use(const DrawState& state, const Rect& view, const Rect& place, int atlasSide) const;
 
 private:
     unsigned program_;

@@ -37,10 +37,16 @@ struct ComponentType {
     bool Register(std::string_view className, ComponentOptions classOptions);
 };
 
+// A step that is still Component's own has Component's pointer type. One that is private has been overridden.
+template <class T>
+concept InheritsFixedUpdate = std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+template <class T>
+concept InheritsUpdate = std::same_as<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+concept InheritsLateUpdate = std::same_as<decltype(&T::LateUpdate), void (Component::*)()>;
+
 template <class T>
 ComponentType& ComponentType::Of() {
-    // A step that is still Component's own has Component's pointer type. One that is private has been overridden.
-    using Inherited = void (Component::*)();
     static ComponentType type = {
         .create = []() -> Component* (*)() {
             if constexpr (std::is_abstract_v<T>) {
@@ -50,18 +56,11 @@ ComponentType& ComponentType::Of() {
             }
         }(),
         .includes = IsA<T>,
-        .hasFixedUpdate = !requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
-}
-, .hasUpdate = !requires {
-    requires std::same_as<decltype(&T::Update), Inherited>;
-}
-, .hasLateUpdate = !requires {
-    requires std::same_as<decltype(&T::LateUpdate), Inherited>;
-}
-,
-}
-;
-return type;
+        .hasFixedUpdate = !InheritsFixedUpdate<T>,
+        .hasUpdate = !InheritsUpdate<T>,
+        .hasLateUpdate = !InheritsLateUpdate<T>,
+    };
+    return type;
 }
 
 /// Lets templates name a component class: `REGISTER(NightLamp);`, `REGISTER(Goods, .role = Role::Base);`.

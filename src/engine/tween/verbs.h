@@ -22,7 +22,8 @@ public:
     Tinted(const Ref<T>& target) : Tinted(&*target) {}
     template <class T>
     Tinted(const T* target) {
-        if constexpr (std::derived_from<T, Tintable>) {
+        // The check takes the two branches of one instantiation for twins.
+        if constexpr (std::derived_from<T, Tintable>) {  // NOLINT(bugprone-branch-clone)
             Ref::operator=(Ref(target));
         } else {
             Ref::operator=(target->template Get<Tintable>());

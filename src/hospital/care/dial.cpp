@@ -1,6 +1,9 @@
 #include "hospital/care/dial.h"
 
 #include "characters/character.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
+#include "engine/tween/verbs.h"
 #include "engine/ui/canvas.h"
 #include "hospital/care/need.h"
 
@@ -54,9 +57,8 @@ void WheelRotate::CountFrom(int second) {
     count = second;
     const int left = TotalDuration - second;
 
-    rotateTween.Kill();
     object->SetLocalAngle(perSecondAngle * second);
-    rotateTween = RotateBy(this, perSecondAngle * left, left).Ease(Linear).Delay(kTurnAfterSeconds);
+    rotateTween.Replace(RotateBy(this, perSecondAngle * left, left).Ease(Linear).Delay(kTurnAfterSeconds));
 
     myCountDown.StopCD();
     myCountDown.onSetTextValue.Add(this, [this] { SecondCall(); });

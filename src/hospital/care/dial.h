@@ -4,6 +4,8 @@
 
 #include "core/util/countdown.h"
 #include "engine/engine.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class CharaNeed;
 
@@ -36,7 +38,7 @@ private:
     CountDown_C myCountDown{true};
     /// The second that the next tick stands for.
     int count = 0;
-    Tween rotateTween;
+    TweenSlot rotateTween;
 };
 
 /// Keeps a sign readable while whatever carries it turns or lies down, and lowers it as far as it must to stay below

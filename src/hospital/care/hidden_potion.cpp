@@ -8,6 +8,10 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/verbs.h"
 #include "interaction/vessel.h"
 #include "services/analytics/my_flurry.h"
 
@@ -69,7 +73,7 @@ void FuHuoYaoInScene::TMouseDown() {
     PlaySound(SoundType::collectLtool);
     SetCanDrag(false);
 
-    ++Record().FuHuoPotion;
+    MyDataInfo::Increase(Record().FuHuoPotion);
     Record().FuHuoItemFind[sceneNameType] = true;
     SaveRecord();
     if (parentVessel) parentVessel->SetVesselCanUse(true);

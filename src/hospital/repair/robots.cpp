@@ -5,6 +5,8 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/rig/rig.h"
 #include "hospital/care/need.h"
 #include "interaction/vessels/conveyors.h"
 #include "services/analytics/my_flurry.h"
@@ -46,7 +48,7 @@ void RobotMachine::MakeRobot(Ref<Object> model) const {
     GameObjectPool::Instance()->CreateObject(model, model->Position(), model->Parent());
     Spawn(MyGlobal::UnlockStarEffect(), Out->Position(), Out->Parent())->Get<SortingGroup>()->order = kStarsOrder;
     conveyorVessel->SetVesselCanUse(false);
-    ++Record().XiuLiRobotCount;
+    MyDataInfo::Increase(Record().XiuLiRobotCount);
     SaveRecord();
 }
 

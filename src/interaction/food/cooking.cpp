@@ -4,6 +4,8 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/particles/particles.h"
+#include "engine/tween/verbs.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"
 #include "interaction/food/stacks.h"
@@ -37,7 +39,7 @@ Ref<Food> Supersede(Ref<Food> old, const Template& source) {
     if (old->parentVessel) old->parentVessel->Substitute(old, made);
 
     // What was still falling, or bobbing, must not leave its successor in the air.
-    if (old->moveY_Tween.IsActive()) {
+    if (old->IsSettling()) {
         old->KillMoves();
         made->OutVessel(true);
         made->HitVessel();
@@ -52,7 +54,7 @@ void Combine(Ref<Food> released, Ref<Food> below, const Template& dishTemplate, 
         food->SetCanDrag(false);
         food->Puff(foodEffect);
     }
-    released->move_Tween = Move(released, below->object->XY(), kMergeSeconds);
+    released->MoveTo(below->object->XY(), kMergeSeconds);
     below->ScaleTo({}, kMergeSeconds);
     released->ScaleTo({}, kMergeSeconds).OnComplete(below, [=] {
         const Ref<Food> dish = Supersede(below, dishTemplate);

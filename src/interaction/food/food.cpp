@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "engine/tween/verbs.h"
 #include "interaction/character_roles.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"
@@ -87,7 +88,7 @@ void Food::EatFoodCall(Ref<Vessel> target) {
 void Food::BeSwallowedAt(Vec3 mouth) {
     SetCanDrag(false);
     KillMoves();
-    move_Tween = Move(this, mouth.xy(), kSwallowSeconds);
+    MoveTo(mouth.xy(), kSwallowSeconds);
     ScaleTo({}, kSwallowSeconds).OnComplete(this, &Food::RebuildAndInVessel);
 }
 
@@ -139,7 +140,7 @@ void Food_CustomGrow::RebuildAndInVessel() {
         MyGroundLine::DropDown(this);
     }
     // It grows where that drop would have ended.
-    for (const Tween& move : {moveX_Tween, moveY_Tween, move_Tween}) move.Complete();
+    CompleteMoves();
     KillTweens();
     growing_ = RunEvenHidden(RebuildAnim(home));
 }

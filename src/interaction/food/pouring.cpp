@@ -1,7 +1,9 @@
 #include "interaction/food/pouring.h"
 
 #include "core/sound/sound_list.h"
+#include "engine/particles/particles.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"
 
@@ -98,5 +100,5 @@ void Topple::Start() {
 }
 
 void Topple::SetTilted(bool tilted) {
-    if (dragRotateTf) Replace(rotate_Tween, RotateLocal(dragRotateTf, tilted ? DragRotate_Z : 0, kTiltSeconds));
+    if (dragRotateTf) rotate_Tween.Replace(RotateLocal(dragRotateTf, tilted ? DragRotate_Z : 0, kTiltSeconds));
 }

@@ -2,6 +2,9 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"
 
 /// Pours while the item beside it is held, on whatever stays under its stream from one look to the next.
@@ -61,5 +64,5 @@ private:
     void SetTilted(bool tilted) override;
     void PourOn(Ref<Collider> target) override { onHitIn(target); }
 
-    Tween rotate_Tween;
+    TweenSlot rotate_Tween;
 };

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(Trash);
 
@@ -40,10 +41,10 @@ void Trash::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
     inGoods->KillMoves();
 
     const Vec2 mouth = Child(0)->XY();
-    inGoods->moveX_Tween = MoveX(inGoods, mouth.x, kTossUpSeconds + kTossDownSeconds);
-    inGoods->moveY_Tween = Sequence(inGoods)
-                               .Append(MoveY(inGoods, mouth.y + kTossHeight, kTossUpSeconds))
-                               .Append(MoveY(inGoods, mouth.y, kTossDownSeconds).Ease(InQuad));
+    inGoods->MoveAlong(Axis::x, MoveX(inGoods, mouth.x, kTossUpSeconds + kTossDownSeconds));
+    inGoods->MoveAlong(Axis::y, Sequence(inGoods)
+                                    .Append(MoveY(inGoods, mouth.y + kTossHeight, kTossUpSeconds))
+                                    .Append(MoveY(inGoods, mouth.y, kTossDownSeconds).Ease(InQuad)));
     inGoods->ScaleTo({}, kShrinkSeconds).Delay(kTossUpSeconds).OnComplete(this, [this, inGoods] {
         MoveLid(0).Delay(kLidLingerSeconds);
         inGoods->onInTrash();
@@ -51,5 +52,5 @@ void Trash::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
 }
 
 Tween Trash::MoveLid(float lift) {
-    return gaizi ? Replace(lidTween_, MoveLocalY(gaizi, gaiziStartLPosY + lift, kLidSeconds)) : Tween();
+    return gaizi ? lidTween_.Replace(MoveLocalY(gaizi, gaiziStartLPosY + lift, kLidSeconds)) : Tween();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/vessel.h"
 
 /// The bin. Its lid lifts under a dragged item; what is dropped in shrinks away at child 0 and respawns.
@@ -19,5 +21,5 @@ private:
     Tween MoveLid(float lift);
 
     float gaiziStartLPosY = 0;
-    Tween lidTween_;
+    TweenSlot lidTween_;
 };

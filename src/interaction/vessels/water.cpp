@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 #include "interaction/hit_sth.h"
 
 REGISTER(WaterVessel);
@@ -60,8 +61,9 @@ void WaterVessel::HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos) {
     inGoods->KillMoves();
     InWaterGoodsMove(inGoods, place);
     inGoods->TurnLocalTo(pointCount == 1 ? Child(0)->LocalAngle() : 0, kDriftSeconds);
-    inGoods->moveX_Tween =
-        MoveLocalX(inGoods, place.x, kDriftSeconds).OnComplete(this, [this, inGoods] { onChildAddedFin(inGoods); });
+    inGoods->MoveAlong(Axis::x, MoveLocalX(inGoods, place.x, kDriftSeconds)).OnComplete(this, [this, inGoods] {
+        onChildAddedFin(inGoods);
+    });
 }
 
 void WaterVessel::InWaterGoodsMove(Ref<Goods> inGoods, Vec3 endLocalPos) {
@@ -78,11 +80,11 @@ void WaterVessel::InWaterGoodsMove(Ref<Goods> inGoods, Vec3 endLocalPos) {
     }
 
     const float restingY = endLocalPos.y - depth;
-    const Tween sinking = Replace(inGoods->moveY_Tween, MoveLocalY(inGoods, restingY, kSinkSeconds));
+    const Tween sinking = inGoods->MoveAlong(Axis::y, MoveLocalY(inGoods, restingY, kSinkSeconds));
     if (depth >= waterDeep) return;
     sinking.OnComplete(inGoods, [=] {
         const float crest = restingY + std::min(kHighestBob, kBobShare * height);
-        inGoods->moveY_Tween = MoveLocalY(inGoods, crest, kBobSeconds).Ease(InOutSine).Loops(kForever, Yoyo);
+        inGoods->MoveAlong(Axis::y, MoveLocalY(inGoods, crest, kBobSeconds).Ease(InOutSine).Loops(kForever, Yoyo));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "minigames/arm/arm_game.h"
+
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 
 REGISTER(Wk_Game);
 

@@ -1,6 +1,8 @@
 #include "minigames/ear/ear_game.h"
 
 #include "core/cast_names.h"
+#include "engine/tween/verbs.h"
+#include "minigames/patient_look.h"
 
 REGISTER(Wg_Game);
 
@@ -9,6 +11,9 @@ namespace {
 constexpr int ErGouCountTotal = 4, YaoShuiCountTotal = 15, ChongCountTotal = 5;
 constexpr float kFirstToolDelay = 0.7f, kLongestBeetleGap = 0.5f;
 constexpr float kSoothedAlpha = 0.1f;
+/// Each drop makes the sore spot wobble and the patient giggle, though it takes fifteen to bring out the beetles.
+constexpr Vec2 kDropWobble{0.12f, -0.1f};
+constexpr float kDropWobbleSeconds = 0.2f;
 
 }  // namespace
 
@@ -47,6 +52,8 @@ bool Wg_Game::ErGouHide(Ref<Object> wax) {
 }
 
 bool Wg_Game::DiYaoShui() {
+    PunchScale(CurZhong, kDropWobble, kDropWobbleSeconds, 2);
+    Get<PatientLook>()->Giggle();
     if (++YaoShuiCount < YaoShuiCountTotal) return false;
     Run(ShowChong());
     return true;

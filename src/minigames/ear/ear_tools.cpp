@@ -1,4 +1,6 @@
 #include "core/sound/sound_list.h"
+#include "engine/tween/tween_slot.h"
+#include "engine/tween/verbs.h"
 #include "minigames/ear/ear_game.h"
 
 namespace {
@@ -51,12 +53,9 @@ private:
         }
     }
 
-    Tween TiltTo(float angle) {
-        curTween.Kill();
-        return curTween = RotateLocal(this, angle, kTiltSeconds);
-    }
+    Tween TiltTo(float angle) { return curTween.Replace(RotateLocal(this, angle, kTiltSeconds)); }
 
-    Tween curTween;
+    TweenSlot curTween;
 };
 
 /// The ear drops, which bring out the beetles.

@@ -2,6 +2,8 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/rig/rig.h"
+#include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "minigames/feeding/bottle.h"
 
@@ -92,8 +94,7 @@ void Zg_HandManager::MoveStart1(const CallBack<>& load) {
 }
 
 Tween Zg_HandManager::GlideTo(Vec3 place) {
-    MoveTween.Kill();
-    return MoveTween = MoveLocal(this, place, kHandSeconds);
+    return MoveTween.Replace(MoveLocal(this, place, kHandSeconds));
 }
 
 void HintManager::ResetPos(Vec2 start, Vec2 end) {
@@ -103,10 +104,9 @@ void HintManager::ResetPos(Vec2 start, Vec2 end) {
 }
 
 void HintManager::PlayMove() {
-    MoveTweene.Kill();
     MoveItem->SetXY(StartPos);
     MoveItem->SetActive(true);
-    MoveTweene = Move(MoveItem, EndPos, kPointSeconds).OnComplete(this, [this] { Stop(); });
+    MoveTweene.Replace(Move(MoveItem, EndPos, kPointSeconds)).OnComplete(this, [this] { Stop(); });
 }
 
 void HintManager::Stop() const {

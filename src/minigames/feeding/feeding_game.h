@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/rig/rig.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/treatment_game.h"
 
 class MyCollButton;
@@ -63,7 +66,7 @@ private:
 
     Vec3 StartPos, EndPos;
     int ItemIndex = 0;
-    Tween MoveTween;
+    TweenSlot MoveTween;
 };
 
 /// A pointing hand that shows once where something should be dragged.
@@ -78,5 +81,5 @@ public:
 private:
     Ref<Object> MoveItem;
     Vec2 StartPos, EndPos;
-    Tween MoveTweene;
+    TweenSlot MoveTweene;
 };

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 #include "minigames/fracture/fracture_tools.h"
 
 REGISTER(Gz_Game);
@@ -90,6 +91,5 @@ void Gz_HandManager::MoveEndTween(const CallBack<>& Play) {
 }
 
 Tween Gz_HandManager::GlideTo(Vec3 place) {
-    MoveTween.Kill();
-    return MoveTween = MoveLocal(this, place, kHandSeconds);
+    return MoveTween.Replace(MoveLocal(this, place, kHandSeconds));
 }

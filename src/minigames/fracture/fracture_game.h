@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/cast_names.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 #include "minigames/treatment_game.h"
 
 class Gz_BD;
@@ -55,5 +57,5 @@ private:
 
     Vec3 HandStartPos, HandEndPos;
     int ItemIndex = 0;
-    Tween MoveTween;
+    TweenSlot MoveTween;
 };

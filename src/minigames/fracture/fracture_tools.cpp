@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 #include "minigames/fracture/fracture_game.h"
 #include "minigames/fracture/fracture_targets.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "minigames/game_tool.h"
 
 /// Tweezers that carry pieces of bone: four to the big gap, then two to the small one. Child 0 holds the piece, and

@@ -1,4 +1,5 @@
 #include "core/sound/sound_list.h"
+#include "engine/tween/verbs.h"
 #include "minigames/leg/leg_game.h"
 
 namespace {

@@ -1,5 +1,9 @@
 #include "minigames/teeth/teeth_game.h"
+
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/verbs.h"
+#include "minigames/patient_look.h"
 
 REGISTER(Yc_Game);
 
@@ -20,6 +24,8 @@ void Yc_Game::Describe(Fields& fields) {
 float Yc_Game::FadeStain(Ref<SpriteRenderer> stain, float value, void (Yc_Game::*whenGone)()) {
     const float alpha = std::max(stain->color.a - value, 0.f);
     const Tween fade = Fade(stain, alpha, kStepSeconds);
+    // It tickles.
+    Get<PatientLook>()->Giggle();
     if (alpha > 0) return alpha;
 
     fade.OnComplete(this, [this, stain, whenGone] {

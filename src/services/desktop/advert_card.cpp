@@ -16,7 +16,7 @@ void AdvertCard::Describe(Fields& fields) {
     FIELDS(seconds, posters, dancers, countdown, close);
 }
 
-void AdvertCard::Present(int poster, const CallBack<bool>& closed) {
+void AdvertCard::Open(int poster, const CallBack<bool>& closed) {
     closed_ = closed;
     posters[poster % Count(posters)]->SetActive(true);
     close->onClick.Add(this, [this] { Close(false); });

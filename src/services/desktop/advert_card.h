@@ -18,7 +18,7 @@ public:
 
     void Describe(Fields& fields) override;
     /// `closed` learns whether the card was watched through.
-    void Present(int poster, const CallBack<bool>& closed);
+    void Open(int poster, const CallBack<bool>& closed);
     void Update() override;
 
 private:

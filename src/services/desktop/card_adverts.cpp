@@ -1,5 +1,6 @@
 #include "services/desktop/card_adverts.h"
 
+#include "engine/graphics/screen.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "platform/host.h"
@@ -40,7 +41,7 @@ public:
             if (watched && pays) Replies().Post([events] { events.rewarded("reward", 1); });
             Replies().Post(events.closed);
         };
-        card->Present(source_.cardsShown_++, {card, closed});
+        card->Open(source_.cardsShown_++, {card, closed});
         Replies().Post(events.opened);
     }
 

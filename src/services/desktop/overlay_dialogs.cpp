@@ -19,7 +19,7 @@ void AlertCard::Describe(Fields& fields) {
     FIELDS(title, message, buttons);
 }
 
-void AlertCard::Present(const platform::Alert& alert, const CallBack<int>& tapped) {
+void AlertCard::Open(const platform::Alert& alert, const CallBack<int>& tapped) {
     title->text = alert.title;
     message->text = alert.message;
     // The last buttons are used, so that the one that agrees always looks the same.
@@ -43,7 +43,7 @@ void OverlayDialogs::ShowAlert(platform::Alert alert, std::string card) {
 
 void OverlayDialogs::PresentFirst() {
     const Waiting& first = alerts_.front();
-    ShowOverlay(first.card)->Get<AlertCard>()->Present(first.alert, {this, &OverlayDialogs::OnTapped});
+    ShowOverlay(first.card)->Get<AlertCard>()->Open(first.alert, {this, &OverlayDialogs::OnTapped});
 }
 
 void OverlayDialogs::OnTapped(int buttonIndex) {

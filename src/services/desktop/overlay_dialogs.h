@@ -15,7 +15,7 @@ public:
     std::vector<Ref<Button>> buttons;
 
     void Describe(Fields& fields) override;
-    void Present(const platform::Alert& alert, const CallBack<int>& tapped);
+    void Open(const platform::Alert& alert, const CallBack<int>& tapped);
 };
 
 /// Alerts, toasts and the spinner, drawn by the game itself.

@@ -1,11 +1,15 @@
 #include "support/drawing_test.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 constexpr const char *kBlack = "#000000", *kWhite = "#ffffff", *kRed = "#ff0000", *kGreen = "#00ff00";
@@ -95,6 +99,24 @@ TEST_F(DrawingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
     for (int index = 0; index < 7; ++index) {
         EXPECT_THAT((std::array{At(index - 3.25f, 0), At(index - 2.75f, 0)}), ElementsAre(kRed, kBlack));
     }
+}
+
+TEST_F(DrawingTest, AViewThatNeedsMoreThanTheAtlasHoldsIsNotUploadedAgainEveryFrame) {
+    Graphics& graphics = Graphics::Current();
+    graphics.atlasSide = 256;  // room for six of the eight pictures below
+    Object::Create("Camera")->Add<Camera>();
+    for (int index = 0; index < 8; ++index) {
+        Image image(100, 100, {uint8_t(index * 30), 0, 0, 255});
+        Object::Create("Picture")->Add<SpriteRenderer>()->sprite = Sprite(std::make_shared<Texture>(image));
+    }
+    std::vector<int> uploads;
+    for (int frame = 0; frame < 4; ++frame) {
+        graphics.DrawFrame();
+        uploads.push_back(graphics.AtlasUse().uploads);
+    }
+    EXPECT_EQ(uploads[0], 8);  // some of them as halved copies
+    EXPECT_THAT(std::span(uploads).subspan(1), Each(0));
+    EXPECT_EQ(graphics.AtlasUse().freshStarts, 0);
 }
 
 TEST_F(DrawingTest, ARendererHeedsOnlyItsNearestMasks) {

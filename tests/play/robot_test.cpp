@@ -1,0 +1,244 @@
+#include "hospital/robot/robot.h"
+#include "core/record/save_read_info.h"
+#include "core/sound/sound_list.h"
+#include "engine/ui/ui_image.h"
+#include "hospital/robot/robot_edit_panel.h"
+#include "platform/host.h"
+#include "play/play_test.h"
+
+namespace {
+
+constexpr std::string_view kFloors[] = {"FuYiCeng", "YiCeng", "ErCeng", "SanCeng", "SiCeng"};
+/// Long enough for the slowest opening of a hatch.
+constexpr float kOpenSeconds = 1.8f;
+/// The arm's way down, its work and its way up.
+constexpr float kInstallSeconds = 4.2f;
+
+class Robots : public PlayTest {
+protected:
+    /// The robot of the lobby, with its first arrow tap already behind it.
+    Ref<JiQiRen> LobbyRobot(bool firstUseOver = true) {
+        if (firstUseOver) Host().store.SetInt(JiQiRen::kFirstUseKey, 999);
+        Enter("School", 1);
+        Reveal("YiCeng/JiQiRen");
+        return Find<JiQiRen>("YiCeng/JiQiRen");
+    }
+
+    void Arrow(std::string_view side) {
+        Tap("YiCeng/JiQiRen/" + std::string(side));
+        Wait(kOpenSeconds);
+    }
+
+    std::vector<std::string> Shown(std::string_view hatch) const {
+        std::vector<std::string> names;
+        for (const Ref<Object>& item : Find(hatch)->Children())
+            if (item->IsActive()) names.push_back(item->name);
+        return names;
+    }
+
+    Ref<JqrEditPanel> OpenEditor() {
+        Tap("YiCeng/JiQiRen/EditBtn");
+        Wait(0.5f);
+        return Find<JqrEditPanel>("uiJiQiRenPanel");
+    }
+
+    /// The parts of one list of the editor, in the order of its buttons.
+    std::vector<std::string> ListOrder(std::string_view list) const {
+        std::vector<std::string> order;
+        for (const Ref<Object>& button : Find(std::string(list) + "/Content")->Children())
+            if (button->name != "OutLight") order.push_back(button->Child(0)->name);
+        return order;
+    }
+
+    /// Taps a tab and a part of its list, and says which part that was.
+    std::string ChoosePart(std::string_view tab, int button) {
+        Tap(std::string(tab) + "_Btn");
+        const std::string part = ListOrder(std::string(tab) + "Panel").at(button);
+        Tap(std::string(tab) + "Panel/Content/Part" + std::to_string(button));
+        return part;
+    }
+};
+
+TEST_F(Robots, EachFloorHasItsOwnRobotInItsRecordedPartsWanderingOnlyThatFloor) {
+    for (int floor = 0; floor < 5; ++floor) {
+        Enter("School", floor);
+        const std::string path = std::string(kFloors[floor]) + "/JiQiRen";
+        const Ref<JiQiRen> robot = Find<JiQiRen>(path);
+        ASSERT_EQ(robot->RobotId, floor);
+        const std::vector<std::string>& parts = Record().JiQiRenPartData.at(floor);
+        EXPECT_TRUE(IsShown(path + "/TouShi/" + parts[0]));
+        EXPECT_EQ(robot->Body->sprite.Id(), parts[1]);
+        EXPECT_EQ(robot->LeftArm->sprite.Id(), parts[2] + "left");
+        EXPECT_EQ(robot->Leg->sprite.Id(), parts[3]);
+        EXPECT_EQ(robot->jqrState, JqrState::moving);
+    }
+    const Ref<JiQiRen> robot = Find<JiQiRen>("SiCeng/JiQiRen");
+    std::set<std::string> faces;
+    std::set<float> xs;
+    for (int look = 0; look < 12; ++look) {
+        Wait(11);
+        faces.insert(robot->HeadSpine->Current());
+        xs.insert(robot->object->LocalPosition().x);
+        const Vec2 at = robot->object->LocalPosition().xy();
+        EXPECT_TRUE(at.x >= -13.1f && at.x <= 27.1f && at.y >= -4.4f && at.y <= -3.6f) << at.x << ", " << at.y;
+        EXPECT_EQ(robot->object->LocalScale(), Vec3::All(1)) << "a robot is never mirrored";
+    }
+    EXPECT_GE(faces.size(), 3u);
+    EXPECT_GE(xs.size(), 6u);
+}
+
+TEST_F(Robots, TheMoveButtonStopsTheRobotWhichSetsOffAgainUnlessAFunctionWasOpened) {
+    const Ref<JiQiRen> robot = LobbyRobot();
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    EXPECT_EQ(robot->jqrState, JqrState::normal);
+    const Vec2 stopped = robot->object->XY();
+    Wait(19);
+    EXPECT_EQ(robot->object->XY(), stopped);
+    Wait(1.5f);
+    EXPECT_EQ(robot->jqrState, JqrState::moving);
+
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    Arrow("RightArrow");
+    EXPECT_EQ(robot->jqrState, JqrState::chuchan);
+    Wait(45);
+    EXPECT_EQ(robot->jqrState, JqrState::chuchan) << "a robot with a function open stays with it";
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    EXPECT_EQ(robot->jqrState, JqrState::moving);
+    EXPECT_FALSE(IsShown("YiCeng/JiQiRen/ChuChanYi")) << "setting off closes the defibrillator";
+    EXPECT_EQ(robot->CurDuZi()->Current(), "moren");
+}
+
+TEST_F(Robots, TheFirstArrowTapEverOpensTheEditorAndTheNextOnesCycleTheFunctions) {
+    const Ref<JiQiRen> robot = LobbyRobot(false);
+    Tap("YiCeng/JiQiRen/RightArrow");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("uiJiQiRenPanel"));
+    EXPECT_EQ(Host().store.GetInt(JiQiRen::kFirstUseKey), 999);
+    EXPECT_EQ(robot->jqrState, JqrState::moving);
+    Tap("Back_Btn");
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("uiJiQiRenPanel"));
+
+    // Left from nothing is the clothes hatch, and the cycle wraps both ways.
+    const JqrState left[] = {JqrState::songyifu, JqrState::songliwu, JqrState::saodi, JqrState::chuchan,
+                             JqrState::songyifu};
+    for (const JqrState expected : left) {
+        TakeTrace();
+        Arrow("LeftArrow");
+        EXPECT_EQ(robot->jqrState, expected);
+        const bool clicked = Heard(SoundType::clickJqr1) || Heard(SoundType::clickJqr2);
+        EXPECT_EQ(clicked, expected != JqrState::saodi) << "only sweeping opens without a click";
+    }
+    Arrow("RightArrow");
+    EXPECT_EQ(robot->jqrState, JqrState::chuchan);
+    EXPECT_TRUE(IsShown("YiCeng/JiQiRen/ChuChanYi"));
+}
+
+TEST_F(Robots, TheHatchesHandOutTheirGiftsAndClothesInTurnAndThenPills) {
+    LobbyRobot();
+    const auto openGifts = [&] {
+        Arrow("LeftArrow");   // sweeping
+        Arrow("RightArrow");  // and the gift hatch again
+    };
+    Arrow("RightArrow");
+    Arrow("RightArrow");
+    Arrow("RightArrow");
+    EXPECT_EQ(Shown("YiCeng/JiQiRen/LiWu"), std::vector<std::string>{"Gift1"});
+    openGifts();
+    openGifts();
+    EXPECT_EQ(Shown("YiCeng/JiQiRen/LiWu"), (std::vector<std::string>{"Gift1", "Gift2", "Gift3"}));
+    openGifts();
+    EXPECT_EQ(Shown("YiCeng/JiQiRen/LiWu").size(), 4u) << "an emptied hatch hands out a pill";
+    EXPECT_TRUE(Find("YiCeng/JiQiRen/LiWu")->Child(3)->name.starts_with("Pill"));
+
+    Arrow("RightArrow");
+    EXPECT_EQ(Shown("YiCeng/JiQiRen/YiFu"), (std::vector<std::string>{"Pyjamas", "Hero", "crown", "party_hat"}));
+    Arrow("RightArrow");
+    Arrow("LeftArrow");
+    EXPECT_EQ(Shown("YiCeng/JiQiRen/YiFu").size(), 5u);
+}
+
+TEST_F(Robots, SweepingSwapsTheLegsUntilAHatchOpensAndGoesOnWhileTheRobotWanders) {
+    const Ref<JiQiRen> robot = LobbyRobot();
+    Arrow("RightArrow");
+    Arrow("RightArrow");
+    EXPECT_TRUE(IsShown("YiCeng/JiQiRen/Leg/saodi"));
+    EXPECT_FALSE(robot->Leg->IsEnabled());
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    Wait(3);
+    EXPECT_EQ(robot->jqrState, JqrState::moving);
+    EXPECT_TRUE(IsShown("YiCeng/JiQiRen/Leg/saodi"));
+    Arrow("RightArrow");
+    EXPECT_FALSE(IsShown("YiCeng/JiQiRen/Leg/saodi"));
+    EXPECT_TRUE(robot->Leg->IsEnabled());
+}
+
+TEST_F(Robots, ConfirmSavesExactlyTheChosenPartAndDressesTheRobotInTheRoom) {
+    const Ref<JiQiRen> robot = LobbyRobot();
+    const std::vector<std::string> before = Record().JiQiRenPartData.at(1);
+    OpenEditor();
+    const std::string leg = ChoosePart("Leg", 0);
+    EXPECT_TRUE(Heard(SoundType::jqrHuanZhuang));
+    Wait(kInstallSeconds);
+    EXPECT_EQ(Find<UiImage>("panel/Preview/Leg")->sprite.Id(), leg);
+    Tap("Confirm_Btn");
+    Wait(0.5f);
+    std::vector<std::string> after = before;
+    after[3] = leg;
+    EXPECT_EQ(Record().JiQiRenPartData.at(1), after);
+    EXPECT_EQ(robot->Leg->sprite.Id(), leg);
+    EXPECT_TRUE(Reported("给机器人换零件的次数"));
+    EXPECT_TRUE(Reported("机器人设计退出"));
+
+    OpenEditor();
+    const std::string arm = ChoosePart("Arm", 0);
+    Wait(kInstallSeconds);
+    EXPECT_EQ(Find<UiImage>("panel/Preview/LeftArm")->sprite.Id(), arm + "_left");
+    Tap("Resume_Btn");
+    EXPECT_EQ(Find<UiImage>("panel/Preview/LeftArm")->sprite.Id(), after[2] + "left");
+    Tap("Confirm_Btn");
+    Wait(0.5f);
+    EXPECT_EQ(Record().JiQiRenPartData.at(1), after) << "resuming dropped the choice";
+}
+
+TEST_F(Robots, LeavingDuringTheArmsDescentInstallsNothingEvenAfterALaterConfirm) {
+    LobbyRobot();
+    const std::vector<std::string> before = Record().JiQiRenPartData.at(1);
+    OpenEditor();
+    ChoosePart("Body", 0);
+    Wait(0.5f);
+    Tap("Back_Btn");
+    Wait(kInstallSeconds);
+    OpenEditor();
+    EXPECT_FALSE(Find<JqrEditPanel>("uiJiQiRenPanel")->IsArmWorking());
+    Tap("Confirm_Btn");
+    Wait(0.5f);
+    EXPECT_EQ(Record().JiQiRenPartData.at(1), before);
+    EXPECT_FALSE(Reported("给机器人换零件的次数"));
+}
+
+TEST_F(Robots, TheListsInterleaveTheStatesNewestFirstAndBadgeNewAndHiddenParts) {
+    // In table order: have, get, have, search, get, ads.
+    const PartState states[] = {PartState::have,   PartState::get, PartState::have,
+                                PartState::search, PartState::get, PartState::ads};
+    const std::string heads[] = {"head_1", "head_2", "head_6", "head_7", "head_8", "head_9"};
+    for (int i = 0; i < 6; ++i) Record().JiQiRenPartState[heads[i]] = states[i];
+    LobbyRobot();
+    OpenEditor();
+    EXPECT_EQ(ListOrder("HeadPanel"),
+              (std::vector<std::string>{"head_6", "head_8", "head_9", "head_7", "head_1", "head_2"}));
+    EXPECT_TRUE(IsShown("HeadPanel/Content/Part1/PartNew"));
+    EXPECT_TRUE(IsShown("HeadPanel/Content/Part3/PartSearch"));
+    EXPECT_EQ(Find<UiImage>("HeadPanel/Content/Part3/head_7")->look.shade, Shade::Grey);
+
+    // A hidden part only takes the outline; a new one loses its badge for good, even when the child backs out.
+    Tap("HeadPanel/Content/Part3");
+    EXPECT_FALSE(Find<JqrEditPanel>("uiJiQiRenPanel")->IsArmWorking());
+    Tap("HeadPanel/Content/Part1");
+    EXPECT_FALSE(IsShown("HeadPanel/Content/Part1/PartNew"));
+    Tap("Back_Btn");
+    Restart();
+    EXPECT_EQ(Record().JiQiRenPartState.at("head_8"), PartState::have);
+}
+
+}  // namespace
