@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(ChangeVideo);

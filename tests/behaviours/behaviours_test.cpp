@@ -7,6 +7,7 @@
 #include "behaviours/performers.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
+#include "engine/rig/rig.h"
 #include "interaction/touch_item.h"
 
 namespace {

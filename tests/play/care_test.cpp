@@ -3,6 +3,7 @@
 #include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need.h"
 #include "play/play_test.h"

@@ -2,6 +2,7 @@
 
 #include "areas/floor_map/floor_map.h"
 #include "core/rooms/my_global.h"
+#include "engine/physics/collider.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
 

@@ -2,6 +2,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sound_list.h"
 #include "engine/ui/ui_image.h"
+#include "hospital/robot/part_pickup.h"
 #include "hospital/robot/robot_edit_panel.h"
 #include "platform/host.h"
 #include "play/play_test.h"
@@ -239,6 +240,41 @@ TEST_F(Robots, TheListsInterleaveTheStatesNewestFirstAndBadgeNewAndHiddenParts) 
     Tap("Back_Btn");
     Restart();
     EXPECT_EQ(Record().JiQiRenPartState.at("head_8"), PartState::have);
+}
+
+TEST_F(Robots, EachFloorHidesAPartThatOneTouchCollectsForTheEditorForGood) {
+    const std::pair<int, std::string> hidden[] = {
+        {0, "leg_9"}, {1, "head_2"}, {2, "body_1"}, {3, "body_2"}, {4, "arm9"}};
+    for (const auto& [floor, part] : hidden) {
+        Enter("School", floor);
+        Reveal("Hidden_" + part);
+        EXPECT_EQ(Record().JiQiRenPartState.at(part), PartState::search);
+        Tap("Hidden_" + part);
+        EXPECT_TRUE(Heard(SoundType::collectLtool));
+        EXPECT_EQ(Record().JiQiRenPartState.at(part), PartState::get) << "written at once, before the flight";
+    }
+    // The last one, on the roof, flies to the roof's editor button; a second touch starts nothing.
+    const Ref<Object> pickup = Find("Hidden_arm9");
+    TakeTrace();
+    Tap(pickup->XY());
+    EXPECT_FALSE(Heard(SoundType::collectLtool));
+    const Vec2 button = Find("SiCeng/EnterJqrEditBtn")->XY();
+    float nearest = Distance(pickup->XY(), button);
+    WaitUntil([&] {
+        nearest = std::min(nearest, Distance(pickup->XY(), button));
+        return !pickup->IsActive();
+    });
+    EXPECT_LT(nearest, 0.5f);
+
+    Restart();
+    Enter("School", 4);
+    EXPECT_FALSE(IsShown("Hidden_arm9"));
+    Tap("SiCeng/EnterJqrEditBtn");
+    Wait(0.5f);
+    Tap("Arm_Btn");
+    const Ref<Object> arm = Find("ArmPanel/Content")->Find("arm9");
+    EXPECT_EQ(arm->Child(0)->Get<UiImage>()->look.shade, Shade::Plain);
+    EXPECT_TRUE(arm->Parent()->Child("PartNew"));
 }
 
 }  // namespace

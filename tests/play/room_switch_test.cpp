@@ -12,7 +12,9 @@
 #include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/rig/rig.h"
 #include "play/play_test.h"
 
 using testing::ElementsAre;
