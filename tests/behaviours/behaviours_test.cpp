@@ -122,6 +122,25 @@ children: [{name: Opened}, {name: Closed}, {name: Stuff, children: [{TouchItem: 
     }
 }
 
+TEST_F(Behaviours, ABookAndAPictureSwapTheirTwoLooksOnEachTap) {
+    const Ref<Object> book = Prop(R"(
+ClickChangeBook: {CloseSpObj: Shut, OpenSp: Open}
+children: [{name: Shut, sprite: ward/story_book#shut}, {name: Open, sprite: ward/story_book#open, active: false}]
+)");
+    const Ref<Object> picture = Prop(R"(
+ClickChangeSprite: {sp_1: A, sp_2: B}
+children: [{name: A, sprite: ward/story_book#shut}, {name: B, SpriteRenderer: {sprite: ward/story_book#open, enabled: false}}]
+)");
+    for (const bool second : {false, true, false}) {
+        EXPECT_EQ(book->Child("Shut")->Get<SpriteRenderer>()->IsEnabled(), !second);
+        EXPECT_EQ(book->Child("Open")->IsActive(), second);
+        EXPECT_EQ(picture->Child("A")->Get<SpriteRenderer>()->IsEnabled(), !second);
+        EXPECT_EQ(picture->Child("B")->Get<SpriteRenderer>()->IsEnabled(), second);
+        Click(book);
+        Click(picture);
+    }
+}
+
 TEST_F(Behaviours, AHummingCabinetOpenedAgainLetsItsClosingSoundFinish) {
     const Ref<Object> cabinet = Prop(R"(
 MyCollButton: {}
