@@ -9,6 +9,8 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/particles/particles.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(JqrPartCollectInScene);
