@@ -3,6 +3,8 @@
 #include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need.h"
@@ -112,6 +114,19 @@ TEST_F(Care, TheBubbleLeadsToThePillsAndTheRightOneCuresForOneBall) {
     EXPECT_EQ(Find("WuGuan")->GetAllInChildren<JiQiBall>().size(), 1);
 }
 
+TEST_F(Care, APatientLiftedToTheTopOfTheScreenStillShowsItsNeed) {
+    Infect("Lu", 3);
+    Down("Lu");
+    Move(Target::Pixel{{960, 1040}});  // near the top: pixels count from the bottom
+    Wait(0.5f);
+    const Ref<Object> sign = NeedOf("Lu")->ShowObj;
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Ref<Renderer>& part : sign->GetAllInChildren<Renderer>()) top = std::max(top, part->Bounds().max.y);
+    EXPECT_LE(top, Camera::Main()->View().max.y + 0.01f);
+    EXPECT_TRUE(IsInView(NeedOf("Lu")->CurNeedObj));
+    Up();
+}
+
 TEST_F(Care, InTheBuildingTheBubbleLeadsToTheShownFloorsPills) {
     MyConst::Get().CharaState = {1};
     Enter("School", 3);
@@ -165,6 +180,8 @@ TEST_F(Care, AFoundPotionRevivesOneGhostAndIsFoundOnlyOnce) {
     Haunt({CharaNameEnum::Lu});
     Record().FuHuoPotion = 0;
     TapInTray("Lu", "YouLing");
+    const auto looksSpent = [&] { return Find<UiImage>("Use_Btn")->look.shade == Shade::Grey; };
+    EXPECT_TRUE(looksSpent());
     Tap("Use_Btn");
     EXPECT_TRUE(Who("Lu")->IsGhost());
     Tap(Target::Pixel{{5, Screen::Height() / 2}});
@@ -178,6 +195,7 @@ TEST_F(Care, AFoundPotionRevivesOneGhostAndIsFoundOnlyOnce) {
     EXPECT_FALSE(IsShown("HiddenPotion"));
     TapInTray("Lu", "YouLing");
     EXPECT_EQ(Find<UiText>("Use_Btn/Count")->text, "x 1");
+    EXPECT_FALSE(looksSpent());
     Tap("Use_Btn");
     EXPECT_FALSE(IsShown("uiFuHuoPanel"));
     Bring("Lu", "YaoArea/PatientSpot");
