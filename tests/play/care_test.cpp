@@ -127,28 +127,29 @@ TEST_F(Care, APatientLiftedToTheTopOfTheScreenStillShowsItsNeed) {
     Up();
 }
 
+// These leave Lu alone: from the building's first showing on, she lies ill on the ambulance's stretcher.
 TEST_F(Care, InTheBuildingTheBubbleLeadsToTheShownFloorsPills) {
     MyConst::Get().CharaState = {1};
     Enter("School", 3);
-    NeedOf("Lu")->EatYaoWan("10");
-    TapInTray("Lu", "Show/Need/Need_1");
+    NeedOf("Tuzi")->EatYaoWan("10");
+    TapInTray("Tuzi", "Show/Need/Need_1");
     Wait(3);
-    EXPECT_LT(Distance(Find("Lu")->XY(), Find("SanCeng/YaoArea/PatientSpot")->XY()), 0.5f);
-    Give("SanCeng/YaoArea/TopPills/Pill1", "Lu/Mouth");
+    EXPECT_LT(Distance(Find("Tuzi")->XY(), Find("SanCeng/YaoArea/PatientSpot")->XY()), 0.5f);
+    Give("SanCeng/YaoArea/TopPills/Pill1", "Tuzi/Mouth");
     Wait(2);
     EXPECT_TRUE(IsInView(Find<JiQiBall>()));
 }
 
 TEST_F(Care, AWrongPillGivesBackHalfTheTime) {
-    Infect("Lu", CharaNeed::kDentistry);
+    Infect("Tuzi", CharaNeed::kDentistry);
     Reveal("Pill1");
     const double fellIll = Time::Now();
     Wait(305);
-    Give("Pill1", "Lu/Mouth");
+    Give("Pill1", "Tuzi/Mouth");
     const double halved = (Time::Now() - fellIll) / 2;
-    EXPECT_FALSE(IsShown("Lu/CharaNeed/Show/red"));
-    EXPECT_FALSE(Within(360 - halved - 4, [&] { return Who("Lu")->IsGhost(); }));
-    EXPECT_TRUE(Within(6, [&] { return Who("Lu")->IsGhost(); }));
+    EXPECT_FALSE(IsShown("Tuzi/CharaNeed/Show/red"));
+    EXPECT_FALSE(Within(360 - halved - 4, [&] { return Who("Tuzi")->IsGhost(); }));
+    EXPECT_TRUE(Within(6, [&] { return Who("Tuzi")->IsGhost(); }));
 }
 
 TEST_F(Care, ACureRightAfterAWrongPillLeavesNoDialRunning) {
