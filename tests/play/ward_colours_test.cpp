@@ -1,3 +1,4 @@
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound_list.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -69,6 +70,49 @@ TEST_F(WardBeds, APatientMovedToAnotherBedMeetsOnlyTheNewRequest) {
     Wait(4);
     EXPECT_FALSE(Bed(2)->haveRen);
     EXPECT_EQ(Earned(), before + 1);
+}
+
+TEST_F(WardBeds, ASwatchOnTheFloorPushesTheOldOneOutRevealsItsColourAndIsKept) {
+    Enter("SelectRoom");
+    Record().BfColor[BfColorEnum::FloorYellow_3] = {1, 0};
+    SaveRecord();
+    Restart();
+    Enter("DarkMagic");
+    Wait(3.5f);
+    Carry("ColourCorner/Rail/Peg8/3", "ColourCorner/Floor/Spot");
+    Wait(0.5f);
+    EXPECT_FALSE(Find<Goods>("ColourCorner/Floor/3")->CanTouch());  // still revealing
+    Wait(3);
+    EXPECT_EQ((Record().BfColor[BfColorEnum::FloorYellow_1]), (std::array<int, 2>{1, 0}));
+    EXPECT_EQ((Record().BfColor[BfColorEnum::FloorYellow_3]), (std::array<int, 2>{1, 1}));
+    const auto floor = Find<ChangeColorSp>("ColourCorner/Floor");
+    EXPECT_EQ(floor->TargetSp->sprite, floor->ColorSp[3]);
+    EXPECT_EQ(floor->ShowEffect->LocalPosition(), floor->ShowEffectInitPos);
+
+    Restart();
+    Enter("DarkMagic");
+    Wait(3.5f);
+    const auto again = Find<ChangeColorSp>("ColourCorner/Floor");
+    EXPECT_EQ(again->TargetSp->sprite, again->ColorSp[3]);
+}
+
+TEST_F(WardBeds, TheRightArrowRestsAtTheRightEndUntilTheRailMovesLeft) {
+    Enter("DarkMagic");
+    Reveal("ColourCorner/RightArrow");
+    Down("ColourCorner/RightArrow");
+    Wait(1);
+    Up();
+    EXPECT_FALSE(MyConst::Get().rightArrow);
+    const float x = Find("ColourCorner/Rail/Peg1")->XY().x;
+    Down("ColourCorner/RightArrow");
+    Wait(0.5f);
+    Up();
+    EXPECT_EQ(Find("ColourCorner/Rail/Peg1")->XY().x, x);
+    Down("ColourCorner/LeftArrow");
+    Wait(0.2f);
+    Up();
+    EXPECT_TRUE(MyConst::Get().rightArrow);
+    EXPECT_LT(Find("ColourCorner/Rail/Peg1")->XY().x, x);
 }
 
 TEST_F(WardBeds, RandomSortAlwaysPutsTheFirstLast) {

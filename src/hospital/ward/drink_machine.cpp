@@ -68,6 +68,8 @@ void XSaleDrink::CreateDrink(bool) {
         drink->Get<Collider>()->SetEnabled(true);
         goods->SetCanDrag(true);
         SetMaskedOut(drink, false);
+        // The tray is the target above the slot: the drink lies in it, so taking it out asks for money again.
+        if (const Ref<Vessel> tray = object->Parent()->Get<Vessel>()) tray->InVessel_Rebuild(goods);
     });
 }
 
