@@ -28,6 +28,7 @@ kill -TERM $pid
 wait $pid || fail "the game ended with status $?"
 grep -q PlayCount settings.json || fail "nothing was saved"
 if grep '^error' errors; then fail "the game logged errors"; fi
+if grep -E '^(ALSA lib|AL lib)' errors; then fail "the sound libraries spoke for themselves"; fi
 
 if env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$data" timeout 20 "$game" --data-dir "$data" 2>errors ||
     ! grep -q '^marigold: no usable display' errors; then

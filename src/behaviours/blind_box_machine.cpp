@@ -3,6 +3,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(MangHeJi);

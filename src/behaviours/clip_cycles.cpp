@@ -2,6 +2,7 @@
 
 #include "behaviours/rig_rules.h"
 #include "engine/content/require_fields.h"
+#include "engine/rig/rig.h"
 #include "interaction/vessel.h"
 
 REGISTER(AutoPlaySpine);

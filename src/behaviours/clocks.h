@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/graphics/text.h"
 
 /// Shows the device's time in digits, 24 hours.
 class DianZiClock : public Component {

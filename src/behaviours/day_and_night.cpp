@@ -8,6 +8,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(ChangeWeather);

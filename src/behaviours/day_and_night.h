@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collider.h"
 #include "interaction/tap_target.h"
 
 /// Turns day into night and back, for the whole hospital, and shows which it is in its own room.

@@ -6,7 +6,9 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "interaction/character_roles.h"
 #include "interaction/vessel.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/particles/particles.h"
 #include "interaction/touch_item.h"
 
 class Goods;

@@ -1,6 +1,7 @@
 #include "behaviours/drag_rotate.h"
 
 #include "core/camera/move_cam.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 
 REGISTER(DragRotate, .role = Role::Base);

@@ -1,6 +1,9 @@
 #include "behaviours/held_effects.h"
+
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
 
 REGISTER(HeldEffect, .role = Role::Base);
 REGISTER(DragPlayParticle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/particles/particles.h"
 #include "interaction/toys.h"
 
 /// Particles and a sound that run only while the item beside it is held.

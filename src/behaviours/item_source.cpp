@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(DragToCreateSth);

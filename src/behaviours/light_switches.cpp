@@ -4,6 +4,7 @@
 #include "core/rooms/darkness.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/rig/rig.h"
 
 REGISTER(OpenLight);
 REGISTER(OpenLightOrder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/rig/rig.h"
 #include "interaction/tap_target.h"
 
 /// A lamp whose light is its first child. Switching it off also dims the room a step.

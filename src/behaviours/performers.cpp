@@ -3,6 +3,7 @@
 #include "behaviours/rig_rules.h"
 #include "core/camera/scene_property.h"
 #include "engine/content/require_fields.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "interaction/touch_item.h"
 

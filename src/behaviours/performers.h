@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "interaction/tap_target.h"
 

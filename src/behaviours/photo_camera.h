@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "engine/tween/tween.h"
 #include "interaction/tap_target.h"
 

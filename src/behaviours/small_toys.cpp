@@ -4,6 +4,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/physics.h"
 #include "interaction/vessel.h"
 
 REGISTER(ToysScale);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/rig/rig.h"
 #include "interaction/tap_target.h"
 
 /// Base of the props whose rig answers a tap with one of two clips. An empty clip name means the rest pose.

@@ -3,6 +3,7 @@
 #include "core/game_object_pool.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "interaction/toys.h"
 #include "services/analytics/my_flurry.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sound/sound.h"
+#include "engine/particles/particles.h"
 #include "interaction/tap_target.h"
 
 /// Runs a particle effect for as long as it is pressed.

@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(ChangeVideo);
@@ -92,15 +93,14 @@ void ClickChangeBook::Check(Problems& problems) const {
     REQUIRE_FIELDS(CloseSpObj, OpenSp);
 }
 
-void ClickChangeBook::Start() {
+void TwoLooks::Start() {
     MyCollButton::Start();
-    OnMouseClick.Add(this, &ClickChangeBook::ChangeBook);
+    OnMouseClick.Add(this, [this] { Show(Second() = !Second()); });
 }
 
-void ClickChangeBook::ChangeBook() {
-    open = !open;
-    CloseSpObj->SetEnabled(!open);
-    OpenSp->SetActive(open);
+void ClickChangeBook::Show(bool second) {
+    CloseSpObj->SetEnabled(!second);
+    OpenSp->SetActive(second);
 }
 
 void ClickChangeSprite::Describe(Fields& fields) {
@@ -112,15 +112,9 @@ void ClickChangeSprite::Check(Problems& problems) const {
     REQUIRE_FIELDS(sp_1, sp_2);
 }
 
-void ClickChangeSprite::Start() {
-    MyCollButton::Start();
-    OnMouseClick.Add(this, &ClickChangeSprite::ChangeContent);
-}
-
-void ClickChangeSprite::ChangeContent() {
-    isOne = !isOne;
-    sp_1->SetEnabled(!isOne);
-    sp_2->SetEnabled(isOne);
+void ClickChangeSprite::Show(bool second) {
+    sp_1->SetEnabled(!second);
+    sp_2->SetEnabled(second);
 }
 
 void ClickSwitchObj::Describe(Fields& fields) {

@@ -41,8 +41,19 @@ public:
     void ChangeContent();
 };
 
+/// Shows one of two looks, and each tap the other.
+class TwoLooks : public MyCollButton {
+public:
+    void Start() override;
+
+protected:
+    /// Whether the second look shows.
+    virtual bool& Second() = 0;
+    virtual void Show(bool second) = 0;
+};
+
 /// A book that a tap opens and shuts.
-class ClickChangeBook : public MyCollButton {
+class ClickChangeBook : public TwoLooks {
 public:
     Ref<SpriteRenderer> CloseSpObj;
     Ref<Object> OpenSp;
@@ -50,12 +61,14 @@ public:
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
-    void Start() override;
-    void ChangeBook();
+
+protected:
+    bool& Second() override { return open; }
+    void Show(bool second) override;
 };
 
 /// Swaps between two pictures on each tap.
-class ClickChangeSprite : public MyCollButton {
+class ClickChangeSprite : public TwoLooks {
 public:
     Ref<SpriteRenderer> sp_1, sp_2;
     /// True while `sp_2` shows.
@@ -63,8 +76,10 @@ public:
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
-    void Start() override;
-    void ChangeContent();
+
+protected:
+    bool& Second() override { return isOne; }
+    void Show(bool second) override;
 };
 
 /// A switch that shows and hides another object, at most once a second.

@@ -2,6 +2,7 @@
 
 #include "behaviours/small_toys.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "interaction/tap_target.h"
 
 REGISTER(ToiletChair);

@@ -3,6 +3,7 @@
 #include "behaviours/tap_motion.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"

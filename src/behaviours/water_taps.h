@@ -2,6 +2,7 @@
 
 #include "behaviours/coin_slot.h"
 #include "core/sound/sound.h"
+#include "engine/particles/particles.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessels/water.h"
 

@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "core/my_event.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "interaction/chara_vessel.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 // The everyday engine, as game code sees it. Precompiled, so a change to any of these rebuilds the whole game: it holds
-// only what nearly every file uses. The rest (the tween verbs among them) is included where it is used.
+// only what nearly every file uses. The rest (tweens, rigs, particles, text, colliders, the camera and the screen) is
+// included where it is used.
 
 #include "engine/base/event.h"
 #include "engine/base/lists.h"
@@ -13,14 +14,7 @@
 #include "engine/base/time.h"
 #include "engine/content/problems.h"
 #include "engine/content/template.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/screen.h"
-#include "engine/graphics/sorting_group.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/graphics/text.h"
-#include "engine/particles/particles.h"
-#include "engine/physics/physics.h"
-#include "engine/rig/rig.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"

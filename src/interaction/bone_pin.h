@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/rig/rig.h"
 
 /// Keeps its object at the distance from a bone of a rig that it started at.
 class FitDBBonePos : public Component {

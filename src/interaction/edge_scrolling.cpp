@@ -3,6 +3,7 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/camera.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(DragMoveCam, .role = Role::AddedAtRunTime);

@@ -6,6 +6,8 @@
 #include "core/my_const.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/tween_slot.h"
 #include "engine/tween/verbs.h"
 #include "interaction/character_roles.h"

@@ -1,6 +1,7 @@
 #include "interaction/ground_line.h"
 
 #include "core/rooms/my_global.h"
+#include "engine/physics/physics.h"
 #include "interaction/goods.h"
 #include "interaction/hit_sth.h"
 #include "interaction/room_root.h"

@@ -1,4 +1,5 @@
 #include "core/app/dont_destory.h"
+#include "engine/physics/physics.h"
 #include "interaction/chara_vessel.h"
 #include "interaction/food/food_title.h"
 #include "interaction/hit_sth.h"

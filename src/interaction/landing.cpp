@@ -3,6 +3,7 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/tween/verbs.h"
 #include "engine/ui/rect_transform.h"
 #include "interaction/character_roles.h"

@@ -1,5 +1,6 @@
 #include "interaction/tap_overlaps.h"
 
+#include "engine/physics/collider.h"
 #include "interaction/tap_target.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "interaction/tap_target.h"
 
 #include "core/app/dont_destory.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(MyCollButton, .role = Role::Base);

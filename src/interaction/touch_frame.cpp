@@ -4,7 +4,10 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/sound/sound.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
 

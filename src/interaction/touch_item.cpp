@@ -1,6 +1,7 @@
 #include "interaction/touch_item.h"
 
 #include "core/app/dont_destory.h"
+#include "engine/physics/collider.h"
 #include "interaction/edge_scrolling.h"
 
 REGISTER(TouchItem, .role = Role::Base);

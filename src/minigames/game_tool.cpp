@@ -1,5 +1,7 @@
 #include "minigames/game_tool.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics.h"
 #include "interaction/touch_frame.h"
 
 namespace {

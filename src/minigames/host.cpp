@@ -9,6 +9,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/camera.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/tween/verbs.h"
 #include "engine/ui/ui.h"

@@ -1,5 +1,7 @@
 #include "minigames/patient_look.h"
 
+#include "engine/rig/rig.h"
+
 REGISTER(PatientLook);
 
 namespace {

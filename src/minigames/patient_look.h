@@ -3,6 +3,7 @@
 #include "core/cast_names.h"
 #include "core/enums.h"
 #include "engine/engine.h"
+#include "engine/rig/rig.h"
 
 /// Gives a game's close-up the patient's own colours, and a face that follows the treatment.
 class PatientLook : public Component {

@@ -1,5 +1,7 @@
 #include "minigames/tray_game.h"
+
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
 namespace {

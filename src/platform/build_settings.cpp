@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
@@ -9,17 +11,79 @@
 namespace platform {
 namespace {
 
-constexpr std::pair<std::string_view, std::string BuildSettings::*> kTexts[] = {
-    {"app_id", &BuildSettings::appId},
-    {"banner_id", &BuildSettings::bannerId},
-    {"interstitial_id", &BuildSettings::interstitialId},
-    {"rewarded_id", &BuildSettings::rewardedId},
-    {"promotion_host", &BuildSettings::promotionHost},
-    {"poll_host", &BuildSettings::pollHost},
-    {"identity_host", &BuildSettings::identityHost},
-    {"country", &BuildSettings::country},
-    {"recommended_package", &BuildSettings::recommendedPackage},
+constexpr size_t kLongest = 100;
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+/// Words of letters, digits and '_' that begin with a letter, joined by dots: "org.marigold.hospital".
+bool IsPackage(std::string_view text) {
+    if (text.empty() || text.front() == '.' || text.back() == '.' || text.find("..") != text.npos) return false;
+    if (text.find('.') == text.npos) return false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool begins = at == 0 || text[at - 1] == '.';
+        if (begins && !std::isalpha(static_cast<unsigned char>(text[at]))) return false;
+        if (!IsWordCharacter(text[at]) && text[at] != '.') return false;
+    }
+    return true;
+}
+
+bool IsPackageOrNothing(std::string_view text) {
+    return text.empty() || IsPackage(text);
+}
+
+bool IsAdvertUnit(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) {
+        return IsWordCharacter(c) || std::string_view("-./:").find(c) != std::string_view::npos;
+    });
+}
+
+/// "example.org", "127.0.0.1:8080", or nothing.
+bool IsHostOrNothing(std::string_view text) {
+    const size_t colon = text.find(':');
+    const std::string_view name = text.substr(0, colon);
+    const std::string_view port = colon == text.npos ? "1" : text.substr(colon + 1);
+    const auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; };
+    const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    return text.empty() || (!name.empty() && std::ranges::all_of(name, isName) && !port.empty() && port.size() <= 5 &&
+                            std::ranges::all_of(port, isDigit));
+}
+
+bool IsCountry(std::string_view text) {
+    return text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+struct Text {
+    std::string_view key;
+    std::string BuildSettings::*member;
+    bool (*fits)(std::string_view);
+    std::string_view wants;
 };
+
+constexpr std::string_view kPackage = "a package name such as org.marigold.hospital";
+constexpr std::string_view kUnit = "letters, digits and - . / : _";
+constexpr std::string_view kHost = "a host such as example.org or 127.0.0.1:8080, or nothing";
+
+const Text kTexts[] = {
+    {"app_id", &BuildSettings::appId, IsPackage, kPackage},
+    {"banner_id", &BuildSettings::bannerId, IsAdvertUnit, kUnit},
+    {"interstitial_id", &BuildSettings::interstitialId, IsAdvertUnit, kUnit},
+    {"rewarded_id", &BuildSettings::rewardedId, IsAdvertUnit, kUnit},
+    {"promotion_host", &BuildSettings::promotionHost, IsHostOrNothing, kHost},
+    {"poll_host", &BuildSettings::pollHost, IsHostOrNothing, kHost},
+    {"identity_host", &BuildSettings::identityHost, IsHostOrNothing, kHost},
+    {"country", &BuildSettings::country, IsCountry, "two capital letters such as US"},
+    {"recommended_package", &BuildSettings::recommendedPackage, IsPackageOrNothing, "a package name, or nothing"},
+};
+
+/// The value as it may be shown on one line of a message.
+std::string Shown(std::string_view value) {
+    constexpr size_t kShown = 40;
+    std::string shown;
+    for (const char c : value.substr(0, kShown)) shown += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
+    return value.size() > kShown ? shown + "..." : shown;
+}
 
 template <class T>
 T Choose(std::string_view key, std::string_view value, std::initializer_list<std::pair<std::string_view, T>> choices) {
@@ -28,7 +92,7 @@ T Choose(std::string_view key, std::string_view value, std::initializer_list<std
         if (name == value) return choice;
         names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
     }
-    throw std::invalid_argument(fmt::format("setting '{}' must be one of {}, not '{}'", key, names, value));
+    throw std::invalid_argument(fmt::format("setting '{}' must be one of {}, not '{}'", key, names, Shown(value)));
 }
 
 }  // namespace
@@ -36,7 +100,7 @@ T Choose(std::string_view key, std::string_view value, std::initializer_list<std
 void BuildSettings::Set(std::string_view assignment) {
     const size_t equals = assignment.find('=');
     if (equals == std::string_view::npos) {
-        throw std::invalid_argument(fmt::format("a setting is written KEY=VALUE, not '{}'", assignment));
+        throw std::invalid_argument(fmt::format("a setting is written KEY=VALUE, not '{}'", Shown(assignment)));
     }
     const std::string_view key = assignment.substr(0, equals);
     const std::string_view value = assignment.substr(equals + 1);
@@ -50,18 +114,23 @@ void BuildSettings::Set(std::string_view assignment) {
         consentRequired = Choose<bool>(key, value, {{"none", false}, {"required", true}});
         return;
     }
-    for (const auto& [name, member] : kTexts) {
-        if (name == key) {
-            this->*member = value;
-            return;
+    for (const Text& text : kTexts) {
+        if (text.key != key) continue;
+        if (value.size() > kLongest) {
+            throw std::invalid_argument(fmt::format("setting '{}' is at most {} characters long", key, kLongest));
         }
+        if (!text.fits(value)) {
+            throw std::invalid_argument(fmt::format("setting '{}' wants {}, not '{}'", key, text.wants, Shown(value)));
+        }
+        this->*text.member = value;
+        return;
     }
-    throw std::invalid_argument(fmt::format("there is no setting '{}'; there are {}", key, Keys()));
+    throw std::invalid_argument(fmt::format("there is no setting '{}'; there are {}", Shown(key), Keys()));
 }
 
 std::string BuildSettings::Keys() {
     std::string keys = "adverts (local, demo, none), consent (none, required)";
-    for (const auto& text : kTexts) keys += fmt::format(", {}", text.first);
+    for (const Text& text : kTexts) keys += fmt::format(", {}", text.key);
     return keys;
 }
 

@@ -53,7 +53,13 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     });
     parser_
         ->On("--set", "KEY=VALUE", "Changes a setting of the build: " + BuildSettings::Keys(),
-             [&](const std::string& assignment) { options.settings.Set(assignment); })
+             [&](const std::string& assignment) {
+                 const std::string key = assignment.substr(0, assignment.find('='));
+                 if (!givenSettings_.insert(key).second) {
+                     throw std::invalid_argument(fmt::format("--set gives the setting '{}' more than once", key));
+                 }
+                 options.settings.Set(assignment);
+             })
         ->take_all();
 }
 

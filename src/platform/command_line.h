@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ private:
     struct Parser;
     std::unique_ptr<Parser> parser_;
     HostOptions& options_;
+    std::set<std::string> givenSettings_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "behaviours/performers.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
+#include "engine/rig/rig.h"
 #include "interaction/touch_item.h"
 
 namespace {
@@ -118,6 +119,25 @@ children: [{name: Opened}, {name: Closed}, {name: Stuff, children: [{TouchItem: 
         EXPECT_EQ(cabinet->Child("Opened")->IsActive(), open);
         EXPECT_EQ(cabinet->Child("Closed")->IsActive(), !open);
         Click(cabinet);
+    }
+}
+
+TEST_F(Behaviours, ABookAndAPictureSwapTheirTwoLooksOnEachTap) {
+    const Ref<Object> book = Prop(R"(
+ClickChangeBook: {CloseSpObj: Shut, OpenSp: Open}
+children: [{name: Shut, sprite: ward/story_book#shut}, {name: Open, sprite: ward/story_book#open, active: false}]
+)");
+    const Ref<Object> picture = Prop(R"(
+ClickChangeSprite: {sp_1: A, sp_2: B}
+children: [{name: A, sprite: ward/story_book#shut}, {name: B, SpriteRenderer: {sprite: ward/story_book#open, enabled: false}}]
+)");
+    for (const bool second : {false, true, false}) {
+        EXPECT_EQ(book->Child("Shut")->Get<SpriteRenderer>()->IsEnabled(), !second);
+        EXPECT_EQ(book->Child("Open")->IsActive(), second);
+        EXPECT_EQ(picture->Child("A")->Get<SpriteRenderer>()->IsEnabled(), !second);
+        EXPECT_EQ(picture->Child("B")->Get<SpriteRenderer>()->IsEnabled(), second);
+        Click(book);
+        Click(picture);
     }
 }
 

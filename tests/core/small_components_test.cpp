@@ -8,6 +8,7 @@
 #include "core/tools/authoring_tools.h"
 #include "core/util/my_util.h"
 #include "engine/graphics/texture.h"
+#include "engine/particles/particles.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
 

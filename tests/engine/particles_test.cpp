@@ -1,3 +1,4 @@
+#include "engine/particles/particles.h"
 #include "support/drawing_test.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/rig/rig.h"
+#include "engine/physics/collider.h"
 #include "support/drawing_test.h"
 
 namespace {

@@ -1,4 +1,6 @@
 #include "engine/ui/ui.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/runtime.h"
 #include "platform/host.h"
 #include "support/engine_test.h"

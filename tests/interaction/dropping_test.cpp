@@ -1,5 +1,6 @@
 #include "core/camera/scene_property.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/camera.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/bin.h"
 #include "interaction/vessels/conveyors.h"

@@ -1,4 +1,6 @@
 #include "core/camera/scene_property.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_frame.h"
 #include "play/bare_room.h"

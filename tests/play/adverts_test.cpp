@@ -1,5 +1,6 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "play/play_test.h"

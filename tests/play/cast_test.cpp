@@ -14,6 +14,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/resources.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "engine/ui/rect_transform.h"

@@ -1,4 +1,5 @@
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"

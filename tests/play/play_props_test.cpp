@@ -2,6 +2,7 @@
 #include "behaviours/miniatures.h"
 #include "behaviours/rail_cart.h"
 #include "core/sound/sound_list.h"
+#include "engine/particles/particles.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/pouring.h"
 #include "interaction/vessels/water.h"

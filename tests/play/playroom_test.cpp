@@ -2,6 +2,9 @@
 
 #include "behaviours/small_toys.h"
 #include "core/rooms/my_global.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 
 namespace {
 

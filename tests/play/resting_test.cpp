@@ -3,6 +3,7 @@
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/camera.h"
 #include "interaction/food/cup.h"
 #include "interaction/room_root.h"
 #include "interaction/vessels/seats.h"

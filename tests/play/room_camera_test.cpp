@@ -3,6 +3,7 @@
 #include "core/interface/game_ui.h"
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/camera.h"
 #include "play/play_test.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "core/camera/scene_property.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "play/play_test.h"
 
 namespace {

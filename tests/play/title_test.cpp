@@ -1,6 +1,7 @@
 #include "core/app/loading.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "engine/graphics/text.h"
 #include "play/play_test.h"
 
 namespace {

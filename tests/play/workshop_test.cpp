@@ -1,3 +1,4 @@
+#include "engine/rig/rig.h"
 #include "play/play_test.h"
 
 using Workshop = PlayTest;

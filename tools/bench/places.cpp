@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "playtest/player.h"
 

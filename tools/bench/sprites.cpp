@@ -5,7 +5,9 @@
 
 #include "allocations.h"
 #include "engine/engine.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime.h"
 #include "platform/host.h"

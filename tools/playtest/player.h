@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "engine/base/named_enum.h"
+#include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 #include "engine/scene/scene.h"
 #include "platform/host.h"
 #include "playtest/target.h"

@@ -1,5 +1,6 @@
 #include "characters/cast_member.h"
 #include "characters/tray/tray.h"
+#include "engine/graphics/screen.h"
 #include "interaction/touch_frame.h"
 #include "playtest/player.h"
 

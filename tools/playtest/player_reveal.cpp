@@ -1,3 +1,4 @@
+#include "engine/graphics/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
 #include "playtest/aim.h"

@@ -1,5 +1,6 @@
 #include "playtest/toddler.h"
 
+#include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "interaction/tap_target.h"

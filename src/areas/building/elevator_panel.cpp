@@ -7,6 +7,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/engine.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 

@@ -5,6 +5,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/rig/rig.h"
 
 REGISTER(DoorType);
 REGISTER(Main_OpenDoor);

@@ -1,5 +1,7 @@
 #include "areas/title/rig_mask.h"
 
+#include "engine/rig/rig.h"
+
 REGISTER(DBMask, .role = Role::AuthoringAid);
 
 void DBMask::Describe(Fields& fields) {

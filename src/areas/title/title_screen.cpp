@@ -7,6 +7,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/load_request.h"
+#include "engine/graphics/camera.h"
 #include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "services/adverts/advert_consent.h"

@@ -1,5 +1,7 @@
 #include "behaviours/painting/paint_layer.h"
 
+#include "engine/physics/collider.h"
+
 std::shared_ptr<Texture> PaintLayerFor(const Component& owner) {
     const Vec2 pixels = owner.Get<Collider>()->size * Sprite::kPixelsPerUnit;
     return std::make_shared<Texture>(int(pixels.x), int(pixels.y));

@@ -1,6 +1,7 @@
 #include "behaviours/painting/paint_roller.h"
 
 #include "behaviours/painting/colouring_picture.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(PaintRoller);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviours/painting/line_canvas.h"
+#include "engine/physics/collider.h"
 
 class Demo1;
 

@@ -3,6 +3,7 @@
 #include "characters/body/head.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 

@@ -2,6 +2,7 @@
 
 #include "characters/body/head.h"
 #include "characters/dressing/headwear.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
 
 REGISTER(ChangeTouShi_Edit);

@@ -3,6 +3,7 @@
 #include "core/app/dont_destory.h"
 #include "core/my_const.h"
 #include "engine/content/load_request.h"
+#include "engine/graphics/text.h"
 #include "engine/ui/ui_image.h"
 
 REGISTER(LoadingZi);

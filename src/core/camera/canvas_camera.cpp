@@ -1,6 +1,7 @@
 #include "core/camera/canvas_camera.h"
 
 #include "core/camera/scene_property.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 
 REGISTER(SetCamera);

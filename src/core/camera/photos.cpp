@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
 
 REGISTER(MyTakePicture, .role = Role::AuthoringAid);

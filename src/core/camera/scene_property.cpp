@@ -1,5 +1,7 @@
 #include "core/camera/scene_property.h"
 
+#include "engine/graphics/camera.h"
+
 Ref<Camera> SceneProperty::MainCam() {
     if (!_mainCam && SetMainCam_Func) _mainCam = SetMainCam_Func();
     return _mainCam;

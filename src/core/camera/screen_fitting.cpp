@@ -1,6 +1,8 @@
 #include "core/camera/screen_fitting.h"
 
 #include "core/my_event.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "services/adverts/banner_advert.h"
 
 REGISTER(NotchScreen_Cam);

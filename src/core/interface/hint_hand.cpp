@@ -1,6 +1,7 @@
 #include "core/interface/hint_hand.h"
 
 #include "core/util/find_helper.h"
+#include "engine/particles/particles.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(HintHand);

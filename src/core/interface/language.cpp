@@ -1,6 +1,8 @@
 #include "core/interface/language.h"
 
 #include "core/app/dont_destory.h"
+#include "engine/graphics/text.h"
+#include "engine/rig/rig.h"
 #include "engine/ui/ui_image.h"
 
 using VexaCore::Util::Locale;

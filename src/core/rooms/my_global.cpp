@@ -10,6 +10,8 @@
 #include "core/rooms/room_plan.h"
 #include "core/sound/audio_manager.h"
 #include "engine/content/load_request.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 #include "services/adverts/banner_advert.h"
 

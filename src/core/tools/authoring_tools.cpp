@@ -1,6 +1,7 @@
 #include "core/tools/authoring_tools.h"
 
 #include "engine/graphics/line_renderer.h"
+#include "engine/physics/collider.h"
 
 REGISTER(DrawGuides, .role = Role::AuthoringAid);
 REGISTER(A1, .role = Role::AuthoringAid);

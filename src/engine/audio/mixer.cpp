@@ -5,7 +5,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/audio.h"
 #include "engine/base/log.h"
@@ -15,6 +18,20 @@ namespace {
 
 /// All buffers together outlast the longest frame, such as one that loads a room.
 constexpr double kBufferSeconds = 0.4;
+
+void SayNothing(const char*, int, const char*, int, const char*, ...) {}
+
+/// Keeps the sound libraries from telling on stderr, in many lines, what our one warning says when there is no device:
+/// the sound system's own library, which the audio library loads, takes its handler for errors from this copy of it.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!library) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(SayNothing);
+    }
+}
 
 }  // namespace
 
@@ -43,6 +60,7 @@ public:
 };
 
 void Audio::OpenDevice() {
+    QuietenSoundLibraries();
     PerRun<AudioOutput>().mixer = Mixer::Open(alcOpenDevice(nullptr), nullptr);
     if (!PerRun<AudioOutput>().mixer) LogWarning("No sound device: the game will be silent");
 }

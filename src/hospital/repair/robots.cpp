@@ -5,6 +5,8 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/rig/rig.h"
 #include "hospital/care/need.h"
 #include "interaction/vessels/conveyors.h"
 #include "services/analytics/my_flurry.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rig/rig.h"
 #include "interaction/toys.h"
 
 class ConveyorVessel;

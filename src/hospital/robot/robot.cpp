@@ -7,6 +7,8 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/rig/rig.h"
 #include "engine/runtime.h"
 #include "hospital/robot/robot_move.h"
 #include "platform/host.h"

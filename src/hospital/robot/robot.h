@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums.h"
+#include "engine/rig/rig.h"
 #include "interaction/tap_target.h"
 
 class JiQiRenMove;

@@ -6,6 +6,8 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
 #include "engine/content/require_fields.h"
+#include "engine/particles/particles.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"

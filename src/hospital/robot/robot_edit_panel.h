@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/interface/game_ui.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/tween_slot.h"
 
 class Button;

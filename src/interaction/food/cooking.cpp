@@ -4,6 +4,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/particles/particles.h"
 #include "engine/tween/verbs.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"

@@ -1,6 +1,7 @@
 #include "interaction/food/pouring.h"
 
 #include "core/sound/sound_list.h"
+#include "engine/particles/particles.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"

@@ -4,6 +4,8 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/physics/collider.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/hit_sth.h"
 

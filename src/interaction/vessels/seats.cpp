@@ -1,6 +1,7 @@
 #include "interaction/vessels/seats.h"
 
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/tween/verbs.h"
 #include "interaction/hit_sth.h"
 #include "interaction/tap_target.h"

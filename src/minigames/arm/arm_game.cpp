@@ -1,4 +1,5 @@
 #include "minigames/arm/arm_game.h"
+
 #include "core/sound/sound_list.h"
 #include "engine/tween/verbs.h"
 

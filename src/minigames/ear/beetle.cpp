@@ -1,4 +1,5 @@
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
 #include "minigames/ear/ear_game.h"

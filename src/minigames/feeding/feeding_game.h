@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rig/rig.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_slot.h"
 #include "minigames/treatment_game.h"

@@ -1,5 +1,6 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/tween/verbs.h"
 #include "minigames/feeding/bottle.h"
 

@@ -1,5 +1,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/particles/particles.h"
 #include "engine/tween/verbs.h"
 #include "minigames/feeding/bottle.h"
 #include "minigames/feeding/feeding_game.h"

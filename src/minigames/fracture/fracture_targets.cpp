@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "interaction/tap_target.h"
 #include "minigames/treatment_game.h"
 

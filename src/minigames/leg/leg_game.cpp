@@ -1,5 +1,7 @@
 #include "minigames/leg/leg_game.h"
+
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
 REGISTER(Jz_Game);

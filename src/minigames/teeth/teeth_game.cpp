@@ -1,6 +1,7 @@
 #include "minigames/teeth/teeth_game.h"
 
 #include "core/sound/sound_list.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 #include "minigames/patient_look.h"
 

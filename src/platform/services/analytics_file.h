@@ -1,6 +1,6 @@
 #pragma once
 
-#include <fstream>
+#include <ios>
 
 #include "platform/services/analytics.h"
 
@@ -16,6 +16,9 @@ public:
     static constexpr std::streamoff kMostBytes = 256 * 1024;
 
     AnalyticsFile(const Device& device, Replies& replies) : device_(device), replies_(replies) {}
+    ~AnalyticsFile() override;
+    AnalyticsFile(const AnalyticsFile&) = delete;
+    AnalyticsFile& operator=(const AnalyticsFile&) = delete;
 
     void Start(Reply started) override;
     void LogEvent(const std::string& name) override { LogEvent(name, {}, 0); }
@@ -28,11 +31,17 @@ public:
     std::function<void(const std::string& name)> observer;
 
 private:
-    void Open();
+    /// Why the file cannot be opened.
+    Failure Open();
+    void Close();
+    /// Events that the file could not take are tried again with the next one, as a save is.
+    void WriteUnwritten();
 
     const Device& device_;
     Replies& replies_;
-    std::ofstream file_;
+    int file_ = -1;
+    std::streamoff bytes_ = 0;
+    std::string unwritten_;
 };
 
 }  // namespace platform

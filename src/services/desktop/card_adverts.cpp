@@ -1,5 +1,6 @@
 #include "services/desktop/card_adverts.h"
 
+#include "engine/graphics/screen.h"
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "platform/host.h"

@@ -1,6 +1,7 @@
 #include "services/logo/logo_video.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/ui/button.h"
 #include "platform/services/video.h"
 

@@ -1,7 +1,10 @@
 #include "support/drawing_test.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 
 namespace {

@@ -1,0 +1,88 @@
+#include "hospital/robot/part_pickup.h"
+
+#include "areas/building/elevator.h"
+#include "areas/building/floor.h"
+#include "behaviours/flying_star.h"
+#include "core/coroutine_helper.h"
+#include "core/game_object_pool.h"
+#include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/sound.h"
+#include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/particles/particles.h"
+#include "engine/tween/verbs.h"
+
+REGISTER(JqrPartCollectInScene);
+
+namespace {
+
+constexpr Vec3 kJustInFront{0, 0, -0.01f};
+constexpr int kAboveRoom = 2001;
+constexpr float kShownOffScale = 1.7f, kGrowSeconds = 0.4f, kShowOffSeconds = 1;
+constexpr float kTrailLingerSeconds = 3;
+
+}  // namespace
+
+void JqrPartCollectInScene::Describe(Fields& fields) {
+    TouchItem::Describe(fields);
+    FIELDS(PartName, canCollect);
+}
+
+void JqrPartCollectInScene::Check(Problems& problems) const {
+    problems.Require(!PartName.empty(), "names the robot part that it gives");
+    problems.RequireComponent<Collider>();
+}
+
+void JqrPartCollectInScene::Start() {
+    canMove = false;
+    const auto state = Record().JiQiRenPartState.find(PartName);
+    if (state == Record().JiQiRenPartState.end() || state->second != PartState::search) return object->SetActive(false);
+    MyOnTouchDown.Add(this, &JqrPartCollectInScene::TMouseDown);
+    CreateHintObj();
+}
+
+void JqrPartCollectInScene::CreateHintObj() {
+    hintObj =
+        GameObjectPool::Instance()->CreateObject(MyGlobal::SceneLToyHint_Effect(), Middle() + kJustInFront, object);
+    hintObj->SetLocalScale(1);
+    if (const Ref<Particles> sparkle = hintObj->GetInChildren<Particles>(Hidden::Include))
+        sparkle->SimulateIn(Parent());
+    const Ref<SpriteRenderer> picture = Get<SpriteRenderer>();
+    hintObj->GetOrAdd<SortingGroup>()->order = picture ? picture->order : object->GetOrAdd<SortingGroup>()->order;
+}
+
+Vec3 JqrPartCollectInScene::Middle() const {
+    const Ref<SpriteRenderer> picture = Get<SpriteRenderer>();
+    return {picture ? picture->Bounds().Center() : Get<Collider>()->Bounds().Center(), object->Position().z};
+}
+
+void JqrPartCollectInScene::TMouseDown() {
+    // One touch collects it; a second one finds nothing left to start.
+    if (!std::exchange(canCollect, false)) return;
+    SetActive(std::exchange(hintObj, {}), false);
+    object->GetOrAdd<SortingGroup>()->order = kAboveRoom;
+    PlaySound(SoundType::collectLtool);
+    FingerID = -1;
+    Record().JiQiRenPartState[PartName] = PartState::get;
+    SaveRecord();
+    CoroutineUtils::StartCoroutine_z(FlyToEditButton());
+}
+
+Routine JqrPartCollectInScene::FlyToEditButton() {
+    const Ref<Object> pickup = object;
+    const Ref<Object> glory =
+        GameObjectPool::Instance()->CreateObject(MyGlobal::ShowSpecial_Effect(), pickup->Position(), pickup);
+    Scale(pickup, kShownOffScale, kGrowSeconds);
+    co_await Seconds(kShowOffSeconds);
+
+    SetActive(glory, false);
+    const Ref<Object> trail =
+        GameObjectPool::Instance()->CreateObject(Template::Load("Effect/StarMove"), pickup->Position(), pickup);
+    const Ref<Move_Star> flight = pickup->Add<Move_Star>();
+    flight->target_Tf = MagicStation::Instance()->nowState->object->Child("EnterJqrEditBtn");
+    flight->onMoveFinished.Add(pickup, [pickup, trail] {
+        GameObjectPool::Instance()->MyDestory(trail, kTrailLingerSeconds);
+        pickup->SetActive(false);
+    });
+}
