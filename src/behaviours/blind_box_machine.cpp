@@ -1,7 +1,7 @@
 #include "behaviours/blind_box_machine.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
@@ -54,7 +54,7 @@ void MangHeJi::PlayMangHe() {
 
     TipPoint->SetActive(true);
     Run(HopLight());
-    PlaySound(SoundType::chouMangHe);
+    PlaySound(Sound::chouMangHe);
     After(kDrawSeconds, [this] { DropBox(); });
 }
 

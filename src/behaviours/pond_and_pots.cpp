@@ -1,7 +1,7 @@
 #include "behaviours/pond_and_pots.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/verbs.h"
@@ -63,7 +63,7 @@ void HeYeCtrl::Start() {
     onChildRemoved.Add(this, &HeYeCtrl::ResumeScale);
     onChildAdded.Add(this, [this] {
         if (isPlaying) return;
-        PlaySound(SoundType::charaOnHeYe);
+        PlaySound(Sound::charaOnHeYe);
         CircleTween();
     });
 }

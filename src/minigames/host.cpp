@@ -8,7 +8,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/graphics/camera.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/tween/verbs.h"
@@ -105,7 +105,7 @@ void MiniGameCtrl::GameSuccess() {
 }
 
 Routine MiniGameCtrl::Celebrate() {
-    PlaySound(SoundType::guzhang);
+    PlaySound(Sound::guzhang);
     win->SetActive(true);
     for (const Ref<TweenAnimation>& animation : win->GetAll<TweenAnimation>()) animation->Restart();
     Success->SetActive(true);

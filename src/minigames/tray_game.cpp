@@ -1,6 +1,6 @@
 #include "minigames/tray_game.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 
@@ -61,7 +61,7 @@ void TrayTool::Work() {
 
 void TrayTool::AfterStep(bool done) {
     if (!done) return;
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     PutAway();
 }
 

@@ -1,6 +1,6 @@
 #include "hospital/robot/robot.h"
 #include "core/record/save_read_info.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/robot/part_pickup.h"
 #include "hospital/robot/robot_edit_panel.h"
@@ -127,7 +127,7 @@ TEST_F(Robots, TheFirstArrowTapEverOpensTheEditorAndTheNextOnesCycleTheFunctions
         TakeTrace();
         Arrow("LeftArrow");
         EXPECT_EQ(robot->jqrState, expected);
-        const bool clicked = Heard(SoundType::clickJqr1) || Heard(SoundType::clickJqr2);
+        const bool clicked = Heard(Sound::clickJqr1) || Heard(Sound::clickJqr2);
         EXPECT_EQ(clicked, expected != JqrState::saodi) << "only sweeping opens without a click";
     }
     Arrow("RightArrow");
@@ -179,7 +179,7 @@ TEST_F(Robots, ConfirmSavesExactlyTheChosenPartAndDressesTheRobotInTheRoom) {
     const std::vector<std::string> before = Record().JiQiRenPartData.at(1);
     OpenEditor();
     const std::string leg = ChoosePart("Leg", 0);
-    EXPECT_TRUE(Heard(SoundType::jqrHuanZhuang));
+    EXPECT_TRUE(Heard(Sound::jqrHuanZhuang));
     Wait(kInstallSeconds);
     EXPECT_EQ(Find<UiImage>("panel/Preview/Leg")->sprite.Id(), leg);
     Tap("Confirm_Btn");
@@ -250,14 +250,14 @@ TEST_F(Robots, EachFloorHidesAPartThatOneTouchCollectsForTheEditorForGood) {
         Reveal("Hidden_" + part);
         EXPECT_EQ(Record().JiQiRenPartState.at(part), PartState::search);
         Tap("Hidden_" + part);
-        EXPECT_TRUE(Heard(SoundType::collectLtool));
+        EXPECT_TRUE(Heard(Sound::collectLtool));
         EXPECT_EQ(Record().JiQiRenPartState.at(part), PartState::get) << "written at once, before the flight";
     }
     // The last one, on the roof, flies to the roof's editor button; a second touch starts nothing.
     const Ref<Object> pickup = Find("Hidden_arm9");
     TakeTrace();
     Tap(pickup->XY());
-    EXPECT_FALSE(Heard(SoundType::collectLtool));
+    EXPECT_FALSE(Heard(Sound::collectLtool));
     const Vec2 button = Find("SiCeng/EnterJqrEditBtn")->XY();
     float nearest = Distance(pickup->XY(), button);
     WaitUntil([&] {

@@ -5,7 +5,7 @@
 #include "core/camera/screen_fitting.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/content/load_request.h"
 #include "engine/graphics/camera.h"
 #include "engine/tween/verbs.h"
@@ -68,7 +68,7 @@ void Start_Anim::InitAnim() {
 }
 
 void Start_Anim::PlayStartAnim() {
-    AudioManager::Instance()->PlayMusic(SoundType::SelectRoom_Bg);
+    AudioManager::Instance()->PlayMusic(Sound::SelectRoom_Bg);
     SetActive(upCanvas, true);
     startBtn->OnMouseClick.Add(this, &Start_Anim::StartBtnFunc);
     startBtn->OnMouseDown_.Add(this, [this] { startSR->color = kPressedTint; });

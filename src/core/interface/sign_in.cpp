@@ -2,7 +2,7 @@
 
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/interface.h"
 #include "engine/runtime.h"
 #include "engine/tween/verbs.h"
 #include "engine/ui/button.h"
@@ -96,7 +96,7 @@ void LayerDaily::ShowBg() {
 }
 
 void LayerDaily::OnBtnGetRewordClick() {
-    PlaySound(SoundType::qiandao);
+    PlaySound(Sound::qiandao);
     AcceptBtnTween.Kill();
     AcceptBtn->object->SetLocalScale(1);
     AcceptBtn->interactable = false;

@@ -4,7 +4,7 @@
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
@@ -235,7 +235,7 @@ void JqrEditPanel::SetPart(const std::string& partName, Ref<Object> button) {
         SaveRecord();
     }
     if (SpinePlaying) return;
-    PlaySound(SoundType::jqrHuanZhuang);
+    PlaySound(Sound::jqrHuanZhuang);
     SpinePlaying = true;
     arm_.Replace(MoveLocalY(ToolSpine->Parent(), InitToolSpineParentY - kArmDrop, kArmSeconds))
         .OnComplete({this, [this, partName] { WorkOn(partName); }});

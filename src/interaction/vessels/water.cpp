@@ -1,7 +1,7 @@
 #include "interaction/vessels/water.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "engine/tween/verbs.h"
 #include "interaction/hit_sth.h"
 
@@ -48,7 +48,7 @@ void WaterVessel::Describe(Fields& fields) {
 }
 
 void WaterVessel::Start() {
-    After(kQuietSeconds, [this] { onInWater.Add(this, [] { PlaySound(SoundType::inWater); }); });
+    After(kQuietSeconds, [this] { onInWater.Add(this, [] { PlaySound(Sound::inWater); }); });
     onChildAdded.Add(this, [](Ref<Goods> goods) { SetBathing(goods, true); });
     onChildRemoved.Add(this, [](Ref<Goods> goods) { SetBathing(goods, false); });
 }

@@ -1,4 +1,4 @@
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/verbs.h"
 #include "interaction/tap_target.h"
@@ -27,7 +27,7 @@ public:
 
 private:
     Routine CrawlOut() {
-        PlaySound(SoundType::ErGame_3);
+        PlaySound(Sound::ErGame_3);
         co_await Scale(this, 1, kGrowSeconds);
         co_await MoveLocal(this, targetPos, kCrawlSeconds);
         Get<Collider>()->SetEnabled(true);
@@ -38,7 +38,7 @@ private:
         Child(0)->SetActive(false);
         Child(1)->SetActive(true);
         Scale(this, 0, kShrinkSeconds).Delay(kDizzySeconds);
-        PlaySound(SoundType::ErGame_2);
+        PlaySound(Sound::ErGame_2);
         GetInParent<Wg_Game>()->SetChongCount(1);
     }
 

@@ -1,5 +1,5 @@
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/verbs.h"
@@ -67,11 +67,11 @@ private:
         Get<SortingGroup>()->order = kPouringOrder;
         effect->Play();
         Scale(nai, 0, kEmptySeconds);
-        PlaySound(SoundType::ZgGame_2);
+        PlaySound(Sound::ZgGame_2);
         co_await EndItemP->ScaleMove();
 
         effect->Stop();
-        PlaySound(SoundType::setpEffectSound);
+        PlaySound(Sound::setpEffectSound);
         TheGame()->ShowEffect(object);
         if (++HintCount < NaiPing::kSpoonfuls) {
             Refill();

@@ -1,7 +1,7 @@
 #include "minigames/fracture/fracture_game.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/tween/verbs.h"
 #include "minigames/fracture/fracture_tools.h"
 
@@ -50,7 +50,7 @@ void Gz_Game::ResetGB() {
 
 Routine Gz_Game::Scan() {
     co_await MoveLocalX(Xguang, 0, kPanelSeconds);
-    PlaySound(SoundType::GzGame_1);
+    PlaySound(Sound::GzGame_1);
     ScaleY(Xguang->Child("Mask"), 1, kScanSeconds);
     co_await MoveLocalY(Xguang->Child("Move"), 0, kScanSeconds);
     handManager->MoveEndTween({this, [this] { gz_Niezi->Hint(); }});

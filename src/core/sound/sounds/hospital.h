@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/sound/sound_group.h"
+
+/// Sounds of the hospital's services: the robot, repairs, hidden potions.
+// clang-format off
+#define HOSPITAL_SOUNDS(X) \
+    X(collectLtool, 62) X(clickJqr1, 79) X(clickJqr2, 80) X(jqrHuanZhuang, 82) X(spawnRobot, 105) X(xiuliBroke, 221) \
+    X(xiuliDone, 222) X(NewAdd_3, 261)
+// clang-format on
+SOUND_GROUP(HOSPITAL_SOUNDS);
