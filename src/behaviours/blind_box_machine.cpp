@@ -4,7 +4,8 @@
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/scales.h"
 
 REGISTER(MangHeJi);
 

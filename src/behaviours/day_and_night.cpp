@@ -9,7 +9,8 @@
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
 
 REGISTER(ChangeWeather);
 REGISTER(XChangeWeather);

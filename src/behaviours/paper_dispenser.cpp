@@ -4,7 +4,6 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
 #include "interaction/goods.h"
 
 REGISTER(ToiletPaper);

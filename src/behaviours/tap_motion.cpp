@@ -2,8 +2,10 @@
 
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
 #include "engine/tween/tween_animation.h"
-#include "engine/tween/verbs.h"
 
 REGISTER(ClickDoorSwitch);
 REGISTER(DdmSwitch);

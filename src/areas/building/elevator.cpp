@@ -13,7 +13,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "engine/ui/button.h"
 #include "interaction/touch_frame.h"
 #include "services/analytics/my_flurry.h"

@@ -8,7 +8,7 @@
 #include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 
 REGISTER(St_StationSigns);

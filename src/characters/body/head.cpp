@@ -9,7 +9,6 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/characters.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(CharaTouVessel);

@@ -9,7 +9,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/characters.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "services/adverts/interstitial_adverts.h"

@@ -1,7 +1,7 @@
 #include "hospital/care/dial.h"
 
 #include "characters/character.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/rotations.h"
 #include "hospital/care/need.h"
 
 REGISTER(WheelRotate);

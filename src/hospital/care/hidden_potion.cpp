@@ -11,7 +11,7 @@
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/vessel.h"
 #include "services/analytics/my_flurry.h"
 

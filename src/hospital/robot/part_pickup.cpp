@@ -11,7 +11,7 @@
 #include "core/sound/sounds/hospital.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 
 REGISTER(JqrPartCollectInScene);
 

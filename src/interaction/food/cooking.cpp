@@ -5,7 +5,6 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/handling.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"
 #include "interaction/food/stacks.h"

@@ -3,8 +3,8 @@
 #include "core/sound/sounds/handling.h"
 #include "core/sound/sounds/shared.h"
 #include "engine/particles/particles.h"
+#include "engine/tween/rotations.h"
 #include "engine/tween/tween_animation.h"
-#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/handling.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 
 REGISTER(Trash);
 

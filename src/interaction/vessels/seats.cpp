@@ -2,7 +2,7 @@
 
 #include "core/sound/sounds/handling.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/hit_sth.h"
 #include "interaction/tap_target.h"
 

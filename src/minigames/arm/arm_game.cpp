@@ -1,7 +1,7 @@
 #include "minigames/arm/arm_game.h"
 
 #include "core/sound/sounds/minigames.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 
 REGISTER(Wk_Game);
 

@@ -1,6 +1,7 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "minigames/ear/ear_game.h"
 

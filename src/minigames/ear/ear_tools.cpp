@@ -1,6 +1,6 @@
 #include "core/sound/sounds/minigames.h"
+#include "engine/tween/rotations.h"
 #include "engine/tween/tween_slot.h"
-#include "engine/tween/verbs.h"
 #include "minigames/ear/ear_game.h"
 
 namespace {

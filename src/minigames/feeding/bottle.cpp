@@ -2,7 +2,11 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/minigames.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "minigames/feeding/feeding_game.h"
 

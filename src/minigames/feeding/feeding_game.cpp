@@ -3,7 +3,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/minigames.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "interaction/tap_target.h"
 #include "minigames/feeding/bottle.h"
 

@@ -1,7 +1,8 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/minigames.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
 #include "minigames/feeding/bottle.h"
 
 namespace {

@@ -2,7 +2,8 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "minigames/feeding/bottle.h"
 #include "minigames/feeding/feeding_game.h"
 

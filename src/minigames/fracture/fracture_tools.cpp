@@ -2,7 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/minigames.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/rotations.h"
 #include "minigames/fracture/fracture_game.h"
 #include "minigames/fracture/fracture_targets.h"
 

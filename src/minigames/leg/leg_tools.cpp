@@ -1,5 +1,6 @@
 #include "core/sound/sounds/minigames.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
 #include "minigames/leg/leg_game.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
 #include "minigames/patient_look.h"
 
 REGISTER(Yc_Game);
