@@ -38,8 +38,8 @@ void FishMoveRange::Check(Problems& problems) const {
 }
 
 std::optional<Vec2> FishMoveRange::TryNextPoint_World() const {
-    std::vector<Vec2> outline;
-    outline.reserve(range_Tfs.size());
+    std::vector<Vec2>& outline = outline_;
+    outline.clear();
     for (const Ref<Object>& corner : range_Tfs) outline.push_back(corner->XY());
     const Vec2 a = lRangePoint->XY(), b = rRangePoint->XY();
     for (int draw = 0; draw < kMostDraws; ++draw) {

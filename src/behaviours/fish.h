@@ -23,6 +23,10 @@ public:
     /// The same, or else the first corner; or as an offset from `fishPar`.
     Vec2 GetNextPoint_World() const;
     Vec2 GetNextPoint_Local(Ref<Object> fishPar) const { return GetNextPoint_World() - fishPar->XY(); }
+
+private:
+    /// The corners in the world, kept for their memory.
+    mutable std::vector<Vec2> outline_;
 };
 
 /// Makes a component a fish, drawn facing right, which swims from point to point of an area and rests between.

@@ -58,7 +58,10 @@ void Character::ChangeYouLing() {
 }
 
 void Character::AfterSleep() {
-    const bool inBuilding = MyGlobal::Instance()->ActiveScene_Enum == SceneNameType::School;
+    const Ref<MyGlobal> global = MyGlobal::Instance();
+    const bool inBuilding = global->ActiveScene_Enum == SceneNameType::School;
+    // One on a floor that is not shown would fall onto the shown one.
+    if (inBuilding && !object->IsUnder(global->rightDownRange->Parent())) return;
     if (inBuilding && (!parentVessel || parentVessel->Name() == "BigBoxVessel")) {
         SetThisSortingOrder(0);
         object->SetZ(object->XY().y);

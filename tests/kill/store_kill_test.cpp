@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <thread>
@@ -58,13 +59,19 @@ long long Now() {
     }
 }
 
-/// The last time that the writer said it had changed the store, or 0.
-long long LastChange(int report) {
+/// The first and the last time that writers said they had changed the store.
+struct Changes {
+    long long first = std::numeric_limits<long long>::max(), last = 0;
+};
+
+void ReadChanges(int report, Changes& changes) {
     std::string said;
     char buffer[4096];
     for (ssize_t got; (got = read(report, buffer, sizeof buffer)) > 0;) said.append(buffer, got);
     said = said.substr(0, said.rfind('\n'));
-    return said.empty() ? 0 : std::stoll(said.substr(said.rfind('\n') + 1));
+    if (said.empty()) return;
+    changes.first = std::min(changes.first, std::stoll(said.substr(0, said.find('\n'))));
+    changes.last = std::max(changes.last, std::stoll(said.substr(said.rfind('\n') + 1)));
 }
 
 struct Kill {
@@ -92,16 +99,16 @@ Writer StartWriter(const std::string& self, const std::string& path, bool slow) 
     return {writer, report[0]};
 }
 
-/// Kills the writers at once, and says when the last of them changed the store.
-long long KillAll(const std::vector<Writer>& writers) {
+/// Kills the writers at once, and says when they changed the store.
+Changes KillAll(const std::vector<Writer>& writers) {
     for (const Writer& writer : writers) kill(writer.process, SIGKILL);
-    long long lastChange = 0;
+    Changes changes;
     for (const Writer& writer : writers) {
         waitpid(writer.process, nullptr, 0);
-        lastChange = std::max(lastChange, LastChange(writer.report));
+        ReadChanges(writer.report, changes);
         close(writer.report);
     }
-    return lastChange;
+    return changes;
 }
 
 Kill StartAndKill(const std::string& self, const std::string& path, Micros after, int writerCount) {
@@ -109,7 +116,7 @@ Kill StartAndKill(const std::string& self, const std::string& path, Micros after
     std::vector<Writer> writers;
     for (int i = 0; i < writerCount; ++i) writers.push_back(StartWriter(self, path, racing));
     std::this_thread::sleep_for(after);
-    const long long lastChange = KillAll(writers);
+    const Changes changes = KillAll(writers);
 
     Kill result;
     const std::string leftover =
@@ -123,7 +130,9 @@ Kill StartAndKill(const std::string& self, const std::string& path, Micros after
         const long long saved = std::stoll(store.GetString("changed", "0"));
         result.readable &= store.GetString("data").ends_with(store.GetString("changed"));
         // Racing writers each overwrite the other, so only the one that was killed last says what was lost.
-        result.lostSeconds = racing ? 0 : std::max(0LL, lastChange - saved) / 1e6;
+        // A store that nothing reached yet has lost every change since the first.
+        const long long since = saved ? saved : std::min(changes.first, changes.last);
+        result.lostSeconds = racing ? 0 : std::max(0LL, changes.last - since) / 1e6;
     }
     platform::BackgroundWriter::RemoveLeftovers(path);
     return result;

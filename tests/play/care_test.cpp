@@ -3,6 +3,8 @@
 #include "core/cast_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need.h"
@@ -112,28 +114,42 @@ TEST_F(Care, TheBubbleLeadsToThePillsAndTheRightOneCuresForOneBall) {
     EXPECT_EQ(Find("WuGuan")->GetAllInChildren<JiQiBall>().size(), 1);
 }
 
+TEST_F(Care, APatientLiftedToTheTopOfTheScreenStillShowsItsNeed) {
+    Infect("Lu", 3);
+    Down("Lu");
+    Move(Target::Pixel{{960, 1040}});  // near the top: pixels count from the bottom
+    Wait(0.5f);
+    const Ref<Object> sign = NeedOf("Lu")->ShowObj;
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Ref<Renderer>& part : sign->GetAllInChildren<Renderer>()) top = std::max(top, part->Bounds().max.y);
+    EXPECT_LE(top, Camera::Main()->View().max.y + 0.01f);
+    EXPECT_TRUE(IsInView(NeedOf("Lu")->CurNeedObj));
+    Up();
+}
+
+// These leave Lu alone: from the building's first showing on, she lies ill on the ambulance's stretcher.
 TEST_F(Care, InTheBuildingTheBubbleLeadsToTheShownFloorsPills) {
     MyConst::Get().CharaState = {1};
     Enter("School", 3);
-    NeedOf("Lu")->EatYaoWan("10");
-    TapInTray("Lu", "Show/Need/Need_1");
+    NeedOf("Tuzi")->EatYaoWan("10");
+    TapInTray("Tuzi", "Show/Need/Need_1");
     Wait(3);
-    EXPECT_LT(Distance(Find("Lu")->XY(), Find("SanCeng/YaoArea/PatientSpot")->XY()), 0.5f);
-    Give("SanCeng/YaoArea/TopPills/Pill1", "Lu/Mouth");
+    EXPECT_LT(Distance(Find("Tuzi")->XY(), Find("SanCeng/YaoArea/PatientSpot")->XY()), 0.5f);
+    Give("SanCeng/YaoArea/TopPills/Pill1", "Tuzi/Mouth");
     Wait(2);
     EXPECT_TRUE(IsInView(Find<JiQiBall>()));
 }
 
 TEST_F(Care, AWrongPillGivesBackHalfTheTime) {
-    Infect("Lu", CharaNeed::kDentistry);
+    Infect("Tuzi", CharaNeed::kDentistry);
     Reveal("Pill1");
     const double fellIll = Time::Now();
     Wait(305);
-    Give("Pill1", "Lu/Mouth");
+    Give("Pill1", "Tuzi/Mouth");
     const double halved = (Time::Now() - fellIll) / 2;
-    EXPECT_FALSE(IsShown("Lu/CharaNeed/Show/red"));
-    EXPECT_FALSE(Within(360 - halved - 4, [&] { return Who("Lu")->IsGhost(); }));
-    EXPECT_TRUE(Within(6, [&] { return Who("Lu")->IsGhost(); }));
+    EXPECT_FALSE(IsShown("Tuzi/CharaNeed/Show/red"));
+    EXPECT_FALSE(Within(360 - halved - 4, [&] { return Who("Tuzi")->IsGhost(); }));
+    EXPECT_TRUE(Within(6, [&] { return Who("Tuzi")->IsGhost(); }));
 }
 
 TEST_F(Care, ACureRightAfterAWrongPillLeavesNoDialRunning) {
@@ -165,6 +181,8 @@ TEST_F(Care, AFoundPotionRevivesOneGhostAndIsFoundOnlyOnce) {
     Haunt({CharaNameEnum::Lu});
     Record().FuHuoPotion = 0;
     TapInTray("Lu", "YouLing");
+    const auto looksSpent = [&] { return Find<UiImage>("Use_Btn")->look.shade == Shade::Grey; };
+    EXPECT_TRUE(looksSpent());
     Tap("Use_Btn");
     EXPECT_TRUE(Who("Lu")->IsGhost());
     Tap(Target::Pixel{{5, Screen::Height() / 2}});
@@ -178,6 +196,7 @@ TEST_F(Care, AFoundPotionRevivesOneGhostAndIsFoundOnlyOnce) {
     EXPECT_FALSE(IsShown("HiddenPotion"));
     TapInTray("Lu", "YouLing");
     EXPECT_EQ(Find<UiText>("Use_Btn/Count")->text, "x 1");
+    EXPECT_FALSE(looksSpent());
     Tap("Use_Btn");
     EXPECT_FALSE(IsShown("uiFuHuoPanel"));
     Bring("Lu", "YaoArea/PatientSpot");

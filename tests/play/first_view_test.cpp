@@ -1,15 +1,149 @@
 #include <gmock/gmock.h>
 
 #include "areas/floor_map/floor_map.h"
+#include "behaviours/day_and_night.h"
 #include "core/rooms/my_global.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/ui.h"
+#include "interaction/tap_target.h"
+#include "interaction/touch_item.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
+
+using testing::IsEmpty;
 
 namespace {
 
 /// The narrowest, the reference and the widest screen.
 constexpr int kWidths[] = {1440, 1920, 2400};
+
+struct Place {
+    const char* room;
+    int floor = Player::kSameFloor;
+};
+
+constexpr Place kPlaces[] = {
+    {"SelectRoom"}, {"School", 0},    {"School", 1}, {"School", 2},      {"School", 3}, {"School", 4},
+    {"MagicShop"},  {"MagicStation"}, {"HugeWorld"}, {"DarkMagic"},      {"Home"},      {"MiniWorld"},
+    {"WuGuan"},     {"WonderRoom"},   {"GengYiShi"}, {"AnimalHospital"},
+};
+
+struct Screenful {
+    Place place;
+    int width;
+};
+
+void PrintTo(const Screenful& screen, std::ostream* out) {
+    *out << screen.place.room;
+    if (screen.place.floor != Player::kSameFloor) *out << screen.place.floor;
+    *out << "_" << screen.width;
+}
+
+std::vector<Screenful> EveryScreenful() {
+    std::vector<Screenful> all;
+    for (const Place& place : kPlaces)
+        for (const int width : kWidths) all.push_back({place, width});
+    return all;
+}
+
+/// Whether a finger on it at this point would do something. The sun answers only where no wall hides it.
+bool Answers(Ref<Object> thing, Vec2 point) {
+    if (const auto sun = thing->Get<Sun_Btn>()) {
+        if (std::ranges::any_of(sun->wallcoll2Ds, [&](Ref<Collider> wall) { return wall && wall->Contains(point); }))
+            return false;
+    }
+    if (const auto item = thing->Get<TouchItem>()) return item->CanTouch();
+    if (const auto button = thing->Get<MyCollButton>()) return button->CanClick();
+    return bool(thing->Get<PointerHandler>());
+}
+
+/// Props that some first view still shows under a button, each with the button: the list to empty.
+const std::set<std::string> kStillCovered = {
+    "AnimalHospital/AppleTree/HangingApple under BackBtn",
+    "AnimalHospital/BirdHouse under GoToRobot_Btn",
+    "AnimalHospital/Butterfly under BuildingBtn",
+    "DarkMagic/shelf/Tulips under GoToRobot_Btn",
+    "GengYiShi/Hatbox under Open_Btn",
+    "GengYiShi/HiddenPotion under BackBtn",
+    "GengYiShi/Picture under BackBtn",
+    "Home/CalmShelf/Snail under BackBtn",
+    "Home/ChickenBasket under Open_Btn",
+    "Home/FaceBoard/EyesMagnet under GoToRobot_Btn",
+    "Home/Pufferfish under BackBtn",
+    "HugeWorld/HatShelf/fire_helmet under GoToRobot_Btn",
+    "HugeWorld/HatShelf/nurse_cap under GoToRobot_Btn",
+    "HugeWorld/Siren under BackBtn",
+    "MagicStation/DigitalClock under GoToRobot_Btn",
+    "MagicStation/SandTimer under GoToRobot_Btn",
+    "MagicStation/shelf/Beaver under BackBtn",
+    "MagicStation/shelf/PlushTooth under BackBtn",
+    "MiniWorld/BabyShelf/StackingRings under GoToRobot_Btn",
+    "MiniWorld/Balloon_bear/Skin under BackBtn",
+    "MiniWorld/Balloon_mouse/Skin under GoToRobot_Btn",
+    "MiniWorld/DuckPotty under Open_Btn",
+    "MiniWorld/Stork under BackBtn",
+    "School/ErCeng/MagicStation_Door under BackBtn",
+    "School/FuYiCeng/Bulbs under BackBtn",
+    "School/SanCeng/Home_Door under BackBtn",
+    "School/SanCeng/Owl under BackBtn",
+    "WonderRoom/Alarm under GoToRobot_Btn",
+    "WonderRoom/Bulbs under BackBtn",
+    "WonderRoom/Pegboard/Mallet under BackBtn",
+    "WonderRoom/shelf/Saucer under BackBtn",
+    "WonderRoom/shelf/SpareCog under BackBtn",
+    "WonderRoom/shelf/TinRobot under BackBtn",
+    "WuGuan/OwlLamp under BackBtn",
+    "WuGuan/shelf/Shell under GoToRobot_Btn",
+};
+
+/// The first view of each place, as the child sees it on arriving.
+class FirstView : public PlayTest, public testing::WithParamInterface<Screenful> {
+protected:
+    FirstView() {
+        Launch({.screen = {GetParam().width, 1080}});
+        Enter(GetParam().place.room, GetParam().place.floor);
+        Wait(1);
+    }
+
+    /// Each thing of the room that answers a touch and lies under a button of the interface, with that button.
+    static std::set<std::string> UnderButtons() {
+        constexpr float kStep = 10;
+        const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+        std::set<std::string> found;
+        for (float y = kStep / 2; y < Screen::Height(); y += kStep) {
+            for (float x = kStep / 2; x < Screen::Width(); x += kStep) {
+                // Under a panel, such as the open tray, a prop is hidden whether or not a button lies over it.
+                const std::vector<Ref<UiImage>> images = Ui::Raycast({x, y});
+                if (images.empty() ||
+                    std::ranges::any_of(images, [](Ref<UiImage> image) { return !image->GetInParent<Button>(); }))
+                    continue;
+                const Ref<Button> button = images.front()->GetInParent<Button>();
+                const Vec2 point = Aim::MainCamera()->ScreenToWorld({x, y});
+                for (const Ref<Collider>& hit : Physics::AtPoint(point)) {
+                    if (!hit->object->IsUnder(room) || !Answers(hit->object, point)) continue;
+                    const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
+                    if (kStillCovered.contains(path + " under " + button->object->name)) continue;
+                    const Rect area = hit->Bounds();
+                    found.insert(fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x,
+                                             area.max.x, area.min.y, area.max.y, button->object->name));
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_P(FirstView, NoButtonOfTheInterfaceCoversAnythingToTouch) {
+    EXPECT_THAT(UnderButtons(), IsEmpty());
+    if (!IsShown("Open_Btn")) return;
+    Tap("Open_Btn");
+    Wait(1);
+    EXPECT_THAT(UnderButtons(), IsEmpty()) << "with the tray open";
+}
 
 /// The floor map's first view at a screen width.
 class MapView : public PlayTest, public testing::WithParamInterface<int> {};
@@ -32,5 +166,6 @@ TEST_P(MapView, ShowsEverythingThatOpensAGameOrARoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MapView, testing::ValuesIn(kWidths));
+INSTANTIATE_TEST_SUITE_P(, FirstView, testing::ValuesIn(EveryScreenful()), testing::PrintToStringParamName());
 
 }  // namespace

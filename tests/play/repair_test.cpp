@@ -157,10 +157,12 @@ struct Seat {
     std::string bubbled;
 };
 
+// Each first showing of the building lays the first healthy character of the tray on the ambulance's stretcher, so
+// the patients who tap their bubbles come from further down the tray.
 const Seat kSeats[] = {
     {CharaNeed::kDentistry, "MagicStation", "DentistChair", "Yc_Game", XLEnum::XLYkGameChair, "Zhu"},
-    {CharaNeed::kEmergency, "HugeWorld", "Stretcher", "Jz_Game", XLEnum::XLMzGameBed, "Lu"},
-    {CharaNeed::kSurgery, "MagicShop", "SurgeryChair", "Wk_Game", XLEnum::XLWkGameChair, "Tuzi"},
+    {CharaNeed::kEmergency, "HugeWorld", "Stretcher", "Jz_Game", XLEnum::XLMzGameBed, "Yang"},
+    {CharaNeed::kSurgery, "MagicShop", "SurgeryChair", "Wk_Game", XLEnum::XLWkGameChair, "Baozi"},
 };
 
 class SeatWear : public PlayTest {
@@ -172,7 +174,10 @@ protected:
         Wait(1);
         Give("Pill10", patient + "/Mouth");
         Reveal(patient);
-        Tap("Need_" + std::to_string(need));
+        // Not the bubble of the patient who lies in the ambulance.
+        const std::string bubble = patient + "/CharaNeed/Show/Need/Need_" + std::to_string(need);
+        WaitFor(bubble, 3);
+        Tap(bubble);
     }
 };
 

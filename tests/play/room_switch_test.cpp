@@ -49,7 +49,8 @@ TEST_F(RoomSwitch, SurgeryFromTheMapAndBackToItsFloor) {
     TakeTrace();
     Go("BackBtn", "School");
     EXPECT_EQ(MyConst::Get().nowStationIndex, 2);
-    EXPECT_THAT(Events(), ElementsAre("外科退出", "外科时长", "二层进入"));
+    // The building's first showing also lays a patient on the ambulance's stretcher.
+    EXPECT_THAT(Events(), ElementsAre("生病的人数", "外科退出", "外科时长", "二层进入"));
 }
 
 TEST_F(RoomSwitch, EveryButtonOfTheMapLeadsToItsRoomAndBackLeadsToTheMap) {

@@ -10,8 +10,9 @@ namespace {
 
 /// Long enough for every passer-by, fish and hint of a room to come round a few times.
 constexpr int kFrames = 1800;
-/// What the first frames of a place make for good, as its pictures come into view.
-constexpr int kSettlingFrames = 300;
+/// What the first frames of a place make for good, as its pictures come into view, and the things that happen once: a
+/// new game's first patients, for one, stop being new ten seconds in, and that is saved.
+constexpr int kSettlingFrames = 900;
 
 struct Place {
     std::string name, room;

@@ -115,7 +115,9 @@ void Scene::DestroyDoomed() {
             std::erase_if(component->node_->components_, [&](const auto& owned) { return component == owned.get(); });
         }
 
-        const std::vector<Ref<Object>> doomed = std::exchange(doomedObjects_, {});
+        // Swapped with a list kept for the purpose, so that neither loses its memory.
+        std::vector<Ref<Object>>& doomed = dyingObjects_;
+        doomed.swap(doomedObjects_);
         for (const Ref<Object>& object : doomed) {
             if (!object) continue;
             object->dying_ = true;
@@ -127,6 +129,7 @@ void Scene::DestroyDoomed() {
         for (const Ref<Object>& object : doomed) {
             if (object) Delete(*object);
         }
+        doomed.clear();
     }
 }
 

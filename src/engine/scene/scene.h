@@ -85,7 +85,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Ref<Object>> roots_;
     StepList starting_, fixedUpdating_, updating_, lateUpdating_;
-    std::vector<Ref<Object>> doomedObjects_;
+    std::vector<Ref<Object>> doomedObjects_, dyingObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     std::string name_, nextName_;
 };

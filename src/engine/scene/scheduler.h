@@ -11,6 +11,10 @@ class Object;
 
 /// A started routine, and what it is waiting for.
 struct Task : Entity {
+    // Started and ended all the time.
+    static void* operator new(size_t bytes) { return pool::Take(bytes); }
+    static void operator delete(void* task, size_t bytes) noexcept { pool::Give(task, bytes); }
+
     Routine routine;
     /// The innermost of the routines that await each other.
     Routine::Frame current;

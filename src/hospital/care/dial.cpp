@@ -1,7 +1,10 @@
 #include "hospital/care/dial.h"
 
 #include "characters/character.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/tween/rotations.h"
+#include "engine/ui/canvas.h"
 #include "hospital/care/need.h"
 
 REGISTER(WheelRotate);
@@ -77,4 +80,15 @@ void WheelRotate::ShowCount() const {
     for (const Ref<Object>& flag : flags) flag->SetActive(flag == flags[stage]);
     red->SetActive(count >= showRed_time);
     WhiteMask->look.fillAmount = perMaskValue * count;
+}
+
+void StayUpright::LateUpdate() {
+    object->SetLocalPosition(rest);
+    object->SetAngle(0);
+    // In the tray the sign is drawn by the interface's own camera, where the room's view means nothing.
+    if (object->GetInParent<Canvas>()) return;
+    float top = -std::numeric_limits<float>::infinity();
+    for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) top = std::max(top, part->Bounds().max.y);
+    const float over = top - Camera::Main()->View().max.y;
+    if (over > 0) object->SetY(object->XY().y - over);
 }

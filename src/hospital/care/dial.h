@@ -41,8 +41,13 @@ private:
     TweenSlot rotateTween;
 };
 
-/// Keeps a sign readable while whatever carries it turns or lies down.
+/// Keeps a sign readable while whatever carries it turns or lies down, and lowers it as far as it must to stay below
+/// the top of the view, so that a patient lifted high still shows its need.
 class StayUpright : public Component {
 public:
-    void LateUpdate() override { object->SetAngle(0); }
+    void Start() override { rest = object->LocalPosition(); }
+    void LateUpdate() override;
+
+private:
+    Vec3 rest;
 };

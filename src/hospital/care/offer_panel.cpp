@@ -36,3 +36,9 @@ void OfferPanel::Hide() {
     UIBase::Hide();
     MoveCam::Instance()->SetIgnoreUI(false);
 }
+
+void OfferPanel::ShowStock(int count) const {
+    Count->text = "x " + std::to_string(count);
+    for (const Ref<UiImage>& picture : Use_Btn->object->GetAllInChildren<UiImage>())
+        picture->look.shade = count > 0 ? Shade::Plain : Shade::Grey;
+}

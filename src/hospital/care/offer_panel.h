@@ -24,4 +24,6 @@ protected:
     virtual CallBack<> AdvertReward() = 0;
 
     void Close() const { GameUI::Instance()->HideUI(panelType); }
+    /// Shows how many are in stock. With none, the card to use one looks spent, pictures and all; a tap still answers.
+    void ShowStock(int count) const;
 };

@@ -90,8 +90,7 @@ void FuHuoPanel::WatchAdThree() {
 }
 
 void FuHuoPanel::UpdatePotionCount() const {
-    Count->text = "x " + std::to_string(Record().FuHuoPotion);
-    YaoShui->look.shade = Record().FuHuoPotion > 0 ? Shade::Plain : Shade::Grey;
+    ShowStock(Record().FuHuoPotion);
 }
 
 void FuHuoPanel::UpdateWatchAdCout() const {

@@ -39,7 +39,7 @@ void XiuLiPanel::Show(const PanelArgs& args) {
     OfferPanel::Show(args);
     xiuLi = Argument<XiuLi>(args, 0);
     serviceTip = Argument<ServiceTip>(args, 1);
-    Count->text = "x" + std::to_string(Record().XiuLiRobotCount);
+    ShowStock(Record().XiuLiRobotCount);
 }
 
 void XiuLiPanel::Hide() {

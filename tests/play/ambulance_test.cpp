@@ -1,0 +1,234 @@
+#include "hospital/basement/ambulance.h"
+#include "behaviours/painting/spray_can.h"
+#include "characters/character.h"
+#include "characters/special_character.h"
+#include "characters/tray/tray.h"
+#include "core/cast_names.h"
+#include "core/record/save_read_info.h"
+#include "core/rooms/my_global.h"
+#include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/minigames.h"
+#include "core/sound/sounds/props.h"
+#include "engine/rig/rig.h"
+#include "hospital/basement/back_door.h"
+#include "hospital/basement/car_paint.h"
+#include "hospital/basement/car_wash.h"
+#include "hospital/care/need.h"
+#include "play/play_test.h"
+
+namespace {
+
+constexpr float kDriveOut = 6.2f, kDriveIn = 5.2f;
+
+class Ambulance : public PlayTest {
+protected:
+    Ambulance() {
+        Enter("School", 0);
+        Reveal("Ambulance");
+    }
+
+    Ref<JiuHuChe> Car() const { return Find<JiuHuChe>("Ambulance"); }
+    Ref<CarBed_Vessel> Stretcher() const { return Find<CarBed_Vessel>("Stretcher"); }
+    Ref<Goods> OnTheStretcher() const {
+        const auto contents = Stretcher()->Contents();
+        return contents.empty() ? nullptr : contents.front();
+    }
+    static bool HasArrived(CharaNameEnum name) { return Record().SpecialCharaLock[name]; }
+
+    /// Sends the ambulance out with one button and back with the other, and waits until it stands again.
+    void RoundTrip(const char* out = "AmbulanceButton/Press", const char* back = "AmbulanceButton/Press") {
+        Reveal(out);
+        Tap(out);
+        Wait(kDriveOut);
+        ASSERT_TRUE(Car()->isOut);
+        Reveal(back);
+        Tap(back);
+        Wait(kDriveIn);
+        Reveal("Ambulance");
+    }
+    /// Takes whoever lies on the stretcher off it, onto the floor.
+    void Unload() {
+        const Ref<Goods> lying = OnTheStretcher();
+        ASSERT_TRUE(lying);
+        Carry(lying, Find("AmbulanceBay")->XY() + Vec2(-13, 0.5f));
+        Wait(1);
+        ASSERT_EQ(Stretcher()->itemCount, 0);
+    }
+};
+
+TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
+    const Ref<Character> patient = OnTheStretcher().As<Character>();
+    ASSERT_TRUE(patient);
+    EXPECT_EQ(patient->State(), CharaState::sick);
+    EXPECT_EQ(patient->GetNowFace(), CharacterFace::shui);
+    EXPECT_TRUE(Find("BackDoor/Opened")->IsShown());
+    Unload();
+    EXPECT_EQ(patient->GetNowFace(), CharacterFace::moren);
+
+    const Vec2 home = Car()->object->XY();
+    Tap("AmbulanceButton/Press");
+    EXPECT_TRUE(Heard(Sound::jiuhucheMove));
+    const Ref<Object> pressed = Find("AmbulanceButton/Press")->Child("Pressed");
+    EXPECT_TRUE(pressed->IsShown());
+    Wait(0.5f);
+    EXPECT_FALSE(pressed->IsShown());
+    EXPECT_TRUE(Find("BackDoor/Closed")->IsShown());
+    Reveal("GarageButton");
+    Tap("GarageButton");  // ignored while it drives
+    Wait(kDriveOut);
+    EXPECT_TRUE(Car()->isOut);
+    EXPECT_GT(Car()->object->XY().x, home.x + 20);
+
+    TakeTrace();
+    Reveal("GarageButton");
+    Tap("GarageButton");
+    EXPECT_TRUE(Heard(Sound::jiuhucheXiHuo));
+    EXPECT_TRUE(HasArrived(CharaNameEnum::Special_MeiRenYu));
+    Wait(kDriveIn);
+    EXPECT_EQ(Car()->object->XY(), home);
+    const Ref<Goods> mermaid = OnTheStretcher();
+    ASSERT_TRUE(mermaid);
+    EXPECT_EQ(mermaid->Name(), "Special_MeiRenYu");
+    EXPECT_EQ(mermaid.As<Character_Spine>()->face_spine->Current(), "nanguo");
+    EXPECT_TRUE(Find("BackDoor/Opened")->IsShown());
+
+    Restart();
+    EXPECT_TRUE(HasArrived(CharaNameEnum::Special_MeiRenYu));
+}
+
+TEST_F(Ambulance, AReturnWithSomeoneAboardBringsNobodyAndWithAllSpecialsInAPatientComes) {
+    RoundTrip();
+    const Ref<Goods> first = OnTheStretcher();
+    EXPECT_TRUE(first);
+    RoundTrip();
+    EXPECT_EQ(OnTheStretcher(), first);
+
+    for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = true;
+    for (int trip = 0; trip < 3; ++trip) {
+        Unload();
+        RoundTrip();
+        const Ref<Character> patient = OnTheStretcher().As<Character>();
+        ASSERT_TRUE(patient);
+        EXPECT_EQ(patient->State(), CharaState::sick);
+    }
+}
+
+TEST_F(Ambulance, OnlyTheFirstButtonLetsTheSnowmanSayHello) {
+    Unload();
+    for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = name != CharaNameEnum::Special_XueRen;
+    for (int trip = 0; trip < 30 && !HasArrived(CharaNameEnum::Special_XueRen); ++trip) {
+        RoundTrip("AmbulanceButton/Press", "GarageButton");
+        EXPECT_FALSE(Heard(Sound::xueGuai));
+        Unload();
+    }
+    ASSERT_TRUE(HasArrived(CharaNameEnum::Special_XueRen));
+    EXPECT_EQ(Car()->SpecialName, "Special_XueRen");
+    TakeTrace();
+    RoundTrip();
+    EXPECT_TRUE(Heard(Sound::xueGuai));
+    EXPECT_EQ(Car()->SpecialName, "");
+}
+
+TEST_F(Ambulance, APatientWhoTurnedGhostElsewhereDoesNotKeepTheStretcher) {
+    const Ref<Character> patient = OnTheStretcher().As<Character>();
+    ASSERT_TRUE(patient);
+    Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
+    Tap("BackBtn");
+    WaitForRoom("SelectRoom");
+    patient->Child("CharaNeed")->Get<CharaNeed>()->LongSleep();
+    Enter("School", 0);
+    Reveal("Ambulance");
+    EXPECT_FALSE(OnTheStretcher());
+    RoundTrip();
+    ASSERT_TRUE(OnTheStretcher());
+    EXPECT_EQ(OnTheStretcher()->Name(), "Special_MeiRenYu");
+}
+
+TEST_F(Ambulance, APatientWhoTurnsGhostWhileAnotherFloorIsShownStaysOnTheStretcherAndNotThere) {
+    const Ref<CarBed_Vessel> stretcher = Stretcher();
+    const Ref<Character> patient = OnTheStretcher().As<Character>();
+    ASSERT_TRUE(patient);
+    Reveal("FuYiCeng/电梯/sign/Yi");
+    Tap("FuYiCeng/电梯/sign/Yi");
+    Wait(8);
+    ASSERT_EQ(MyGlobal::Instance()->rightDownRange, Find("YiCeng/Right"));
+    patient->Child("CharaNeed")->Get<CharaNeed>()->LongSleep();
+    Wait(1);
+    EXPECT_EQ(patient->parentVessel, stretcher);
+    EXPECT_TRUE(patient->object->IsUnder(stretcher->object));
+}
+
+TEST_F(Ambulance, TheSpongeWashesTheCarCleanWithOneSparkle) {
+    const Ref<HaiMian> sponge = Find<HaiMian>("Sponge");
+    const Ref<Object> panel = Find("BackDoor/Panel");
+    const Ref<Object> low = panel->Child(1), high = panel->Child(2);
+    Reveal("Sponge");
+    Down(sponge);
+    MoveBy({0.5f, 0}, 0.2f);
+    EXPECT_TRUE(Heard(Sound::xichePaoPao));
+    EXPECT_TRUE(sponge->bubble->IsShown());
+    Move(low->XY(), 0.5f);
+    for (int rub = 0; rub < 3; ++rub) {
+        MoveBy({0.3f, 0}, 0.6f);
+        MoveBy({-0.3f, 0}, 0.6f);
+    }
+    EXPECT_EQ(sponge->TotalFade, 0);
+    EXPECT_TRUE(sponge->isCreate);
+    EXPECT_EQ(low->Get<SpriteRenderer>()->color.a, 0);
+    EXPECT_GT(high->Get<SpriteRenderer>()->color.a, 0.9f);
+    Move(high->XY(), 0.3f);
+    Wait(0.1f);
+    EXPECT_EQ(high->Get<SpriteRenderer>()->color.a, 0);
+    Up();
+    EXPECT_FALSE(sponge->bubble->IsShown());
+}
+
+TEST_F(Ambulance, TheDoorsTheSeatAndTheKey) {
+    Tap("BackDoor/Opened");
+    EXPECT_TRUE(Heard(Sound::autoDoor));
+    Wait(1.1f);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kShutX, 0.001f);
+    Tap("BackDoor/Closed");
+    EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
+    Wait(1.1f);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kOpenX, 0.001f);
+
+    Tap("FrontDoor/Closed");
+    EXPECT_TRUE(Find("FrontDoor/Opened")->IsShown());
+    Unload();
+    Bring("Mao", "DriverSeat");
+    Wait(1);
+    EXPECT_TRUE(Find("DriverSeat/Belt")->IsShown());
+
+    TakeTrace();
+    Carry("CarKey", Find("AmbulanceBay")->XY() + Vec2(-5, -0.3f));
+    Wait(0.5f);
+    EXPECT_TRUE(Heard(Sound::yaoshiDrop));
+}
+
+TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
+    Reveal("RedDot");
+    Tap("RedDot");
+    const Ref<Object> can = Find("Brush");
+    EXPECT_EQ(can->Parent(), Find("RedDot"));
+    EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
+    const Ref<PenQiBrushToy> spray = can->Get<PenQiBrushToy>();
+    EXPECT_EQ(spray->color, Find<Car_Brush_Line>("RedDot")->color);
+
+    Down(can);
+    Move(Find("SidePaint")->XY() - (can->Child("DrawPoint")->XY() - can->XY()), 0.4f);
+    MoveBy({1, -0.5f}, 0.4f);
+    Up();
+    Wait(0.3f);
+    EXPECT_EQ(can->Parent(), Find("RedDot"));
+    EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_TRUE(Heard(Sound::penQingXinJi));
+
+    TakeTrace();
+    Drag("BandBrush", Find("Stripe")->XY() + Vec2(-6, 0.2f), 0.6f);
+    EXPECT_EQ(Find("BandBrush")->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_TRUE(Reported("负一层救护车涂色的点击次数"));
+}
+
+}  // namespace
