@@ -13,11 +13,20 @@
 #include "core/sound/sounds/shared.h"
 #include "core/sound/sounds/voices.h"
 
-#define EVERY_SOUND(X)                                                                                   \
-    AREAS_SOUNDS(X)                                                                                      \
-    CHARACTERS_SOUNDS(X)                                                                                 \
-    CONTENT_ONLY_SOUNDS(X) HANDLING_SOUNDS(X) HOSPITAL_SOUNDS(X) INTERFACE_SOUNDS(X) MINIGAMES_SOUNDS(X) \
-        MUSIC_SOUNDS(X) PROPS_SOUNDS(X) SHARED_SOUNDS(X) VOICES_SOUNDS(X)
+// clang-format off
+#define EVERY_SOUND(X) \
+    AREAS_SOUNDS(X) \
+    CHARACTERS_SOUNDS(X) \
+    CONTENT_ONLY_SOUNDS(X) \
+    HANDLING_SOUNDS(X) \
+    HOSPITAL_SOUNDS(X) \
+    INTERFACE_SOUNDS(X) \
+    MINIGAMES_SOUNDS(X) \
+    MUSIC_SOUNDS(X) \
+    PROPS_SOUNDS(X) \
+    SHARED_SOUNDS(X) \
+    VOICES_SOUNDS(X)
+// clang-format on
 
 namespace {
 
