@@ -1,5 +1,5 @@
 #include "hospital/building/cash_machine.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "play/play_test.h"
 
 namespace {
@@ -21,8 +21,8 @@ TEST_F(CashMachine, GivesTwentyNotesAndAnotherForEachOneSpent) {
 
     TakeTrace();
     Tap("CashMachine");
-    EXPECT_TRUE(Heard(SoundType::meiqian));
-    EXPECT_FALSE(Heard(SoundType::quQian));
+    EXPECT_TRUE(Heard(Sound::meiqian));
+    EXPECT_FALSE(Heard(Sound::quQian));
     EXPECT_EQ(atm->object->GetAllInChildren<MoneyItem>().size(), 20);
 
     Wait(1);
@@ -33,7 +33,7 @@ TEST_F(CashMachine, GivesTwentyNotesAndAnotherForEachOneSpent) {
     TakeTrace();
     Reveal("CashMachine");
     Tap("CashMachine");
-    EXPECT_TRUE(Heard(SoundType::quQian));
+    EXPECT_TRUE(Heard(Sound::quQian));
     EXPECT_EQ(atm->MoneyCount, 20);
 }
 

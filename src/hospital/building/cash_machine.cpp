@@ -2,8 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/hospital.h"
 
 REGISTER(MoneyItem);
 REGISTER(AtmMoney);
@@ -29,10 +28,10 @@ void AtmMoney::Start() {
 
 void AtmMoney::CreateMoney() {
     if (MoneyCount == MaxMoneyCount) {
-        PlaySound(SoundType::meiqian);
+        PlaySound(Sound::meiqian);
         return;
     }
-    PlaySound(SoundType::quQian);
+    PlaySound(Sound::quQian);
     if (++MoneyCount == MaxMoneyCount) ShowEmpty(true);
     const Ref<Object> note = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
     note->SetActive(true);
