@@ -1,9 +1,9 @@
 #include "hospital/building/mop.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 
 REGISTER(SaoBa);
 
@@ -22,7 +22,7 @@ void SaoBa::Wipe(Ref<Object> puddle) {
     if (Contains(wiping, puddle)) return;
     wiping.push_back(puddle);
     Scale(puddle, 0.f, kShrinkSeconds).OnComplete(this, [puddle] {
-        PlaySound(SoundType::tuoBaClearWuZi);
+        PlaySound(Sound::tuoBaClearWuZi);
         puddle->Destroy();
     });
 }
