@@ -1,5 +1,5 @@
-#include "hospital/building/cash_machine.h"
 #include "core/sound/sounds/hospital.h"
+#include "hospital/building/cash_machine.h"
 #include "play/play_test.h"
 
 namespace {
