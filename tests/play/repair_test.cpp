@@ -188,17 +188,20 @@ TEST_F(SeatWear, EachPatientWearsTheSeatOnceHoweverItCame) {
         Reveal(seat.seat);
         Bring("Mao", seat.seat);
         WaitFor(seat.game, 2);
-        EXPECT_EQ(Record().XLCount.at(seat.machine), 1) << seat.seat << " after a drop";
+        EXPECT_EQ(Record().XLCount.at(seat.machine), MyDataInfo::kFullGauge - 1) << seat.seat << " after a drop";
         Tap("Layer/Interface/Back");
         Enter("SelectRoom");
         Enter(seat.room);
-        EXPECT_EQ(Record().XLCount.at(seat.machine), 1) << seat.seat << " after coming back to its room";
+        EXPECT_EQ(Record().XLCount.at(seat.machine), MyDataInfo::kFullGauge - 1)
+            << seat.seat << " after coming back to its room";
 
         Restart();
+        // Whole again, so that a second wear shows: a worn seat stops at nothing.
+        Record().XLCount[seat.machine] = MyDataInfo::kFullGauge;
         TapTheBubbleOf(seat.bubbled, seat.need);
         WaitForRoom(seat.room);
         WaitFor(seat.game, 5);
-        EXPECT_EQ(Record().XLCount.at(seat.machine), 0) << seat.seat << " after a bubble";
+        EXPECT_EQ(Record().XLCount.at(seat.machine), MyDataInfo::kFullGauge - 1) << seat.seat << " after a bubble";
         Restart();
     }
 }
