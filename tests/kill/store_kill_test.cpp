@@ -2,10 +2,12 @@
 //
 //     store_kill_test [KILLS]
 //
-// Each kill must leave a store that reads back whole, and holding every change made until a quarter second before.
+// Each kill must leave a store that reads back whole, and holding every change made until a quarter second before,
+// plus twice the time that the disk takes just then to put down and sync one version (a busy disk may take long).
 // Every other time two such processes race on the one store, which the game's lock would not allow, and each write
 // is slowed down: each must still leave the other's last version or its own, whole.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -72,6 +74,23 @@ void ReadChanges(int report, Changes& changes) {
     if (said.empty()) return;
     changes.first = std::min(changes.first, std::stoll(said.substr(0, said.find('\n'))));
     changes.last = std::max(changes.last, std::stoll(said.substr(said.rfind('\n') + 1)));
+}
+
+/// How long it takes now to put down a version beside the store and sync it and its folder, as the writer does.
+Micros OneSyncedWrite(const std::string& folder) {
+    const auto start = Clock::now();
+    const std::string probe = folder + "/probe", text(kRecordBytes, '#');
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0 || write(file, text.data(), text.size()) != ssize_t(text.size()) || fsync(file) != 0) {
+        throw std::runtime_error("cannot write beside the store");
+    }
+    close(file);
+    std::filesystem::rename(probe, probe + ".done");
+    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    fsync(handle);
+    close(handle);
+    std::filesystem::remove(probe + ".done");
+    return std::chrono::duration_cast<Micros>(Clock::now() - start);
 }
 
 struct Kill {
@@ -165,28 +184,33 @@ int main(int argc, char** argv) try {
     std::uniform_int_distribution<long long> moment(0, kLongestLife.count());
 
     int passed = 0, midWrite = 0, races = 0;
-    double mostLost = 0;
+    double mostLost = 0, slowestDisk = 0;
     std::vector<double> losses;
     for (int number = 1; number <= kills; ++number) {
         const bool racing = number % 2 == 0;
         races += racing;
+        const Micros diskBefore = OneSyncedWrite(folder.Path());
         const Kill kill = StartAndKill("/proc/self/exe", path, Micros(moment(chance)), racing ? 2 : 1);
+        const Micros disk = std::max(diskBefore, OneSyncedWrite(folder.Path()));
+        slowestDisk = std::max(slowestDisk, std::chrono::duration<double>(disk).count());
         if (!racing) losses.push_back(kill.lostSeconds);
         mostLost = std::max(mostLost, kill.lostSeconds);
         midWrite += kill.midWrite;
-        const bool good = kill.readable && kill.lostSeconds <= std::chrono::duration<double>(kMostLost).count();
+        const bool good =
+            kill.readable && kill.lostSeconds <= std::chrono::duration<double>(kMostLost + 2 * disk).count();
         if (good) {
             ++passed;
         } else {
-            fmt::print("kill {}: {}, {:.3f} s of changes lost\n", number, kill.readable ? "readable" : "UNREADABLE",
-                       kill.lostSeconds);
+            fmt::print("kill {}: {}, {:.3f} s of changes lost, a synced write took {:.3f} s\n", number,
+                       kill.readable ? "readable" : "UNREADABLE", kill.lostSeconds,
+                       std::chrono::duration<double>(disk).count());
         }
     }
     std::ranges::sort(losses);
     fmt::print(
         "{} kills, {} of them of two racing writers, {} while a new version was half written; lost at most {:.3f} s, "
-        "{:.3f} s in the middle\n",
-        kills, races, midWrite, mostLost, losses.empty() ? 0 : losses[losses.size() / 2]);
+        "{:.3f} s in the middle; a synced write took at most {:.3f} s\n",
+        kills, races, midWrite, mostLost, losses.empty() ? 0 : losses[losses.size() / 2], slowestDisk);
     fmt::print("{} passed, {} failed\n", passed, kills - passed);
     return passed == kills ? 0 : 1;
 } catch (const std::exception& failure) {

@@ -1,4 +1,5 @@
-#include "hospital/basement/ambulance.h"
+#include <gmock/gmock.h>
+
 #include "behaviours/painting/spray_can.h"
 #include "characters/character.h"
 #include "characters/special_character.h"
@@ -8,9 +9,11 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
 #include "engine/rig/rig.h"
+#include "hospital/basement/ambulance.h"
 #include "hospital/basement/back_door.h"
 #include "hospital/basement/car_paint.h"
 #include "hospital/basement/car_wash.h"
+#include "hospital/basement/pharmacy_board.h"
 #include "hospital/care/need.h"
 #include "play/play_test.h"
 
@@ -226,6 +229,41 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Drag("BandBrush", Find("Stripe")->XY() + Vec2(-6, 0.2f), 0.6f);
     EXPECT_EQ(Find("BandBrush")->LocalPosition(), Car_Brush_Line::kCanPlace);
     EXPECT_TRUE(Reported("负一层救护车涂色的点击次数"));
+}
+
+}  // namespace
+
+namespace {
+
+using PharmacyBoard = Ambulance;
+
+TEST_F(PharmacyBoard, WhoeverLeavesTheTrayInTheBuildingOrdersAPotionAndDrinkingItServesOnce) {
+    Reveal("OrderBoard");
+    const Ref<FuYi_QuYao> board = Find<FuYi_QuYao>("OrderBoard");
+    const std::string first = OnTheStretcher()->Name();
+    EXPECT_EQ(board->CharaNames.front(), first);
+    EXPECT_TRUE(board->YaoPin->object->IsShown());
+    EXPECT_TRUE(board->AllHead->Child(board->CurCharaName + "_head")->IsShown());
+    const std::string before = board->CurCharaName;
+    Bring("Mao", Find("OrderBoard")->XY() + Vec2(-2.5f, -6.3f));
+    EXPECT_EQ(board->CharaNames.back(), "Mao");
+    EXPECT_EQ(board->CurCharaName, before);  // a newcomer does not change the order on show
+
+    // Those who came out elsewhere are left aside.
+    board->CharaNames = {"Mao"};
+    board->ShowYao();
+    ASSERT_EQ(board->CurCharaName, "Mao");
+    const std::string potion = fmt::format("Potion{}", board->NeedPotionIndex);
+    EXPECT_EQ(board->YaoPin->sprite, board->AllYaoPin[board->NeedPotionIndex]);
+    Give(potion, "Mao/Mouth");
+    Wait(4);
+    EXPECT_EQ(std::ranges::count(Events(), std::string("负一层药房给药的次数")), 1);
+    EXPECT_TRUE(board->CharaNames.empty());
+    EXPECT_FALSE(board->AllHead->IsShown());
+
+    Give(potion, "Mao/Mouth");  // a hidden board keeps no order
+    Wait(4);
+    EXPECT_EQ(std::ranges::count(Events(), std::string("负一层药房给药的次数")), 1);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(ThePlayer, RefusesWhatAChildCouldNotTouch) {
 }
 
 TEST_F(ThePlayer, LaysOutEveryOutfitOnEveryOrdinaryCharacter) {
-    Enter("GengYiShi");
+    // From the title screen: the lookbook goes into the game first, as `enter` does.
     const platform::TemporaryFolder folder;
     const std::string file = folder.Path() + "/outfits.png";
     Lookbook(*this, "outfits", file);

@@ -1,7 +1,9 @@
 #include "hospital/robot/robot.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound_list.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/ui/ui_image.h"
+#include "hospital/robot/defibrillator.h"
 #include "hospital/robot/part_pickup.h"
 #include "hospital/robot/robot_edit_panel.h"
 #include "platform/host.h"
@@ -275,6 +277,104 @@ TEST_F(Robots, EachFloorHidesAPartThatOneTouchCollectsForTheEditorForGood) {
     const Ref<Object> arm = Find("ArmPanel/Content")->Find("arm9");
     EXPECT_EQ(arm->Child(0)->Get<UiImage>()->look.shade, Shade::Plain);
     EXPECT_TRUE(arm->Parent()->Child("PartNew"));
+}
+
+}  // namespace
+
+namespace {
+
+class Paddles : public PlayTest {
+protected:
+    Ref<ChuChanYi> Paddle(std::string_view side) const {
+        return Find<ChuChanYi>("Defibrillator/Paddles/" + std::string(side));
+    }
+
+    void OnPatient(std::string_view side, std::string_view patient) {
+        Drag("Defibrillator/Paddles/" + std::string(side), Find(patient)->Child("Body")->XY());
+        Wait(0.2f);
+    }
+};
+
+TEST_F(Paddles, PaddlesOnAPatientShakeItUntilItIsPickedUpAndBothGoHome) {
+    Enter("HugeWorld");
+    Reveal("Defibrillator");
+    Bring("Mao", Find("Defibrillator")->XY() + Vec2(-2.5f, 0.5f));
+    Wait(2);
+    const Vec3 leftHome = Paddle("Left")->object->LocalPosition(), rightHome = Paddle("Right")->object->LocalPosition();
+    const int boxOrder = Find("Defibrillator")->Get<SortingGroup>()->order;
+    OnPatient("Left", "Mao");
+    OnPatient("Right", "Mao");
+    EXPECT_TRUE(Heard(SoundType::chuchanyi));
+    const Vec2 body = Find("Mao")->Child("Body")->XY();
+    EXPECT_NEAR(Paddle("Left")->object->XY().x - body.x, -0.2f, 0.25f);
+    EXPECT_LT(Paddle("Left")->object->XY().x, Paddle("Right")->object->XY().x);
+    EXPECT_TRUE(Paddle("Left")->IsOnPatient() && Paddle("Right")->IsOnPatient());
+    EXPECT_TRUE(IsShown("Defibrillator/Show1") && IsShown("Defibrillator/Show2"));
+    EXPECT_GT(Find("Defibrillator")->Get<SortingGroup>()->order, boxOrder) << "the box is drawn above the patient";
+
+    Carry("Mao", Find("Mao")->XY() + Vec2(-3, 0));
+    EXPECT_FALSE(Paddle("Left")->IsOnPatient() || Paddle("Right")->IsOnPatient());
+    EXPECT_EQ(Paddle("Left")->object->LocalPosition(), leftHome);
+    EXPECT_EQ(Paddle("Right")->object->LocalPosition(), rightHome);
+    EXPECT_EQ(Find("Defibrillator")->Get<SortingGroup>()->order, boxOrder) << "put back as it was, once";
+}
+
+TEST_F(Paddles, APaddleDroppedOnTheFloorOrAtARoomChangeGoesHomeAndTheBoxCallsItsPaddlesBack) {
+    Enter("HugeWorld");
+    Reveal("Defibrillator");
+    const Vec3 home = Paddle("Left")->object->LocalPosition();
+    Drag("Defibrillator/Paddles/Left", Find("Defibrillator")->XY() + Vec2(2, 2.5f));
+    EXPECT_EQ(Paddle("Left")->object->LocalPosition(), home);
+    Drag("Defibrillator/Paddles/Left", Find("Defibrillator")->XY() + Vec2(7, 0));
+    EXPECT_LE(Paddle("Left")->object->LocalPosition().x, 6.01f) << "never outside its rectangle";
+
+    Bring("Tuzi", Find("Defibrillator")->XY() + Vec2(2.5f, 0.5f));
+    Wait(2);
+    OnPatient("Left", "Tuzi");
+    ASSERT_TRUE(Paddle("Left")->IsOnPatient());
+    Tap("Defibrillator");
+    EXPECT_FALSE(Paddle("Left")->IsOnPatient());
+
+    OnPatient("Right", "Tuzi");
+    const Ref<ChuChanYi> right = Paddle("Right");
+    Enter("School");
+    EXPECT_FALSE(right->IsOnPatient()) << "no shake outlives its room";
+}
+
+TEST_F(Paddles, TheRobotsPaddlesGoHomeWhenItsDefibrillatorIsPutAway) {
+    Host().store.SetInt(JiQiRen::kFirstUseKey, 999);
+    Enter("School", 1);
+    Reveal("YiCeng/JiQiRen");
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    Tap("YiCeng/JiQiRen/RightArrow");
+    Wait(1.5f);
+    Bring("Mao", Find("YiCeng/JiQiRen")->XY() + Vec2(2.2f, 0));
+    Wait(2);
+    const Ref<ChuChanYi> left = Find<ChuChanYi>("YiCeng/JiQiRen/ChuChanYi/Paddles/Left");
+    Drag(left, Find("Mao")->Child("Body")->XY());
+    ASSERT_TRUE(left->IsOnPatient());
+    Tap("YiCeng/JiQiRen/RightArrow");
+    EXPECT_FALSE(left->IsOnPatient());
+    EXPECT_FALSE(IsShown("YiCeng/JiQiRen/ChuChanYi"));
+}
+
+TEST_F(Robots, ASweepingRobotWipesEachPuddleUnderItAwayOnce) {
+    LobbyRobot();
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    Arrow("RightArrow");
+    Arrow("RightArrow");
+    const Vec2 feet = Find("YiCeng/JiQiRen/Leg/saodi")->XY();
+    const Ref<Object> first = Spawn("Yue", feet), second = Spawn("Yue", feet);
+    Wait(0.05f);
+    first->SetXY(feet);
+    second->SetXY(feet);
+    Wait(0.25f);
+    const int shrinking = int(first->LocalScale().x < 1) + int(second->LocalScale().x < 1);
+    EXPECT_EQ(shrinking, 1) << "one puddle a check";
+    Wait(0.2f);
+    EXPECT_LT(first->LocalScale().x + second->LocalScale().x, 2);
+    Wait(1);
+    EXPECT_FALSE(first || second);
 }
 
 }  // namespace

@@ -143,6 +143,7 @@ void GamesLookbook(Player& player, const std::string& pngFile) {
 }  // namespace
 
 void Lookbook(Player& player, const std::string& rows, const std::string& pngFile) {
+    player.LeaveTitle();
     if (rows == "games") return GamesLookbook(player, pngFile);
     if (rows != "outfits" && rows != "headwear") throw PlayError("a lookbook shows 'outfits', 'headwear' or 'games'");
     const auto& outfits = ClothesSavePos::Instance()->DataInfo()->AllClothesData;

@@ -46,6 +46,9 @@ public:
     /// Short cut: leaves the title if need be, switches to a room slot and waits until the loading screen has closed.
     /// Floors of the building count from 0, the basement; naming one skips the first visit's tour.
     void Enter(std::string_view room, int floor = kSameFloor);
+    /// Short cut: from the title screen into the main scene, where the cast and the games are; nothing if there
+    /// already.
+    void LeaveTitle();
     /// Short cut: makes a template in the shown room.
     Ref<Object> Spawn(std::string_view path, Vec2 at);
 
@@ -127,7 +130,6 @@ private:
     }
 
     void Start(const std::function<void(platform::Host&)>& before);
-    void LeaveTitle();
     void Post(platform::InputEvent::Kind kind, int finger, Vec2 pixel);
     Vec2 FingerAt(int finger) const;
     /// A carry up to the moment of letting go. Returns the finger.

@@ -247,8 +247,9 @@ bool RunScript(std::istream& commands, std::ostream& answers, const platform::Ho
 }
 
 std::string ScriptHelp() {
+    const int width = std::ranges::max(kCommands, {}, [](const Command& c) { return c.usage.size(); }).usage.size() + 2;
     std::string help;
-    for (const Command& command : kCommands) help += fmt::format("  {:<22}{}\n", command.usage, command.help);
+    for (const Command& command : kCommands) help += fmt::format("  {:<{}}{}\n", command.usage, width, command.help);
     return help +
            "\nA target T is the name or the end of the path of a shown object, a world point x,y, or a pixel @x,y "
            "from\n"

@@ -4,6 +4,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound_list.h"
+#include "hospital/basement/pharmacy_board.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/food.h"
 #include "interaction/food/food_title.h"
@@ -56,7 +57,15 @@ void CharaMouthVessel::EatFood(Ref<Goods> eatFood) {
     PlaySound(eatFood->Get<Cup>() ? SoundType::drink : Random::Coin() ? SoundType::eatFood1 : SoundType::eatFood2);
     const Ref<CastMember> eater = GetInParent<CastMember>();
     if (eater && eater->GetNowFace() != kaixin) Chew(eater, eatFood);
+    const Ref<FoodTitle> title = eatFood->Get<FoodTitle>();
+    if (eater.As<Character>() && title && title->foodType == FoodEnum::potion) EatPotionCheck(eatFood);
     Puff();
+}
+
+void CharaMouthVessel::EatPotionCheck(Ref<Goods> eatPotion) const {
+    if (const Ref<FuYi_QuYao> board = FuYi_QuYao::Existing()) {
+        board->CheckYao(Parent()->name, eatPotion->Get<FoodTitle>()->foodName);
+    }
 }
 
 void CharaMouthVessel::Chew(Ref<CastMember> eater, Ref<Goods> food) {

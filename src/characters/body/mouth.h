@@ -18,6 +18,8 @@ public:
     void PutInVessel(Ref<Goods> inGoods) override;
     /// A bite or a sip; the item stays with whoever holds it.
     void EatFood(Ref<Goods> eatFood) override;
+    /// Tells the pharmacy's order board, if there is one, that this character has drunk a potion.
+    void EatPotionCheck(Ref<Goods> eatPotion) const;
     /// Its one listener hears of each item when the chewing and the smile are over.
     void SetEatCompleteCallback(CallBack<Ref<Goods>> callBack) { callback = std::move(callBack); }
 
