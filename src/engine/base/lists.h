@@ -26,3 +26,23 @@ template <class List>
 int Count(const List& list) {
     return static_cast<int>(list.size());
 }
+
+/// Sorts `list` keeping equal items in the order they came, as `std::stable_sort` does, but merges through `scratch`
+/// (of the same kind), whose room is kept for the next sort: once the scratch has grown, a sort asks for no memory.
+template <class List, class Less>
+void StableSort(List& list, List& scratch, Less less) {
+    if (std::is_sorted(list.begin(), list.end(), less)) return;
+    const size_t count = list.size();
+    scratch.resize(count);
+    List* from = &list;
+    List* to = &scratch;
+    for (size_t width = 1; width < count; width *= 2) {
+        for (size_t low = 0; low < count; low += 2 * width) {
+            const auto begin = std::make_move_iterator(from->begin());
+            const size_t middle = std::min(low + width, count), high = std::min(low + 2 * width, count);
+            std::merge(begin + low, begin + middle, begin + middle, begin + high, to->begin() + low, less);
+        }
+        std::swap(from, to);
+    }
+    if (from != &list) list.swap(scratch);
+}

@@ -60,9 +60,8 @@ void Object::RefreshShown() {
 
 void Object::SyncInOrder(Affected& affected) {
     const auto goesFirst = [](Component* a, Component* b) { return a->Type().options.order < b->Type().options.order; };
-    if (!std::is_sorted(affected.begin(), affected.end(), goesFirst)) {
-        std::stable_sort(affected.begin(), affected.end(), goesFirst);
-    }
+    Affected scratch;
+    StableSort(affected, scratch, goesFirst);
     for (Component* component : affected) component->Sync();
 }
 

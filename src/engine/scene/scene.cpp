@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "engine/content/template.h"
 #include "engine/scene/object.h"
 
-Scene::Scene() = default;
+/// Room for what dies in one frame (a pool's clean-up sends its whole stock at once), so that a frame need not grow
+/// them.
+constexpr size_t kDyingAtOnce = 256;
+
+Scene::Scene() {
+    doomedObjects_.reserve(kDyingAtOnce);
+    dyingObjects_.reserve(kDyingAtOnce);
+}
 Scene::~Scene() = default;
 
 bool Scene::StepList::Entry::IsCurrent() const {
@@ -22,7 +30,7 @@ template <class Step>
 void Scene::StepList::Walk(Step step) {
     std::erase_if(entries_, [](const Entry& entry) { return !entry.IsCurrent(); });
     if (!std::exchange(sorted_, true)) {
-        std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        StableSort(entries_, scratch_, [](const Entry& a, const Entry& b) {
             return a.component->Type().options.order < b.component->Type().options.order;
         });
     }

@@ -64,7 +64,7 @@ private:
             bool IsCurrent() const;
         };
 
-        std::vector<Entry> entries_;
+        std::vector<Entry> entries_, scratch_;
         bool sorted_ = true;
     };
 

@@ -88,7 +88,8 @@ void StayUpright::LateUpdate() {
     // In the tray the sign is drawn by the interface's own camera, where the room's view means nothing.
     if (object->GetInParent<Canvas>()) return;
     float top = -std::numeric_limits<float>::infinity();
-    for (const Ref<Renderer>& part : object->GetAllInChildren<Renderer>()) top = std::max(top, part->Bounds().max.y);
+    object->ForAllInChildren<Renderer>(Hidden::Skip,
+                                       [&top](Renderer& part) { top = std::max(top, part.Bounds().max.y); });
     const float over = top - Camera::Main()->View().max.y;
     if (over > 0) object->SetY(object->XY().y - over);
 }
