@@ -8,10 +8,10 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 
 REGISTER(JqrPartCollectInScene);
 
@@ -62,7 +62,7 @@ void JqrPartCollectInScene::TMouseDown() {
     if (!std::exchange(canCollect, false)) return;
     SetActive(std::exchange(hintObj, {}), false);
     object->GetOrAdd<SortingGroup>()->order = kAboveRoom;
-    PlaySound(SoundType::collectLtool);
+    PlaySound(Sound::collectLtool);
     FingerID = -1;
     Record().JiQiRenPartState[PartName] = PartState::get;
     SaveRecord();

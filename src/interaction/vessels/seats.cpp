@@ -1,8 +1,8 @@
 #include "interaction/vessels/seats.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/hit_sth.h"
 #include "interaction/tap_target.h"
 
@@ -99,7 +99,7 @@ void Bed_Vessel::SetAsleep(Ref<Goods> sleeper, bool asleep) {
     sourceItem.Stop();
     if (asleep && isPlayAudio) {
         const bool first = Random::Int(0, kSnoreChances) < kFirstSnoreChances;
-        sourceItem = LoopSound(first ? SoundType::randomDaHuLu1 : SoundType::randomDaHuLu2);
+        sourceItem = LoopSound(first ? Sound::randomDaHuLu1 : Sound::randomDaHuLu2);
     }
     SetActive(z_Particle, asleep);
     if (const Ref<IChara> character = sleeper->Get<IChara>()) character->SetAsleep(asleep);
