@@ -93,7 +93,34 @@ void Tour(benchmark::State& state) try {
     state.SkipWithError(error.what());
 }
 
+/// The loading screen alone, held up over the map: what drawing it costs a frame.
+void Screen(benchmark::State& state) try {
+    Player player;
+    player.Launch();
+    player.Enter("SelectRoom");
+    Draw();
+    Loading::Instance()->Load_ByProgress({.updateProgressHandle = [] { return 0.f; }});
+    player.WaitFrames(30);  // till the room's pictures are in the atlas
+    constexpr int kFrames = 120;
+    for (auto _ : state) {
+        double total = 0, longest = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            player.WaitFrames(1);
+            const Clock::time_point start = Clock::now();
+            Draw();
+            const double drawn = Milliseconds(Clock::now() - start);
+            total += drawn;
+            longest = std::max(longest, drawn);
+        }
+        state.counters["mean_draw_ms"] = total / kFrames;
+        state.counters["longest_draw_ms"] = longest;
+    }
+} catch (const PlayError& error) {
+    state.SkipWithError(error.what());
+}
+
 BENCHMARK(FirstFrame)->Name("launch/first_frame")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Tour)->Name("loading/every_room")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Screen)->Name("loading/screen")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

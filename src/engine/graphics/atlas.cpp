@@ -101,19 +101,20 @@ bool Atlas::MayStartAfresh() const {
 
 bool Atlas::Holds(const Texture& texture, int level) const {
     const Texture::Slot& slot = texture.slots_[level];
-    return slot.generation == generation_ && slot.revision == texture.revision_;
+    return slot.generation == generation_ && slot.revision == texture.revision_ &&
+           slot.rows == Halved(texture.Height(), level) + 2 * kFrame;
 }
 
-int Atlas::AdmitSome(const Texture& texture, int level) {
-    if (Admit(texture, level)) return level;
+int Atlas::AdmitSome(const Texture& texture, int level, size_t bytes) {
+    if (Admit(texture, level, bytes)) return level;
     // A quarter of the pixels may still fit; a view that needs more than the atlas holds is drawn a little coarser.
     while (++level < Texture::kLevels) {
-        if (Admit(texture, level)) return level;
+        if (Admit(texture, level, bytes)) return level;
     }
     return -1;
 }
 
-bool Atlas::Admit(const Texture& texture, int level) {
+bool Atlas::Admit(const Texture& texture, int level, size_t bytes) {
     Texture::Slot& slot = texture.slots_[level];
     stbrp_rect place{};
     place.w = Halved(texture.Width(), level) + 2 * kFrame;
@@ -123,27 +124,38 @@ bool Atlas::Admit(const Texture& texture, int level) {
         if (!stbrp_pack_rects(&packer_->context, &place, 1)) return false;
         slot = {generation_, texture.revision_, place.x, place.y};
         use_.full += share;
-        Upload(texture, level);
     } else if (slot.revision != texture.revision_) {
         slot.revision = texture.revision_;
-        Upload(texture, level);
+        slot.rows = 0;
     }
+    if (slot.rows < place.h) Upload(texture, level, bytes);
     if (std::exchange(slot.frame, frame_) != frame_) drawnThisFrame_ += share;
     return true;
 }
 
-void Atlas::Upload(const Texture& texture, int level) {
-    texture.CopyPremultiplied(whole_);
-    Frame(whole_, framed_);
-    for (int done = 0; done < level; ++done) {
-        Halve(framed_, whole_);
+void Atlas::Upload(const Texture& texture, int level, size_t bytes) {
+    Texture::Slot& slot = texture.slots_[level];
+    const bool prepared =
+        slot.rows > 0 && framedTexture_ == &texture && framedLevel_ == level && framedRevision_ == texture.revision_;
+    if (!prepared) {
+        slot.rows = 0;
+        texture.CopyPremultiplied(whole_);
         Frame(whole_, framed_);
+        for (int done = 0; done < level; ++done) {
+            Halve(framed_, whole_);
+            Frame(whole_, framed_);
+        }
+        framedTexture_ = &texture;
+        framedLevel_ = level;
+        framedRevision_ = texture.revision_;
     }
-    const Texture::Slot& slot = texture.slots_[level];
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, framed_.width, framed_.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    framed_.pixels.data());
+    const size_t rowBytes = size_t(framed_.width) * sizeof(Pixel);
+    const int rows = int(std::clamp<size_t>(bytes / rowBytes, 1, size_t(framed_.height - slot.rows)));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y + slot.rows, framed_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &framed_.pixels[size_t(slot.rows) * framed_.width]);
+    slot.rows += rows;
     ++use_.uploads;
-    use_.uploadedBytes += framed_.pixels.size() * sizeof(Pixel);
+    use_.uploadedBytes += rows * rowBytes;
 }
 
 Rect Atlas::PlaceOf(const Texture& texture, int level) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/graphics/texture.h"
@@ -34,10 +35,12 @@ public:
     void BeginFrame();
 
     bool Holds(const Texture& texture, int level) const;
-    /// Uploads a level of the texture unless it is there already. False when there is no room for it.
-    bool Admit(const Texture& texture, int level);
+    /// Uploads a level of the texture unless it is there already. False when there is no room for it. Given fewer
+    /// `bytes` than the level holds, sends only that many rows of it (at least one), and the rest at the next call;
+    /// the level is not held until all of it is up.
+    bool Admit(const Texture& texture, int level, size_t bytes = SIZE_MAX);
     /// Admits the level, or when the atlas is full a smaller one. Returns the level admitted, or -1 when none fits.
-    int AdmitSome(const Texture& texture, int level);
+    int AdmitSome(const Texture& texture, int level, size_t bytes = SIZE_MAX);
     /// Whether a full atlas holds enough that neither this frame nor the last has drawn to be worth starting afresh;
     /// once a frame at most. A view that needs more than the atlas holds would else upload all again every frame.
     bool MayStartAfresh() const;
@@ -48,7 +51,7 @@ public:
 private:
     struct Packer;
 
-    void Upload(const Texture& texture, int level);
+    void Upload(const Texture& texture, int level, size_t bytes);
 
     int side_;
     unsigned name_ = 0;
@@ -58,4 +61,8 @@ private:
     Use use_;
     std::unique_ptr<Packer> packer_;
     Image whole_, framed_;  // Kept between uploads for their memory.
+    /// The picture `framed_` holds, so that the rest of a picture sent in parts needs no second preparing.
+    const Texture* framedTexture_ = nullptr;
+    int framedLevel_ = 0;
+    uint32_t framedRevision_ = 0;
 };

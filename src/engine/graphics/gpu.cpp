@@ -102,19 +102,20 @@ void Gpu::BeginFrame(bool live) {
     atlas_.BeginFrame();
 }
 
-int Gpu::Admit(const Quad& quad, const Rect& view) {
-    if (atlas_.Admit(*quad.texture, quad.level)) return quad.level;
+int Gpu::Admit(const Quad& quad, const Rect& view, size_t bytes) {
+    if (atlas_.Admit(*quad.texture, quad.level, bytes)) return quad.level;
     if (!live_ || atlas_.MayStartAfresh()) {
         Flush(view);  // before anything is written over what it draws
         atlas_.Forget();
     }
-    return atlas_.AdmitSome(*quad.texture, quad.level);
+    return atlas_.AdmitSome(*quad.texture, quad.level, bytes);
 }
 
 void Gpu::Prefetch(const DrawList& list, size_t bytes) {
     for (const Quad& quad : list.Quads()) {
-        if (atlas_.Used().uploadedBytes >= bytes) return;
-        Admit(quad, list.View());
+        const size_t sent = atlas_.Used().uploadedBytes;
+        if (sent >= bytes) return;
+        Admit(quad, list.View(), bytes - sent);
     }
 }
 

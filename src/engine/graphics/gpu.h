@@ -32,7 +32,7 @@ private:
     void Flush(const Rect& view);
     void Apply(const DrawState& state, const Rect& view, const Rect& place);
     /// The level of the quad's texture that is in the atlas now, or -1.
-    int Admit(const Quad& quad, const Rect& view);
+    int Admit(const Quad& quad, const Rect& view, size_t bytes = SIZE_MAX);
 
     /// A batch whose quads have found their places in the atlas.
     struct Call {

@@ -31,6 +31,8 @@ private:
         uint32_t generation = 0;
         uint32_t revision = 0;
         int x = 0, y = 0;
+        /// How many rows of its place have gone up: a large picture may go up over several frames.
+        int rows = 0;
         /// The last frame of the atlas that drew it.
         uint32_t frame = 0;
     };

@@ -11,6 +11,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::Le;
 
 constexpr const char *kBlack = "#000000", *kWhite = "#ffffff", *kRed = "#ff0000", *kGreen = "#00ff00";
 
@@ -117,6 +118,26 @@ TEST_F(DrawingTest, AViewThatNeedsMoreThanTheAtlasHoldsIsNotUploadedAgainEveryFr
     EXPECT_EQ(uploads[0], 8);  // some of them as halved copies
     EXPECT_THAT(std::span(uploads).subspan(1), Each(0));
     EXPECT_EQ(graphics.AtlasUse().freshStarts, 0);
+}
+
+TEST_F(DrawingTest, APictureLargerThanALoadingFramesBudgetGoesUpOverSeveralFrames) {
+    Graphics& graphics = Graphics::Current();
+    Object::Create("Camera")->Add<Camera>();
+    Object::Create("Picture")->Add<SpriteRenderer>()->sprite =
+        Sprite(std::make_shared<Texture>(Image(1200, 1000, {0, 255, 0, 255})));
+    graphics.CoverWorld(true);
+    std::vector<size_t> sent;
+    for (int frame = 0; frame < 4; ++frame) {
+        graphics.DrawFrame();
+        sent.push_back(graphics.AtlasUse().uploadedBytes);
+    }
+    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel);
+    EXPECT_THAT(sent, Each(Le(budget + row)));
+    EXPECT_EQ(sent[0] + sent[1] + sent[2], 1202 * 1002 * sizeof(Pixel));
+    EXPECT_EQ(sent[3], 0);
+    graphics.CoverWorld(false);
+    graphics.DrawFrame();
+    EXPECT_EQ(graphics.AtlasUse().uploads, 0);  // all of it was up, and is drawn from there
 }
 
 TEST_F(DrawingTest, ARendererHeedsOnlyItsNearestMasks) {
