@@ -1,10 +1,11 @@
 #include "behaviours/blind_box_machine.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/scales.h"
 
 REGISTER(MangHeJi);
 
@@ -54,7 +55,7 @@ void MangHeJi::PlayMangHe() {
 
     TipPoint->SetActive(true);
     Run(HopLight());
-    PlaySound(SoundType::chouMangHe);
+    PlaySound(Sound::chouMangHe);
     After(kDrawSeconds, [this] { DropBox(); });
 }
 

@@ -1,7 +1,7 @@
 #include "behaviours/cabinets.h"
 
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
 #include "interaction/vessel.h"

@@ -1,7 +1,8 @@
 #include "behaviours/coin_slot.h"
 
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/scales.h"
 
 REGISTER(MoneyPao);
 REGISTER(RmbVessel);

@@ -6,10 +6,11 @@
 #include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
 
 REGISTER(ChangeWeather);
 REGISTER(XChangeWeather);
@@ -60,7 +61,7 @@ void ChangeWeather::InitDay() {
 void ChangeWeather::ChangeDay() {
     if (!isFinished) return;
     isFinished = false;
-    PlaySound(SoundType::changeWeather);
+    PlaySound(Sound::changeWeather);
 
     const bool toDay = !DontDestory::Instance()->isDay;
     if (haveSunMoon) SunDown(toDay);

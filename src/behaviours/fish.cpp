@@ -2,7 +2,8 @@
 
 #include "core/my_const.h"
 #include "core/util/polygon_geometry.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/moves.h"
 
 REGISTER(FishMoveRange);
 REGISTER(FishMove);

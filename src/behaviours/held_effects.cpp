@@ -1,6 +1,6 @@
 #include "behaviours/held_effects.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
@@ -71,7 +71,7 @@ void MaoShuaToy::OnTouchDrag() {
     for (const RayHit& hit : Physics::Raycast(hit_Coll2D->object->XY(), Physics::kDown)) {
         if (!hit.collider->Get<IFurry>()) continue;
         effect->Play();
-        brushing_ = LoopSound(SoundType::shuaYa);
+        brushing_ = LoopSound(Sound::shuaYa);
         return;
     }
 }

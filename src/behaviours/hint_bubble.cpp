@@ -1,6 +1,6 @@
 #include "behaviours/hint_bubble.h"
 
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 
 REGISTER(HintBubble);
 

@@ -1,7 +1,8 @@
 #include "behaviours/light_burst.h"
 
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
 
 namespace VexaEffect {
 

@@ -2,7 +2,7 @@
 
 #include "behaviours/rig_rules.h"
 #include "core/rooms/darkness.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
 
@@ -31,7 +31,7 @@ void OpenLight::Start() {
 }
 
 void OpenLight::SwitchLight() {
-    PlaySound(playSound == kNoSound ? SoundType::clickLight : playSound);
+    PlaySound(playSound == kNoSound ? Sound::clickLight : playSound);
     ShowLight();
 }
 
@@ -56,7 +56,7 @@ void OpenLightOrder::Start() {
 }
 
 void OpenLightOrder::Switch() {
-    PlaySound(SoundType::clickLight);
+    PlaySound(Sound::clickLight);
     isLighting = !isLighting;
     RunEvenHidden(OpenCloseLight(isLighting, spacing));
     MyGlobalLight::Instance()->ChangeLight(!isLighting, 1);

@@ -2,7 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/shared.h"
 #include "core/util/polygon_geometry.h"
 #include "engine/graphics/sorting_group.h"
 #include "interaction/ground_line.h"
@@ -127,9 +127,9 @@ void CharaMiniMouthVessel::PutInVessel(Ref<Goods> inGoods) {
 
 void CharaMiniMouthVessel::EatFood(Ref<Goods> eatFood) {
     if (eatFood.As<Food>()) {
-        PlaySound(Random::Coin() ? SoundType::eatFood1 : SoundType::eatFood2);
+        PlaySound(Random::Coin() ? Sound::eatFood1 : Sound::eatFood2);
     } else {
-        PlaySound(SoundType::drink);
+        PlaySound(Sound::drink);
     }
     Spawn(MyGlobal::Smoke_Food(), object->Position(), MyGlobal::Instance()->ActiveScene_Tf());
 }

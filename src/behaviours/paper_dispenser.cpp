@@ -2,9 +2,8 @@
 
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
 #include "interaction/goods.h"
 
 REGISTER(ToiletPaper);
@@ -26,7 +25,7 @@ void ToiletPaper::Check(Problems& problems) const {
 
 void ToiletPaper::CreatePaper(bool isInit) {
     if (createdCount < maxCount) {
-        if (!isInit) PlaySound(SoundType::toiletPaper);
+        if (!isInit) PlaySound(Sound::toiletPaper);
         createdPaper = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
         createdPaper->Get<Goods>()->MoveLocalTo(endLocalPos, kSlideSeconds);
         ++createdCount;

@@ -4,7 +4,8 @@
 
 #include "core/util/polygon_geometry.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/moves.h"
 
 REGISTER(GoCar);
 REGISTER(Port_FishMoveRange);

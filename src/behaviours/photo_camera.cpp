@@ -2,10 +2,11 @@
 
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/texture.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
 #include "interaction/goods.h"
 
 REGISTER(TakePicture);
@@ -43,7 +44,7 @@ void TakePicture::Start() {
 }
 
 void TakePicture::TakeAPicture() {
-    PlaySound(SoundType::pressCam);
+    PlaySound(Sound::pressCam);
     canClick = false;
     Flash(1, kFlashSeconds).OnComplete(this, [this] {
         Flash(0, kAfterglowSeconds).OnComplete(this, [this] { canClick = true; });

@@ -1,10 +1,10 @@
 #include "behaviours/pond_and_pots.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "interaction/toys.h"
 
@@ -63,7 +63,7 @@ void HeYeCtrl::Start() {
     onChildRemoved.Add(this, &HeYeCtrl::ResumeScale);
     onChildAdded.Add(this, [this] {
         if (isPlaying) return;
-        PlaySound(SoundType::charaOnHeYe);
+        PlaySound(Sound::charaOnHeYe);
         CircleTween();
     });
 }

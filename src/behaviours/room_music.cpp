@@ -5,7 +5,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(SceneMusicGlobal);
@@ -13,8 +13,8 @@ REGISTER(PlayerCD);
 
 namespace {
 
-constexpr std::array kSongs = {SoundType::changPian1, SoundType::changPian2, SoundType::changPian3,
-                               SoundType::changPian4, SoundType::changPian5, SoundType::changPian6};
+constexpr std::array kSongs = {Sound::changPian1, Sound::changPian2, Sound::changPian3,
+                               Sound::changPian4, Sound::changPian5, Sound::changPian6};
 constexpr float kMuteDelay = 0.4f;
 /// Nearer to the record player than this, the room's music is silent.
 constexpr float kEarshot = 50;

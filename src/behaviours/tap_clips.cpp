@@ -1,7 +1,7 @@
 #include "behaviours/tap_clips.h"
 
 #include "behaviours/rig_rules.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "services/analytics/my_flurry.h"
 
@@ -94,7 +94,7 @@ void ClickSwitchSpine::Tapped() {
     if (isOpened && Name() == kPunchingDoll) MyFlurry::LogEvent("精神科发泄人偶的点击次数");
     Show(isOpened ? animName : OtherAnimName, loop);
     sourceItem.Stop();
-    if (Name() == kCurtain) PlaySound(isOpened ? SoundType::NewAdd_1 : SoundType::NewAdd_2);
+    if (Name() == kCurtain) PlaySound(isOpened ? Sound::NewAdd_1 : Sound::NewAdd_2);
     if (isOpened) sourceItem = PlaySound(sound, loop);
 }
 

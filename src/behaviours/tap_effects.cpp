@@ -1,7 +1,7 @@
 #include "behaviours/tap_effects.h"
 
 #include "core/game_object_pool.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "interaction/toys.h"
@@ -121,7 +121,7 @@ void ClickCreateObj::Start() {
 
 void ClickCreateObj::DropToy() {
     Spawn(Random::Pick(UPans), object->Position(), Parent())->Get<Toys>()->HitVessel();
-    PlaySound(SoundType::usbDrop);
+    PlaySound(Sound::usbDrop);
 }
 
 void ClickCountRecord::Describe(Fields& fields) {

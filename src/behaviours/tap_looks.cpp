@@ -3,7 +3,7 @@
 #include "core/game_object_pool.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/colours.h"
 
 REGISTER(ChangeVideo);
 REGISTER(ClickChange);

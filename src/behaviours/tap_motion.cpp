@@ -1,9 +1,11 @@
 #include "behaviours/tap_motion.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
 #include "engine/tween/tween_animation.h"
-#include "engine/tween/verbs.h"
 
 REGISTER(ClickDoorSwitch);
 REGISTER(DdmSwitch);
@@ -46,7 +48,7 @@ void ClickDoorSwitch::Start() {
 void ClickDoorSwitch::MouseClick() {
     if (!canClick) return;
     canClick = false;
-    PlaySound(SoundType::autoDoor);
+    PlaySound(Sound::autoDoor);
     isOpen = !isOpen;
     const float seconds = isOpen ? kSlideSeconds : 0;
     MoveLocalX(LeftDoor, LeftDoorInitX + (isOpen ? LeftDoorTargetX : 0), seconds);
@@ -72,7 +74,7 @@ void DdmSwitch::Start() {
 
 void DdmSwitch::Switch() {
     canClick = false;
-    PlaySound(SoundType::tuiLaMenBtn);
+    PlaySound(Sound::tuiLaMenBtn);
     isOpened = !isOpened;
     Sequence(this).Append(Scale(this, kPressScale, kPressSeconds)).Append(Scale(this, 1, kPressSeconds));
     MoveLocalY(door, isOpened ? initPosY : TargetPosY, kSlideSeconds).OnComplete(this, [this] { canClick = true; });
@@ -98,7 +100,7 @@ void ClickShake::Start() {
 }
 
 void ClickShake::Rock() {
-    sourceItem = LoopSound(SoundType::quanJiShouTao);
+    sourceItem = LoopSound(Sound::quanJiShouTao);
     canClick = false;
     Sequence(this)
         .Append(RotateLocal(this, kRockDegrees, kRockSeconds / 2))

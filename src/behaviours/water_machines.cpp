@@ -1,8 +1,8 @@
 #include "behaviours/water_machines.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/food/cup.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessel.h"
@@ -51,7 +51,7 @@ Routine WaterMechine::AddCoffee(Ref<Cup> cup) {
     if (!cup || !cup->isEmpty || !cup->CanAddWater(waterName)) co_return;
     co_await Seconds(kWarmUpSeconds);
     tween_coffee.Replace(ScaleY(water_Tf, 1, kStreamSeconds));
-    PlaySound(SoundType::coffeeMechine);
+    PlaySound(Sound::coffeeMechine);
     co_await Seconds(kFillSeconds);
     cup->ChangeCupState(waterName, false);
     co_await Seconds(kDripSeconds);
@@ -80,7 +80,7 @@ void WaterPool::Check(Problems& problems) const {
 
 void WaterPool::OnEnable() {
     sourceItem.Stop();
-    if (isOpenWater) sourceItem = LoopSound(SoundType::waterPool);
+    if (isOpenWater) sourceItem = LoopSound(Sound::waterPool);
 }
 
 void WaterPool::Start() {
@@ -95,7 +95,7 @@ void WaterPool::Toggle() {
     pool_Tween.Kill();
     isOpenWater = !isOpenWater;
     if (isOpenWater) {
-        sourceItem = LoopSound(SoundType::waterPool);
+        sourceItem = LoopSound(Sound::waterPool);
         water_Tween.Replace(ScaleY(water, 1, kColumnSeconds)).OnComplete(this, &WaterPool::Spread);
     } else {
         sourceItem.Stop();

@@ -1,10 +1,10 @@
 #include "behaviours/water_taps.h"
 
 #include "behaviours/tap_motion.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/holders.h"
@@ -106,7 +106,7 @@ void XPoolBtn::WetContents() const {
 
 void XPoolBtn::Fill(Ref<Cup> cup) {
     if (!cup->CanAddWater("water") && !cup->CanAddWater("milk")) return;
-    PlaySound(SoundType::addCoffee);
+    PlaySound(Sound::addCoffee);
     cup->ChangeCupState(waterName, false);
 }
 
@@ -152,6 +152,6 @@ void XCoffeePoolBtn::CloseWater() {
 void XCoffeePoolBtn::Fill(Ref<Cup> cup) {
     const bool inHolder = cup->parentVessel && cup->parentVessel->Name() == "CoffeeCupVessel";
     if (!inHolder || !cup->CanAddWater("coffee")) return;
-    PlaySound(SoundType::addCoffee);
+    PlaySound(Sound::addCoffee);
     cup->ChangeCupState(waterName, true);
 }

@@ -3,7 +3,7 @@
 #include "core/coroutine_helper.h"
 #include "core/my_const.h"
 #include "core/my_event.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -144,10 +144,10 @@ bool CastMember::Laugh() const {
 }
 
 void CastMember::BoyLaugh() {
-    PlaySound(Random::Int(0, 9) < 4 ? SoundType::boyLaugh1 : SoundType::boyLaugh2);
+    PlaySound(Random::Int(0, 9) < 4 ? Sound::boyLaugh1 : Sound::boyLaugh2);
 }
 
 void CastMember::GirlLaugh() {
     const int draw = Random::Int(0, 14);
-    PlaySound(draw < 4 ? SoundType::girlLaugh1 : draw < 9 ? SoundType::girlLaugh2 : SoundType::girlLaugh3);
+    PlaySound(draw < 4 ? Sound::girlLaugh1 : draw < 9 ? Sound::girlLaugh2 : Sound::girlLaugh3);
 }

@@ -1,7 +1,7 @@
 #include "characters/character.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/rig/rig.h"
 
 using enum CharacterFace;
@@ -14,16 +14,16 @@ constexpr Vec3 kPuddleDrop{0, -0.2f, 0};
 
 void PlayRetch(SoundType ownVoice) {
     const int draw = Random::Int(0, 14);
-    PlaySound(draw < 4 ? ownVoice : draw < 9 ? SoundType::randomYue : SoundType::charaYue);
+    PlaySound(draw < 4 ? ownVoice : draw < 9 ? Sound::randomYue : Sound::charaYue);
 }
 
 }  // namespace
 
 void Character::BoyYue() {
-    PlayRetch(SoundType::boyYue);
+    PlayRetch(Sound::boyYue);
 }
 void Character::GirlYue() {
-    PlayRetch(SoundType::girlYue);
+    PlayRetch(Sound::girlYue);
 }
 
 CharacterFace Character::GetNowFace() const {

@@ -4,7 +4,7 @@
 #include "core/my_const.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/physics/collider.h"
 #include "interaction/vessel.h"
 
@@ -35,7 +35,7 @@ void Character::InitIsYouLing() {
 }
 
 void Character::ChangeYouLing() {
-    PlaySound(SoundType::changeYouling);
+    PlaySound(Sound::changeYouling);
     if (startScale == Vec3()) startScale = Vec3::All(1);
     ChangeYouLingCall.RaiseOnce();
     RemoveChuChanYi.Clear();
@@ -72,7 +72,7 @@ void Character::AfterSleep() {
 }
 
 void Character::ChangeFuHuo() {
-    PlaySound(SoundType::fuhuo);
+    PlaySound(Sound::fuhuo);
     if (std::exchange(CanSick, false)) {
         LogDebug("---复活后N秒可以生病了->{}", kImmuneSeconds);
         After(kImmuneSeconds, [this] { CanSick = true; });

@@ -7,7 +7,7 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "interaction/character_roles.h"
 #include "interaction/touch_frame.h"
 #include "interaction/vessel.h"

@@ -3,7 +3,7 @@
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
 

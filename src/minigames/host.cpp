@@ -8,10 +8,11 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/graphics/camera.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "engine/tween/tween_animation.h"
-#include "engine/tween/verbs.h"
 #include "engine/ui/ui.h"
 #include "interaction/touch_frame.h"
 #include "minigames/treatment_game.h"
@@ -105,7 +106,7 @@ void MiniGameCtrl::GameSuccess() {
 }
 
 Routine MiniGameCtrl::Celebrate() {
-    PlaySound(SoundType::guzhang);
+    PlaySound(Sound::guzhang);
     win->SetActive(true);
     for (const Ref<TweenAnimation>& animation : win->GetAll<TweenAnimation>()) animation->Restart();
     Success->SetActive(true);

@@ -1,8 +1,9 @@
 #include "minigames/tray_game.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void TrayTool::Work() {
 
 void TrayTool::AfterStep(bool done) {
     if (!done) return;
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     PutAway();
 }
 

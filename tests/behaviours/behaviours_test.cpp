@@ -6,7 +6,8 @@
 #include "behaviours/passing_by.h"
 #include "behaviours/performers.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/props.h"
 #include "engine/rig/rig.h"
 #include "interaction/touch_item.h"
 
@@ -17,7 +18,7 @@ class Behaviours : public EngineTest {
 protected:
     Behaviours() {
         // Reads the sound table while the game's own content is still in reach.
-        AudioManager::Instance()->GetAudioClip(SoundType::click1);
+        AudioManager::Instance()->GetAudioClip(Sound::click1);
         Write("toy.rig.yaml", "{sheet: lobby/cuckoo_clock, bones: {house: }, clips: {idle: {}, on: {}, off: {}}}");
     }
 
@@ -75,7 +76,7 @@ TEST_F(Behaviours, SwitchingOffNeverStopsSomebodyElsesSound) {
         const Ref<Object> prop = Prop("rig: toy\n" + kind);
         Click(prop);
         Wait(3);
-        const SoundHandle other = LoopSound(SoundType::waterPool);
+        const SoundHandle other = LoopSound(Sound::waterPool);
         Click(prop);
         EXPECT_TRUE(other.IsPlaying()) << kind;
         EXPECT_EQ(Sounding("click2"), 0) << kind;

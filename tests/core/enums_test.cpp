@@ -1,6 +1,6 @@
 #include "core/enums.h"
 #include "core/cast_names.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/voices.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(Enumerations, EachAnimalsVoiceFollowsTheCastInOrder) {
     for (int animal = 0; animal <= static_cast<int>(CharaNameEnum::Huli); ++animal) {
         std::string voice(EnumName(static_cast<CharaNameEnum>(animal)));
         voice[0] = static_cast<char>(std::tolower(voice[0]));
-        EXPECT_EQ(EnumName(static_cast<SoundType>(static_cast<int>(SoundType::mao) + animal)), voice);
+        EXPECT_EQ(EnumName(static_cast<SoundType>(static_cast<int>(Sound::mao) + animal)), voice);
     }
 }
 

@@ -4,7 +4,11 @@
 
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_check.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/music.h"
+#include "core/sound/sounds/props.h"
+#include "core/sound/sounds/voices.h"
 #include "engine/audio/audio.h"
 #include "engine/content/resources.h"
 #include "engine/runtime.h"
@@ -20,9 +24,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-class Sound : public EngineTest {
+class Playing : public EngineTest {
 protected:
-    Sound() {
+    Playing() {
         Audio::OnPlayed([this](const std::string& name) { heard.push_back(name); });
     }
 
@@ -30,27 +34,27 @@ protected:
     const Ref<AudioManager> manager = AudioManager::Instance();
 };
 
-TEST_F(Sound, APlayerIsFreeThreeFramesAfterItsSoundEnds) {
-    const SoundHandle click = PlaySound(SoundType::click1), shower = LoopSound(SoundType::huasa);
+TEST_F(Playing, APlayerIsFreeThreeFramesAfterItsSoundEnds) {
+    const SoundHandle click = PlaySound(Sound::click1), shower = LoopSound(Sound::huasa);
     const Ref<AudioSourceItem> player = click.Item();
     int completions = 0;
     click.OnComplete({manager, [&] { ++completions; }});
 
     while (click.IsPlaying()) Step();
-    EXPECT_NEAR(Time::Now(), manager->GetAudioClip(SoundType::click1)->seconds, 0.05);
+    EXPECT_NEAR(Time::Now(), manager->GetAudioClip(Sound::click1)->seconds, 0.05);
     Step(2);
     EXPECT_EQ(player->audioname, "click1");
     Step();
-    EXPECT_EQ(PlaySound(SoundType::mao).Item(), player);
+    EXPECT_EQ(PlaySound(Sound::mao).Item(), player);
 
     Wait(10);
     EXPECT_EQ(completions, 1);
-    EXPECT_TRUE(shower.IsPlaying(SoundType::huasa));
+    EXPECT_TRUE(shower.IsPlaying(Sound::huasa));
     EXPECT_EQ(manager->SourceItems.size(), 2);
 }
 
-TEST_F(Sound, OldHandlesAndRepeatedStopsLeaveThePlayersNextSoundAlone) {
-    const SoundHandle first = LoopSound(SoundType::huasa);
+TEST_F(Playing, OldHandlesAndRepeatedStopsLeaveThePlayersNextSoundAlone) {
+    const SoundHandle first = LoopSound(Sound::huasa);
     const Ref<AudioSourceItem> player = first.Item();
     first.Stop();
     Step(2);
@@ -58,7 +62,7 @@ TEST_F(Sound, OldHandlesAndRepeatedStopsLeaveThePlayersNextSoundAlone) {
     Step();
     player->StopImmediately();
 
-    const SoundHandle second = LoopSound(SoundType::huasa);
+    const SoundHandle second = LoopSound(Sound::huasa);
     ASSERT_EQ(second.Item(), player);
     first.Stop();
     Wait(1);
@@ -66,11 +70,11 @@ TEST_F(Sound, OldHandlesAndRepeatedStopsLeaveThePlayersNextSoundAlone) {
     EXPECT_EQ(player->audioname, "huasa");
 }
 
-TEST_F(Sound, StoppingAllSparesOnlyTheMusic) {
-    manager->PlayMusic(SoundType::School_Bg);
-    const SoundHandle record = PlaySoundAt(SoundType::changPian1, {3, 7}, true);
+TEST_F(Playing, StoppingAllSparesOnlyTheMusic) {
+    manager->PlayMusic(Sound::School_Bg);
+    const SoundHandle record = PlaySoundAt(Sound::changPian1, {3, 7}, true);
     EXPECT_EQ(record.Item()->object->XY(), Vec2(3, 0));
-    PlaySoundAfter(2, SoundType::mao);
+    PlaySoundAfter(2, Sound::mao);
     Wait(1);
     manager->StopAllSound();
     Wait(2);
@@ -79,15 +83,15 @@ TEST_F(Sound, StoppingAllSparesOnlyTheMusic) {
     EXPECT_THAT(heard, ElementsAre("changPian1", "School_Bg"));
 }
 
-TEST_F(Sound, TheLastChangeOfMusicWins) {
-    manager->PlayMusic(SoundType::School_Bg);
+TEST_F(Playing, TheLastChangeOfMusicWins) {
+    manager->PlayMusic(Sound::School_Bg);
     Wait(0.3f);
-    manager->PlayMusic(SoundType::Home_Bg);
+    manager->PlayMusic(Sound::Home_Bg);
     Wait(1.1f);
     EXPECT_THAT(heard, ElementsAre("Home_Bg"));
     EXPECT_FLOAT_EQ(manager->musicAudioSource->volume, 0.8f);
 
-    manager->PlayMusic(SoundType::School_Bg);
+    manager->PlayMusic(Sound::School_Bg);
     Wait(0.3f);
     manager->ChangeMusicVolume(1);
     Wait(2);
@@ -100,16 +104,16 @@ TEST_F(Sound, TheLastChangeOfMusicWins) {
     EXPECT_EQ(manager->GetNowMusicClipName(), "");
 }
 
-TEST_F(Sound, ASoundOfTheOtherLanguageHasNoClip) {
+TEST_F(Playing, ASoundOfTheOtherLanguageHasNoClip) {
     Write(SoundPathInfo::File(),
           SoundPathInfo{.soundsPathDic_zh = {{"mao", "Sounds/mao"}}, .soundsPathDic_en = {{"gou", "Sounds/gou"}}}
               .ToJson());
     Engine::Host().device.language = platform::Language::chinese;
-    EXPECT_TRUE(PlaySound(SoundType::mao).IsPlaying());
-    EXPECT_FALSE(PlaySound(SoundType::gou).IsPlaying());
+    EXPECT_TRUE(PlaySound(Sound::mao).IsPlaying());
+    EXPECT_FALSE(PlaySound(Sound::gou).IsPlaying());
 }
 
-TEST_F(Sound, TheCheckFindsMissingAndSharedClips) {
+TEST_F(Playing, TheCheckFindsMissingAndSharedClips) {
     Write(SoundPathInfo::File(), SoundPathInfo{{{"gou", "Sounds/mao"}, {"mao", "Sounds/mao"}}}.ToJson());
     CheckSounds();
     const auto errors = TakeErrors();
@@ -118,7 +122,7 @@ TEST_F(Sound, TheCheckFindsMissingAndSharedClips) {
 }
 
 /// Clips baked from plain tones into a folder of their own.
-class BakedTones : public Sound {
+class BakedTones : public Playing {
 protected:
     BakedTones() { Resources::SetFolders(Resources::ContentFolder(), baked.Path()); }
 

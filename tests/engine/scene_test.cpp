@@ -1,4 +1,4 @@
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "support/engine_test.h"
 
 using testing::ElementsAre;

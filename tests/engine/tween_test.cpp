@@ -1,8 +1,10 @@
 #include "support/engine_test.h"
 
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/rotations.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/tween/tween_slot.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/wobbles.h"
 
 namespace {
 

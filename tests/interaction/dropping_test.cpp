@@ -1,5 +1,5 @@
 #include "core/camera/scene_property.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "engine/graphics/camera.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/bin.h"
@@ -55,7 +55,7 @@ TEST_F(Dropping, TheBinOpensSwallowsAndTheToyRegrowsAtItsPlace) {
 
     Up();
     Wait(1.2f);
-    EXPECT_TRUE(Heard(SoundType::PutInTrash));
+    EXPECT_TRUE(Heard(Sound::PutInTrash));
     EXPECT_EQ(toy->object->LocalScale().x, 0);
     EXPECT_EQ(bin->itemCount, 0);
 

@@ -7,7 +7,10 @@
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/minigames.h"
+#include "core/sound/sounds/props.h"
 #include "engine/rig/rig.h"
 #include "hospital/basement/ambulance.h"
 #include "hospital/basement/back_door.h"
@@ -68,7 +71,7 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
 
     const Vec2 home = Car()->object->XY();
     Tap("AmbulanceButton/Press");
-    EXPECT_TRUE(Heard(SoundType::jiuhucheMove));
+    EXPECT_TRUE(Heard(Sound::jiuhucheMove));
     const Ref<Object> pressed = Find("AmbulanceButton/Press")->Child("Pressed");
     EXPECT_TRUE(pressed->IsShown());
     Wait(0.5f);
@@ -83,7 +86,7 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     TakeTrace();
     Reveal("GarageButton");
     Tap("GarageButton");
-    EXPECT_TRUE(Heard(SoundType::jiuhucheXiHuo));
+    EXPECT_TRUE(Heard(Sound::jiuhucheXiHuo));
     EXPECT_TRUE(HasArrived(CharaNameEnum::Special_MeiRenYu));
     Wait(kDriveIn);
     EXPECT_EQ(Car()->object->XY(), home);
@@ -119,14 +122,14 @@ TEST_F(Ambulance, OnlyTheFirstButtonLetsTheSnowmanSayHello) {
     for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = name != CharaNameEnum::Special_XueRen;
     for (int trip = 0; trip < 30 && !HasArrived(CharaNameEnum::Special_XueRen); ++trip) {
         RoundTrip("AmbulanceButton/Press", "GarageButton");
-        EXPECT_FALSE(Heard(SoundType::xueGuai));
+        EXPECT_FALSE(Heard(Sound::xueGuai));
         Unload();
     }
     ASSERT_TRUE(HasArrived(CharaNameEnum::Special_XueRen));
     EXPECT_EQ(Car()->SpecialName, "Special_XueRen");
     TakeTrace();
     RoundTrip();
-    EXPECT_TRUE(Heard(SoundType::xueGuai));
+    EXPECT_TRUE(Heard(Sound::xueGuai));
     EXPECT_EQ(Car()->SpecialName, "");
 }
 
@@ -166,7 +169,7 @@ TEST_F(Ambulance, TheSpongeWashesTheCarCleanWithOneSparkle) {
     Reveal("Sponge");
     Down(sponge);
     MoveBy({0.5f, 0}, 0.2f);
-    EXPECT_TRUE(Heard(SoundType::xichePaoPao));
+    EXPECT_TRUE(Heard(Sound::xichePaoPao));
     EXPECT_TRUE(sponge->bubble->IsShown());
     Move(low->XY(), 0.5f);
     for (int rub = 0; rub < 3; ++rub) {
@@ -186,11 +189,11 @@ TEST_F(Ambulance, TheSpongeWashesTheCarCleanWithOneSparkle) {
 
 TEST_F(Ambulance, TheDoorsTheSeatAndTheKey) {
     Tap("BackDoor/Opened");
-    EXPECT_TRUE(Heard(SoundType::autoDoor));
+    EXPECT_TRUE(Heard(Sound::autoDoor));
     Wait(1.1f);
     EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kShutX, 0.001f);
     Tap("BackDoor/Closed");
-    EXPECT_TRUE(Heard(SoundType::jiuhucheOpenDoor));
+    EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
     Wait(1.1f);
     EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kOpenX, 0.001f);
 
@@ -204,7 +207,7 @@ TEST_F(Ambulance, TheDoorsTheSeatAndTheKey) {
     TakeTrace();
     Carry("CarKey", Find("AmbulanceBay")->XY() + Vec2(-5, -0.3f));
     Wait(0.5f);
-    EXPECT_TRUE(Heard(SoundType::yaoshiDrop));
+    EXPECT_TRUE(Heard(Sound::yaoshiDrop));
 }
 
 TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
@@ -223,7 +226,7 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Wait(0.3f);
     EXPECT_EQ(can->Parent(), Find("RedDot"));
     EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
-    EXPECT_TRUE(Heard(SoundType::penQingXinJi));
+    EXPECT_TRUE(Heard(Sound::penQingXinJi));
 
     TakeTrace();
     Drag("BandBrush", Find("Stripe")->XY() + Vec2(-6, 0.2f), 0.6f);

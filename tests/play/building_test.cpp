@@ -6,7 +6,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
 
@@ -48,7 +48,7 @@ protected:
 
     void TapSign(int floor) { TapAfterRevealing(OnThisFloor(fmt::format("电梯/sign/{}", kSigns[floor]))); }
     void WaitForArrival() {
-        WaitUntil([&] { return Heard(SoundType::diantiOpenRight); }, 8);
+        WaitUntil([&] { return Heard(Sound::diantiOpenRight); }, 8);
     }
     void ExpectShown(int floor) {
         ASSERT_EQ(Floor(), floor);
@@ -89,7 +89,7 @@ TEST_F(Building, ThePanelsRideToEveryFloor) {
 
     TapSign(3);
     Wait(0.5f);
-    EXPECT_TRUE(Heard(SoundType::diantiCloseRight));
+    EXPECT_TRUE(Heard(Sound::diantiCloseRight));
     EXPECT_TRUE(IsShown("YiCeng/电梯/Closed"));
     WaitForArrival();
     EXPECT_THAT(Events(), testing::IsSupersetOf({"一层退出", "三层进入"}));
@@ -168,11 +168,11 @@ TEST_F(Building, WhatIsDroppedStaysOnItsFloor) {
 TEST_F(Building, TheDoorSwitchShutsAndOpensOneDoor) {
     StartOn(1);
     TapAfterRevealing("YiCeng/电梯/DoorSwitch");
-    EXPECT_TRUE(Heard(SoundType::diantiClose));
+    EXPECT_TRUE(Heard(Sound::diantiClose));
     EXPECT_TRUE(IsShown("YiCeng/电梯/Closed"));
     EXPECT_TRUE(IsShown("ErCeng/电梯/Opened"));
     Tap("YiCeng/电梯/DoorSwitch");
-    EXPECT_TRUE(Heard(SoundType::diantiOpen));
+    EXPECT_TRUE(Heard(Sound::diantiOpen));
     EXPECT_TRUE(IsShown("YiCeng/电梯/Opened"));
 }
 

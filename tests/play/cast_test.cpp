@@ -12,7 +12,8 @@
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
+#include "core/sound/sounds/voices.h"
 #include "engine/content/resources.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
@@ -132,12 +133,12 @@ TEST_F(Cast, TheTrayScrollsUnderASidewaysFingerAndGivesUpACharacterToARisingOne)
     EXPECT_TRUE(lion->IsInTray());
     EXPECT_NEAR(lion->object->XY().x, lionX - 3, 0.3f);
     EXPECT_EQ(MainCameraObject()->XY().x, cameraX);
-    EXPECT_FALSE(Heard(SoundType::shizi));
+    EXPECT_FALSE(Heard(Sound::shizi));
 
     Down(lion);
     MoveBy({0, 1.2f});
     EXPECT_FALSE(lion->IsInTray());
-    EXPECT_TRUE(Heard(SoundType::shizi));
+    EXPECT_TRUE(Heard(Sound::shizi));
     ExpectTrayEvenlySpaced();
 
     Move(Find("Zhu")->XY() + Vec2(0.8f, 0.5f));
@@ -263,7 +264,7 @@ TEST_F(Cast, HardShakingMakesOneDizzyButASlowDragDoesNot) {
     for (int swing = 0; swing < 24; ++swing) MoveBy({swing % 2 ? -1.f : 1.f, 0}, 0.07f);
     EXPECT_FALSE(cat->touchOn);
     EXPECT_TRUE(cat->GetNowFace() == outu || cat->GetNowFace() == outu2);
-    EXPECT_TRUE(Heard(SoundType::girlYue) || Heard(SoundType::randomYue) || Heard(SoundType::charaYue));
+    EXPECT_TRUE(Heard(Sound::girlYue) || Heard(Sound::randomYue) || Heard(Sound::charaYue));
     Up();
     Wait(2.5f);
     EXPECT_NEAR(cat->object->XY().y, -3, 0.1f);

@@ -1,4 +1,5 @@
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/physics/collider.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/cut_food.h"
@@ -62,7 +63,7 @@ TEST_F(Kitchen, EveryRecipeCanBeCookedAndItsIngredientsGrowBack) {
         EXPECT_EQ(second->parentVessel, shelf);
     }
     EXPECT_GE(recipes, 6);
-    EXPECT_TRUE(Heard(SoundType::compoundFood));
+    EXPECT_TRUE(Heard(Sound::compoundFood));
 }
 
 TEST_F(Kitchen, ATapCutsAFruitEvenWithAWobbleAndADragDoesNot) {
@@ -91,7 +92,7 @@ TEST_F(Kitchen, APressOnAFoodInThePantryLeavesItsNeighboursAlone) {
         Wait(0.3f);
         Up();
         Wait(1);
-        ASSERT_FALSE(Heard(SoundType::compoundFood)) << food->Name();
+        ASSERT_FALSE(Heard(Sound::compoundFood)) << food->Name();
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(Kitchen, TheKettleFillsTheCupUnderItsSpoutAndPassesOverWhatIsNoCup) {
     Wait(1.1f);
     Up();
     EXPECT_TRUE(mug->Child("water_water")->IsShown());
-    EXPECT_TRUE(Heard(SoundType::addCoffee));
+    EXPECT_TRUE(Heard(Sound::addCoffee));
     EXPECT_TRUE(glass->isEmpty);
 
     ThrowAway(mug);

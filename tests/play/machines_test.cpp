@@ -5,7 +5,7 @@
 #include "behaviours/room_music.h"
 #include "behaviours/water_taps.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "interaction/food/cup.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(Machines, ACoinBuysOneSurpriseBoxThatCanBeCarriedOff) {
     Tap("DrawButton");
     Wait(5);
     ASSERT_EQ(boxes().size(), before + 1);
-    EXPECT_TRUE(Heard(SoundType::chouMangHe));
+    EXPECT_TRUE(Heard(Sound::chouMangHe));
     EXPECT_GT(bubble->LocalScale().x, 0.9f);
 
     const Ref<Goods> box = boxes().back();

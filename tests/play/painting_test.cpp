@@ -11,7 +11,8 @@
 #include "behaviours/painting/stroke_recorder.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
+#include "core/sound/sounds/props.h"
 #include "engine/graphics/line_renderer.h"
 #include "play/play_test.h"
 
@@ -57,7 +58,7 @@ TEST_F(Painting, AFastStrokeOnTheEaselHasNoGapsAndOutlastsARoomChange) {
     Reveal("EaselPaper");
     Tap("EaselSponge");
     Tap(On("EaselPaper"));
-    EXPECT_TRUE(Heard(SoundType::eraser));
+    EXPECT_TRUE(Heard(Sound::eraser));
     EXPECT_EQ(PixelOf(paper, {0, 0}).a, 0);
     EXPECT_EQ(PixelOf(paper, {1, 0}), kBlue);
 
@@ -155,7 +156,7 @@ TEST_F(Painting, SprayBuildsUpWashesOffAndTheCanGoesHome) {
     EXPECT_GT(twice.a, once.a);
     EXPECT_EQ((Pixel{twice.r, twice.g, twice.b, 255}), kRed);
     EXPECT_LT(Distance(On("RedCan"), shelf), 0.001f);
-    EXPECT_TRUE(Heard(SoundType::penQingXinJi));
+    EXPECT_TRUE(Heard(Sound::penQingXinJi));
     EXPECT_GT(sweep("BlueCan").b, twice.b);
     EXPECT_EQ(sweep("WaterBottle").a, 0);
 }
@@ -188,7 +189,7 @@ TEST_F(Painting, TheBoothPrintsOnePhotoOfWhatStandsInItWhichCanBeCarriedOff) {
     Tap("InstantCamera");
     Tap("InstantCamera");
     Wait(1.5f);
-    EXPECT_TRUE(Heard(SoundType::pressCam));
+    EXPECT_TRUE(Heard(Sound::pressCam));
     EXPECT_EQ(std::ranges::count(Find("InstantCamera")->Children(), "Snapshot", &Object::name), 1);
     EXPECT_EQ(PixelOf("Snapshot/Photo"), kRed);
     EXPECT_NE(PixelOf("Snapshot/Photo", {0.6f, 0}), kRed);

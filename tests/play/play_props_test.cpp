@@ -1,7 +1,8 @@
 #include "behaviours/fish.h"
 #include "behaviours/miniatures.h"
 #include "behaviours/rail_cart.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/particles/particles.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/pouring.h"
@@ -32,7 +33,7 @@ TEST_F(PlayProps, MiniaturesStayInTheirHouseSitAndEat) {
     Wait(1);
     EXPECT_EQ(mouse->parentVessel->Name(), "ToyChair");
 
-    const auto ate = [&] { return Heard(SoundType::eatFood1) || Heard(SoundType::eatFood2); };
+    const auto ate = [&] { return Heard(Sound::eatFood1) || Heard(Sound::eatFood2); };
     Drag("ToyCarrot", Find("ToyFrog/Mouth")->XY() - Vec2(0.2f, 0.5f));
     Wait(1);
     EXPECT_FALSE(ate()) << "the frog does not like carrots";
@@ -49,7 +50,7 @@ TEST_F(PlayProps, AMiniatureDrinksFromACup) {
     cup->ChangeCupState("juice");
     Drag(cup, "ToyMouse");
     EXPECT_TRUE(cup->isEmpty);
-    EXPECT_TRUE(Heard(SoundType::drink));
+    EXPECT_TRUE(Heard(Sound::drink));
 }
 
 using LooseProps = BareRoomTest;
@@ -122,7 +123,7 @@ TEST_F(PlayProps, ThingsBobInThePoolRideOnFloatsAndAreDugOutOfTheSand) {
 
     Carry(shell, Find("Pool")->XY() + Vec2(0.9f, 3));
     Wait(1);
-    EXPECT_TRUE(Heard(SoundType::inWater));
+    EXPECT_TRUE(Heard(Sound::inWater));
     EXPECT_TRUE(IsWet(shell));
     const float before = shell->object->XY().y;
     Wait(0.4f);
@@ -148,10 +149,10 @@ TEST_F(PlayProps, TheTeddySwingsAndTheBrushFluffsIt) {
     Down(brush);
     MoveBy({0, 0.5f});
     EXPECT_FALSE(brush->GetInChildren<Particles>()->IsEmitting());
-    EXPECT_FALSE(Heard(SoundType::shuaYa));
+    EXPECT_FALSE(Heard(Sound::shuaYa));
     Move(teddy);
     EXPECT_TRUE(brush->GetInChildren<Particles>()->IsEmitting());
-    EXPECT_TRUE(Heard(SoundType::shuaYa));
+    EXPECT_TRUE(Heard(Sound::shuaYa));
     Up();
     EXPECT_FALSE(brush->GetInChildren<Particles>()->IsEmitting());
 }

@@ -2,7 +2,7 @@
 #include "core/machine_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/ui/ui.h"
 #include "hospital/care/need.h"
 #include "hospital/repair/robots.h"
@@ -41,7 +41,7 @@ TEST_F(Repair, ACuresBallBecomesTheRobotThatMendsABedWornOutByTwoPatients) {
     EXPECT_FALSE(IsGrey("OperatingBed"));
     Treat("Tuzi");
     EXPECT_TRUE(IsGrey("OperatingBed"));
-    EXPECT_TRUE(Heard(SoundType::xiuliBroke));
+    EXPECT_TRUE(Heard(Sound::xiuliBroke));
     EXPECT_TRUE(Reported("XLWkWuYingDengBed损坏的次数"));
 
     Bring("Mao", "YaoArea/PatientSpot");
@@ -95,7 +95,7 @@ TEST_F(Repair, AnAdvertClosedEarlyLeavesTheMachineGreyAndItsTipWorking) {
     BreakSurgery();
     Tap("OperatingBed/ServiceTip");
     Tap("Use_Btn");
-    EXPECT_TRUE(Heard(SoundType::NewAdd_3));
+    EXPECT_TRUE(Heard(Sound::NewAdd_3));
     Tap("Ad_Btn");
     Wait(1);
     Tap("CloseAdvert");

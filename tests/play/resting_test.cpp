@@ -2,7 +2,8 @@
 #include "characters/character.h"
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/graphics/camera.h"
 #include "interaction/food/cup.h"
 #include "interaction/room_root.h"
@@ -27,7 +28,7 @@ TEST_F(Resting, ASleeperSnoresUnderTheQuiltOnAnyFloorAndWakesWhenLifted) {
     const auto cat = BringCat(bed);
     EXPECT_EQ(cat->GetNowFace(), CharacterFace::shui);
     EXPECT_TRUE(bed->Child("Z_Particle")->IsShown());
-    EXPECT_TRUE(Heard(SoundType::randomDaHuLu1) || Heard(SoundType::randomDaHuLu2));
+    EXPECT_TRUE(Heard(Sound::randomDaHuLu1) || Heard(Sound::randomDaHuLu2));
     EXPECT_GT(cat->ThisSortingOrder(), bed->Get<SpriteRenderer>()->order);
     EXPECT_LT(cat->ThisSortingOrder(), bed->quilt->Get<SpriteRenderer>()->order);
 
@@ -62,7 +63,7 @@ TEST_F(Resting, ACharacterGoesDownTheSlideAndSoaksInThePool) {
     const auto slide = Place<Vessel>("playground/slide", {-4, -2.9f});
     const auto cat = BringCat(slide->Child("Top"));
     Wait(1);
-    EXPECT_TRUE(Heard(SoundType::huaTi));
+    EXPECT_TRUE(Heard(Sound::huaTi));
     EXPECT_EQ(cat->object->XY(), slide->LandingPoints().back());
 
     Spawn("yard/pool", {4.5f, -3.7f});
@@ -125,7 +126,7 @@ TEST_F(Resting, AFingerOnAHandOrAMouthIsNearEnough) {
 
     Drag(Place<Goods>("common/food", {4, -4}), mouth);
     Wait(0.1f);
-    EXPECT_TRUE(Heard(SoundType::eatFood1) || Heard(SoundType::eatFood2));
+    EXPECT_TRUE(Heard(Sound::eatFood1) || Heard(Sound::eatFood2));
 }
 
 using Summoning = PlayTest;

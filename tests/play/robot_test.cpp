@@ -1,6 +1,6 @@
 #include "hospital/robot/robot.h"
 #include "core/record/save_read_info.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/robot/defibrillator.h"
@@ -129,7 +129,7 @@ TEST_F(Robots, TheFirstArrowTapEverOpensTheEditorAndTheNextOnesCycleTheFunctions
         TakeTrace();
         Arrow("LeftArrow");
         EXPECT_EQ(robot->jqrState, expected);
-        const bool clicked = Heard(SoundType::clickJqr1) || Heard(SoundType::clickJqr2);
+        const bool clicked = Heard(Sound::clickJqr1) || Heard(Sound::clickJqr2);
         EXPECT_EQ(clicked, expected != JqrState::saodi) << "only sweeping opens without a click";
     }
     Arrow("RightArrow");
@@ -181,7 +181,7 @@ TEST_F(Robots, ConfirmSavesExactlyTheChosenPartAndDressesTheRobotInTheRoom) {
     const std::vector<std::string> before = Record().JiQiRenPartData.at(1);
     OpenEditor();
     const std::string leg = ChoosePart("Leg", 0);
-    EXPECT_TRUE(Heard(SoundType::jqrHuanZhuang));
+    EXPECT_TRUE(Heard(Sound::jqrHuanZhuang));
     Wait(kInstallSeconds);
     EXPECT_EQ(Find<UiImage>("panel/Preview/Leg")->sprite.Id(), leg);
     Tap("Confirm_Btn");
@@ -252,14 +252,14 @@ TEST_F(Robots, EachFloorHidesAPartThatOneTouchCollectsForTheEditorForGood) {
         Reveal("Hidden_" + part);
         EXPECT_EQ(Record().JiQiRenPartState.at(part), PartState::search);
         Tap("Hidden_" + part);
-        EXPECT_TRUE(Heard(SoundType::collectLtool));
+        EXPECT_TRUE(Heard(Sound::collectLtool));
         EXPECT_EQ(Record().JiQiRenPartState.at(part), PartState::get) << "written at once, before the flight";
     }
     // The last one, on the roof, flies to the roof's editor button; a second touch starts nothing.
     const Ref<Object> pickup = Find("Hidden_arm9");
     TakeTrace();
     Tap(pickup->XY());
-    EXPECT_FALSE(Heard(SoundType::collectLtool));
+    EXPECT_FALSE(Heard(Sound::collectLtool));
     const Vec2 button = Find("SiCeng/EnterJqrEditBtn")->XY();
     float nearest = Distance(pickup->XY(), button);
     WaitUntil([&] {
@@ -304,7 +304,7 @@ TEST_F(Paddles, PaddlesOnAPatientShakeItUntilItIsPickedUpAndBothGoHome) {
     const int boxOrder = Find("Defibrillator")->Get<SortingGroup>()->order;
     OnPatient("Left", "Mao");
     OnPatient("Right", "Mao");
-    EXPECT_TRUE(Heard(SoundType::chuchanyi));
+    EXPECT_TRUE(Heard(Sound::chuchanyi));
     const Vec2 body = Find("Mao")->Child("Body")->XY();
     EXPECT_NEAR(Paddle("Left")->object->XY().x - body.x, -0.2f, 0.25f);
     EXPECT_LT(Paddle("Left")->object->XY().x, Paddle("Right")->object->XY().x);

@@ -3,7 +3,7 @@
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/physics/collider.h"
 #include "play/play_test.h"
 
@@ -42,7 +42,7 @@ TEST_F(RoomProps, ALilyPadRipplesUnderACharacterAndCalmsWhenItLeaves) {
     const Ref<Object> ripple = Find("MiddleLilyPad/HeYeCircle");
     const float calm = ripple->LocalScale().x;
     Bring("Mao", "MiddleLilyPad");
-    EXPECT_TRUE(Heard(SoundType::charaOnHeYe));
+    EXPECT_TRUE(Heard(Sound::charaOnHeYe));
     EXPECT_TRUE(Within(2, [&] { return ripple->LocalScale().x > calm + 0.15f; }));
     Pull("Mao", {-6, 0});
     EXPECT_FLOAT_EQ(ripple->LocalScale().x, calm);

@@ -9,7 +9,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
@@ -227,7 +227,7 @@ TEST_P(EachTreatmentGame, AFidgetWinsItFromTheMap) {
     Win(GetParam(), true);
     GoBack(GetParam());
     EXPECT_TRUE(IsShown("SelectRoom"));
-    EXPECT_TRUE(Heard(SoundType::guzhang));
+    EXPECT_TRUE(Heard(Sound::guzhang));
 }
 
 TEST_P(EachTreatmentGame, ItsWinCuresThePatientOnItsSeat) {
@@ -262,7 +262,7 @@ TEST_P(EachTreatmentGame, BackWithAnyToolInHandLeavesNothingBehind) {
         Up();
         Wait(6);
 
-        EXPECT_FALSE(Heard(SoundType::guzhang));
+        EXPECT_FALSE(Heard(Sound::guzhang));
         EXPECT_FALSE(IsAnySoundLooping());
         EXPECT_TRUE(IsShown(game.room) && IsShown("BanShi") && IsShown("BackBtn") && MoveCam::Instance()->canUse);
         MiniGameCtrl::Instance()->ShowGame(index, "Special_WaiXingRen");
@@ -286,7 +286,7 @@ TEST_P(EachTreatmentGame, BackWhileItIsStillSettingUpLeavesNothingBehind) {
         GoBack(game);
         Wait(6);
         EXPECT_EQ(Find("MiniGames/Canvas")->ChildCount(), 0);
-        EXPECT_FALSE(Heard(SoundType::guzhang));
+        EXPECT_FALSE(Heard(Sound::guzhang));
         EXPECT_FALSE(IsAnySoundLooping());
         EXPECT_TRUE(IsShown("SelectRoom"));
         EXPECT_EQ(MoveCam::Instance()->canUse, scrolls);
@@ -351,7 +351,7 @@ TEST_F(TreatmentGames, ALateWinDoesNotReachTheNextGame) {
     GoBack(leg);
     OpenFromMap(leg);
     Wait(3);
-    EXPECT_FALSE(Heard(SoundType::guzhang));
+    EXPECT_FALSE(Heard(Sound::guzhang));
 
     Win(leg);
     GoBack(leg);
@@ -375,7 +375,7 @@ TEST_F(TreatmentGames, BackBeforeAFlourishEndsWinsNothing) {
         GoBack(game);
         OpenFromMap(game);
         Wait(6);
-        EXPECT_FALSE(Heard(SoundType::guzhang));
+        EXPECT_FALSE(Heard(Sound::guzhang));
         EXPECT_FALSE(IsShown("MiniGames/Success"));
         GoBack(game);
     }

@@ -11,9 +11,9 @@
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "engine/ui/button.h"
 #include "interaction/touch_frame.h"
 #include "services/analytics/my_flurry.h"
@@ -124,7 +124,7 @@ void MagicStation::Arrive() {
     isFin = true;
     train->object->SetLocalScale(1);
     OnInStation();
-    PlaySound(SoundType::diantiOpenRight);
+    PlaySound(Sound::diantiOpenRight);
 }
 
 void MagicStation::ForceFinshStation() {

@@ -2,7 +2,7 @@
 
 #include "areas/building/elevator_panel.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
 
 REGISTER(DianTiSwitchCtrl);
@@ -19,6 +19,6 @@ void DianTiSwitchCtrl::Start() {
 
 void DianTiSwitchCtrl::Toggle() {
     const bool wasOpen = st_StationSigns->Opened->IsActive();
-    PlaySound(wasOpen ? SoundType::diantiClose : SoundType::diantiOpen);
+    PlaySound(wasOpen ? Sound::diantiClose : Sound::diantiOpen);
     st_StationSigns->CloseDoor(!wasOpen);
 }

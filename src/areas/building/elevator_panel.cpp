@@ -5,10 +5,10 @@
 #include "core/my_event.h"
 #include "core/room_slots.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 
 REGISTER(St_StationSigns);
@@ -55,7 +55,7 @@ void St_StationSigns::Start() {
 
 void St_StationSigns::Press(int position) {
     const SignItemInfo sign = signItems[position];
-    if (!Closed->IsActive()) PlaySound(SoundType::diantiCloseRight);
+    if (!Closed->IsActive()) PlaySound(Sound::diantiCloseRight);
     LogDebug("---item.stationIndex->{}; index->{}", sign.stationIndex, position);
     Scale(sign.collButton, kPressedScale, kPressSeconds).OnComplete(this, [this, sign] {
         MyConst::Get().lastStationIndex = MyConst::Get().nowStationIndex;

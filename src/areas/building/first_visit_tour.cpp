@@ -9,7 +9,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "engine/engine.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 
 REGISTER(StationAutoCtrl);
 

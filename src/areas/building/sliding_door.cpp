@@ -7,9 +7,9 @@
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(EnterRoom);
@@ -68,8 +68,8 @@ void EnterRoom::MouseClick() {
     if (!canClick || isOpen) return;
     canClick = false;
     isOpen = true;
-    if (sceneType == SceneNameType::MagicStation) PlaySound(SoundType::openYaKeDoor);
-    if (sceneType == SceneNameType::WonderRoom) PlaySound(SoundType::openWeiXiuDoor);
+    if (sceneType == SceneNameType::MagicStation) PlaySound(Sound::openYaKeDoor);
+    if (sceneType == SceneNameType::WonderRoom) PlaySound(Sound::openWeiXiuDoor);
     WalkIn();
 }
 

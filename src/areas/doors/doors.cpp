@@ -4,7 +4,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/rig/rig.h"
 
 REGISTER(DoorType);
@@ -52,7 +52,7 @@ void DoorClips::Attach(Ref<Object> door) {
 }
 
 bool DoorClips::Knock(Ref<Object> door) const {
-    if (door->Get<DoorType>()->Knock(SoundType::openDoor)) return true;
+    if (door->Get<DoorType>()->Knock(Sound::openDoor)) return true;
     door->GetInChildren<Rig>()->PlayOnce(openDoorName);
     return false;
 }
@@ -91,7 +91,7 @@ void BackDoor::Check(Problems& problems) const {
 void BackDoor::Start() {
     Get<MyCollButton>()->OnMouseClick.Add(this, [this] {
         ShowOpen(true);
-        if (Get<DoorType>()->Knock(SoundType::openDoor)) GoBack();
+        if (Get<DoorType>()->Knock(Sound::openDoor)) GoBack();
     });
     Get<DoorType>()->ShutOnReturn({this, [this] { ShowOpen(false); }});
 }

@@ -9,7 +9,8 @@
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(SelectRoom);

@@ -4,7 +4,7 @@
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(OPAnim);

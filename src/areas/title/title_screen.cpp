@@ -5,10 +5,11 @@
 #include "core/camera/screen_fitting.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/areas.h"
 #include "engine/content/load_request.h"
 #include "engine/graphics/camera.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "services/adverts/advert_consent.h"
 #include "services/adverts/banner_advert.h"
@@ -68,7 +69,7 @@ void Start_Anim::InitAnim() {
 }
 
 void Start_Anim::PlayStartAnim() {
-    AudioManager::Instance()->PlayMusic(SoundType::SelectRoom_Bg);
+    AudioManager::Instance()->PlayMusic(Sound::SelectRoom_Bg);
     SetActive(upCanvas, true);
     startBtn->OnMouseClick.Add(this, &Start_Anim::StartBtnFunc);
     startBtn->OnMouseDown_.Add(this, [this] { startSR->color = kPressedTint; });

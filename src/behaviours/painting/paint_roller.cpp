@@ -2,7 +2,7 @@
 
 #include "behaviours/painting/colouring_picture.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 
 REGISTER(PaintRoller);
 

@@ -2,7 +2,7 @@
 
 #include "behaviours/painting/disc_stroke.h"
 #include "behaviours/painting/paint_layer.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/props.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -30,7 +30,7 @@ Sprite PixelCanvas::Mount(std::shared_ptr<Texture> texture, Ref<Object> surface,
 }
 
 SoundType PixelCanvas::StrokeSound() const {
-    return choosedColor == kEraser ? SoundType::eraser : PaintCanvas::StrokeSound();
+    return choosedColor == kEraser ? Sound::eraser : PaintCanvas::StrokeSound();
 }
 
 void PixelCanvas::BeginStroke() {

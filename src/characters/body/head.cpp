@@ -7,9 +7,8 @@
 #include "core/room_slots.h"
 #include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(CharaTouVessel);
@@ -119,7 +118,7 @@ void CharaTouVessel::React(Ref<Goods> goods, bool isMouthPiece) const {
 
 void CharaTouVessel::Announce(Ref<Goods> goods, TouShiType kind) const {
     if (kind == TouShiType::hat && goods->Name() == "EarZhuTingQi") MyFlurry::LogEvent("五官科戴助听器的次数");
-    if (kind == TouShiType::faceMask && !MyConst::Get().firstOpen) PlaySound(SoundType::huanKouZhao);
+    if (kind == TouShiType::faceMask && !MyConst::Get().firstOpen) PlaySound(Sound::huanKouZhao);
     if (kind != TouShiType::eyeMask) return;
 
     if (IsNearLandmark(object, SceneNameType::MagicStation, "ChangeMouthPoint", kMouthCornerRadius)) {

@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/shared.h"
 #include "hospital/basement/pharmacy_board.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/food.h"
@@ -54,7 +54,7 @@ void CharaMouthVessel::PutInVessel(Ref<Goods> inGoods) {
 }
 
 void CharaMouthVessel::EatFood(Ref<Goods> eatFood) {
-    PlaySound(eatFood->Get<Cup>() ? SoundType::drink : Random::Coin() ? SoundType::eatFood1 : SoundType::eatFood2);
+    PlaySound(eatFood->Get<Cup>() ? Sound::drink : Random::Coin() ? Sound::eatFood1 : Sound::eatFood2);
     const Ref<CastMember> eater = GetInParent<CastMember>();
     if (eater && eater->GetNowFace() != kaixin) Chew(eater, eatFood);
     const Ref<FoodTitle> title = eatFood->Get<FoodTitle>();

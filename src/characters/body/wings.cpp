@@ -1,7 +1,5 @@
 #include "characters/body/wings.h"
 
-#include "engine/tween/verbs.h"
-
 REGISTER(CharaWingVessel);
 REGISTER(CharaWing);
 

@@ -5,7 +5,7 @@
 #include "core/room_slots.h"
 #include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "core/util/find_helper.h"
 #include "services/analytics/my_flurry.h"
 
@@ -49,7 +49,7 @@ void SetClothes::ChangeClothes(std::string outfit) {
     if (!changeClothes.HasListeners()) return LogError("没有绑定换装方法");
     if (GetInParent<Character>()) {
         ReportDressing(object);
-        PlaySound(SoundType::ChangeClothes);
+        PlaySound(Sound::ChangeClothes);
     }
     changeClothes(outfit);
 }

@@ -5,7 +5,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/colours.h"
 
 REGISTER(TouShi);
 REGISTER(TouShi_WithBackHair);

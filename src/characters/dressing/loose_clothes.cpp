@@ -5,7 +5,7 @@
 #include "characters/dressing/clothes_slot.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/physics/collider.h"
 #include "interaction/hit_sth.h"
 
@@ -111,7 +111,7 @@ void UndressedClothes::Dress(Ref<::SetClothes> slot) {
     }
     slot->ChangeClothes(clothesName);
     if (const Ref<Character> wearer = slot->Get<Character>()) {
-        PlaySound(SoundType::ChangeClothes);
+        PlaySound(Sound::ChangeClothes);
         if (!wearer->IsAbsorbed()) wearer->Smile();
     }
     if (hand_Tf) hand_Tf->Get<CharaVessel>()->StopReaching();

@@ -6,7 +6,7 @@
 #include "core/app/dont_destory.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/particles/particles.h"
 #include "interaction/hit_sth.h"
 #include "interaction/touch_frame.h"
@@ -76,7 +76,7 @@ Routine HuaZhuang::HitTou() {
 }
 
 void HuaZhuang::MakeUp(Ref<CharaTouVessel> head) {
-    PlaySound(SoundType::huazhuangpin);
+    PlaySound(Sound::huazhuangpin);
     Spawn(MyGlobal::Smoke_HuaZhuang(), head->HitPointTf()->Position());
 
     // Not one of the timed faces, which end with the character being hidden and would leave it locked.

@@ -7,9 +7,9 @@
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/characters.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "services/adverts/interstitial_adverts.h"
@@ -68,7 +68,7 @@ void BanShi::Start() {
     MyEvent::Instance()->GetMyData.Add(this, [this] { CloseBanShi(0, 0); });
     open_Btn->onClick.Add(this, [this] { CountTap({this, &BanShi::OpenBanshi}); });
     close_Btn->onClick.Add(this, [this] {
-        PlaySound(SoundType::closeBanshi);
+        PlaySound(Sound::closeBanshi);
         CountTap({this, [this] { CloseBanShi(kSlideSeconds, kCloseDelay); }});
     });
 
@@ -86,7 +86,7 @@ void BanShi::CountTap(CallBack<> action) {
 }
 
 void BanShi::OpenBanshi() {
-    PlaySound(SoundType::openBanshi);
+    PlaySound(Sound::openBanshi);
     open_Btn->object->SetActive(false);
     close_Btn->SetEnabled(true);
     BanScrollRect()->SetEnabled(true);

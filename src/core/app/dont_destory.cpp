@@ -2,7 +2,7 @@
 
 #include "core/camera/scene_property.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/interface.h"
 #include "engine/runtime.h"
 #include "engine/ui/ui.h"
 #include "platform/host.h"
@@ -48,8 +48,7 @@ void DontDestory::IsPointerHitUI(Vec2 screenPosition, std::vector<Ref<Object>>& 
 }
 
 void DontDestory::PlayClickSound() {
-    using enum SoundType;
-    PlaySound(Random::Pick(std::array{click1, click2, click3, click4}));
+    PlaySound(Random::Pick(std::array{Sound::click1, Sound::click2, Sound::click3, Sound::click4}));
 }
 
 void DontDestory::OpenMarket_Link(const std::string& link) {

@@ -5,7 +5,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 
 REGISTER(MoveCam);
 

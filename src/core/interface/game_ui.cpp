@@ -3,7 +3,7 @@
 #include "core/camera/move_cam.h"
 #include "core/game_object_pool.h"
 #include "core/util/find_helper.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 
 REGISTER(GameUI);
 REGISTER(UIBase, .role = Role::Base);

@@ -2,7 +2,7 @@
 
 #include "core/util/find_helper.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/rotations.h"
 
 REGISTER(HintHand);
 REGISTER(ParMove);

@@ -2,9 +2,10 @@
 
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/interface.h"
 #include "engine/runtime.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/colours.h"
+#include "engine/tween/scales.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"
@@ -96,7 +97,7 @@ void LayerDaily::ShowBg() {
 }
 
 void LayerDaily::OnBtnGetRewordClick() {
-    PlaySound(SoundType::qiandao);
+    PlaySound(Sound::qiandao);
     AcceptBtnTween.Kill();
     AcceptBtn->object->SetLocalScale(1);
     AcceptBtn->interactable = false;

@@ -8,7 +8,7 @@
 #include "core/rooms/my_global.h"
 #include "core/rooms/room_plan.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/ui/button.h"
 
 REGISTER(Back_Btn);
@@ -34,7 +34,7 @@ void BackButton::Check(Problems& problems) const {
 void BackButton::Start() {
     Get<Button>()->onClick.Add(this, [this] {
         if (Loading::IsShowing()) return;
-        PlaySound(SoundType::returnLastStep);
+        PlaySound(Sound::returnLastStep);
         GoBack();
     });
 }

@@ -3,7 +3,7 @@
 #include "core/app/dont_destory.h"
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/colours.h"
 
 REGISTER(MyGlobalLight);
 REGISTER(SceneWeather, .role = Role::AuthoringAid);

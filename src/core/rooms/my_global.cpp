@@ -12,7 +12,7 @@
 #include "engine/content/load_request.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "services/adverts/banner_advert.h"
 
 // First, so that the bounds are set before any room hears that it is shown.

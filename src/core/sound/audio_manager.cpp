@@ -6,7 +6,7 @@
 #include "core/app/dont_destory.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/numbers.h"
 #include "platform/host.h"
 
 REGISTER(AudioManager, .role = Role::AddedAtRunTime);

@@ -2,8 +2,8 @@
 
 #include "engine/base/named_enum.h"
 
-/// A sound of the game. This is all that a file needs to keep, compare or play one; a file that names one includes
-/// sound_list.h, so that adding a sound rebuilds only those.
+/// A sound of the game. This is all that a file needs to keep, compare or play one; a file that names one
+/// (`Sound::getCoin`) includes the group that declares it, from core/sound/sounds/.
 DECLARE_NAMED_ENUM(SoundType);
 
 /// The two sounds that props' fields start from.

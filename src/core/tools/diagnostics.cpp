@@ -4,7 +4,7 @@
 #include "core/util/my_util.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "engine/ui/button.h"
 
 REGISTER(ScreenShotToPng, .role = Role::AuthoringAid);

@@ -1,5 +1,7 @@
 #include "engine/base/named_enum.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 
 EnumNames::EnumNames(std::string_view typeName, std::string_view declaration) : typeName_(typeName) {
@@ -10,6 +12,11 @@ EnumNames::EnumNames(std::string_view typeName, std::string_view declaration) : 
         if (!item.empty()) value = std::stoi(std::string(item));
         if (!name.empty()) entries_.push_back({std::string(name), value++});
     }
+}
+
+EnumNames::EnumNames(std::string_view typeName, std::vector<Entry> entries)
+    : typeName_(typeName), entries_(std::move(entries)) {
+    std::ranges::sort(entries_, {}, &Entry::value);
 }
 
 const std::string& EnumNames::NameOf(int value) const {

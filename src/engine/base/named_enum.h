@@ -14,6 +14,8 @@ public:
     };
 
     EnumNames(std::string_view typeName, std::string_view declaration);
+    /// From entries gathered elsewhere, kept in the order of their values.
+    EnumNames(std::string_view typeName, std::vector<Entry> entries);
 
     std::string_view TypeName() const { return typeName_; }
     const std::vector<Entry>& Entries() const { return entries_; }

@@ -1,4 +1,10 @@
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/numbers.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
+#include "engine/tween/wobbles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/numbers.h"
 
 namespace {
 

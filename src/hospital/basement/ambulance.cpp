@@ -8,8 +8,8 @@
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/hospital.h"
+#include "engine/tween/moves.h"
 #include "hospital/basement/back_door.h"
 #include "hospital/care/special_need.h"
 #include "interaction/hit_sth.h"
@@ -101,10 +101,10 @@ void JiuHuChe::Arrived(Ref<MyCollButton> button) {
     if (button != CarInOutBtn) return;
     // The snowman and the alien say hello once they are in; the others are quiet.
     if (SpecialName == "Special_XueRen") {
-        PlaySound(SoundType::xueGuai);
+        PlaySound(Sound::xueGuai);
         SpecialName.clear();
     } else if (SpecialName == "Special_WaiXingRen") {
-        PlaySound(SoundType::waiXingRen);
+        PlaySound(Sound::waiXingRen);
         SpecialName.clear();
     }
 }
@@ -115,7 +115,7 @@ void JiuHuChe::ShowPressed(Ref<MyCollButton> button, bool pressed) {
 }
 
 void JiuHuChe::CarOut() {
-    PlaySound(SoundType::jiuhucheMove);
+    PlaySound(Sound::jiuhucheMove);
     isOut = true;
     car_HouMenSwitch->ChangeState(false, false);
     QianMenSwitch->ChangeState(false);
@@ -123,7 +123,7 @@ void JiuHuChe::CarOut() {
 }
 
 void JiuHuChe::CarIn() {
-    PlaySound(SoundType::jiuhucheXiHuo);
+    PlaySound(Sound::jiuhucheXiHuo);
     isOut = false;
     ForgetAbsentPatient();
     if (carBed_Vessel->itemCount != 0) return;

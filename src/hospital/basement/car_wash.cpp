@@ -2,9 +2,9 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/colours.h"
 
 REGISTER(JiaShiChair);
 REGISTER(YaoShiGua);
@@ -23,7 +23,7 @@ void JiaShiChair::Start() {
 
 void YaoShiGua::HitVessel() {
     Toys::HitVessel();
-    PlaySound(SoundType::yaoshiDrop);
+    PlaySound(Sound::yaoshiDrop);
 }
 
 void HaiMian::Describe(Fields& fields) {
@@ -38,7 +38,7 @@ void HaiMian::Awake() {
 
 void HaiMian::MouseDown() {
     Toys::MouseDown();
-    sourceItem = PlaySound(SoundType::xichePaoPao);
+    sourceItem = PlaySound(Sound::xichePaoPao);
     SetActive(bubble, true);
 }
 

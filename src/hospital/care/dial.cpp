@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/renderer.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/rotations.h"
 #include "engine/ui/canvas.h"
 #include "hospital/care/need.h"
 

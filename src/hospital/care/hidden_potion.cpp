@@ -6,12 +6,12 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/vessel.h"
 #include "services/analytics/my_flurry.h"
 
@@ -70,7 +70,7 @@ Vec3 FuHuoYaoInScene::Middle() const {
 void FuHuoYaoInScene::TMouseDown() {
     if (!canCollect) return;
     MyFlurry::LogEvent("收集复活药水的次数");
-    PlaySound(SoundType::collectLtool);
+    PlaySound(Sound::collectLtool);
     SetCanDrag(false);
 
     MyDataInfo::Increase(Record().FuHuoPotion);

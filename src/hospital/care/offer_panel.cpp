@@ -2,7 +2,7 @@
 
 #include "core/camera/move_cam.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/ui/ui.h"
 #include "services/adverts/rewarded_adverts.h"
@@ -23,7 +23,7 @@ void OfferPanel::Init() {
         AdMobRewardedAds::Instance()->ShowAds(reward);
     });
     close_Btn->onClick.Add(this, [this] {
-        PlaySound(SoundType::returnLastStep);
+        PlaySound(Sound::returnLastStep);
         Close();
     });
 }

@@ -7,7 +7,7 @@
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "engine/ui/ui.h"
 #include "hospital/repair/service_tip.h"
@@ -49,7 +49,7 @@ void XiuLiPanel::Hide() {
 
 void XiuLiPanel::UseStock() {
     if (Record().XiuLiRobotCount <= 0) {
-        PlaySound(SoundType::NewAdd_3);
+        PlaySound(Sound::NewAdd_3);
         return;
     }
     --Record().XiuLiRobotCount;

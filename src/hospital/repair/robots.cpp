@@ -3,7 +3,7 @@
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"
@@ -34,7 +34,7 @@ void RobotMachine::Start() {
 }
 
 void RobotMachine::SpawnRobot(Ref<Goods> inGoods) {
-    PlaySound(SoundType::spawnRobot);
+    PlaySound(Sound::spawnRobot);
     for (int kind = 1; kind <= JiQiBall::kKinds; ++kind) {
         if (inGoods->Name() == JiQiBall::NameOf(kind)) MakeRobot(RobotClone[kind - 1]);
     }

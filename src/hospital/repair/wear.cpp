@@ -5,7 +5,7 @@
 #include "core/my_event.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "hospital/repair/robots.h"
 #include "hospital/repair/service_tip.h"
@@ -94,7 +94,7 @@ void XiuLi::StopXiuLiObjUse() const {
 }
 
 void XiuLi::IfXiuLi() {
-    if (LookBroken()) PlaySound(SoundType::xiuliBroke);
+    if (LookBroken()) PlaySound(Sound::xiuliBroke);
 }
 
 bool XiuLi::LookBroken() {
@@ -127,7 +127,7 @@ void XiuLi::BeginXiuLi(Ref<Goods> inGoods, bool isMinus) {
     inGoods->SetCanDrag(false);
     inGoods->Get<RobotToys>()->PlaySpine();
     Spawn(MyGlobal::BigSmoke_Effect(), inGoods->object->Position(), inGoods->object);
-    PlaySound(SoundType::xiuliDone);
+    PlaySound(Sound::xiuliDone);
 
     repair_ = After(kRepairSeconds, [this, inGoods] {
         Uncount(inGoods);

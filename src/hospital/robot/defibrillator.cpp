@@ -3,10 +3,11 @@
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "core/my_event.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
+#include "engine/tween/wobbles.h"
 
 REGISTER(ChuChanYi);
 REGISTER(CcyToys);
@@ -80,7 +81,7 @@ void ChuChanYi::Release() {
 
 void ChuChanYi::PutOn(Ref<Character> patient) {
     sourceItem.Stop();
-    sourceItem = LoopSound(SoundType::chuchanyi);
+    sourceItem = LoopSound(Sound::chuchanyi);
     curTween.Replace(
         Shake(patient->object, kShakeStrength, kShakeSeconds, kShakeVibrato).Loops(kForever, LoopType::Yoyo));
     const Vec2 body = Parent()->ToLocal(patient->Child("Body")->XY());

@@ -1,17 +1,16 @@
 #include "hospital/robot/part_pickup.h"
 
-#include "areas/building/elevator.h"
-#include "areas/building/floor.h"
 #include "behaviours/flying_star.h"
 #include "core/coroutine_helper.h"
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
+#include "engine/physics/collider.h"
+#include "engine/tween/scales.h"
 
 REGISTER(JqrPartCollectInScene);
 
@@ -62,7 +61,7 @@ void JqrPartCollectInScene::TMouseDown() {
     if (!std::exchange(canCollect, false)) return;
     SetActive(std::exchange(hintObj, {}), false);
     object->GetOrAdd<SortingGroup>()->order = kAboveRoom;
-    PlaySound(SoundType::collectLtool);
+    PlaySound(Sound::collectLtool);
     FingerID = -1;
     Record().JiQiRenPartState[PartName] = PartState::get;
     SaveRecord();
@@ -80,7 +79,8 @@ Routine JqrPartCollectInScene::FlyToEditButton() {
     const Ref<Object> trail =
         GameObjectPool::Instance()->CreateObject(Template::Load("Effect/StarMove"), pickup->Position(), pickup);
     const Ref<Move_Star> flight = pickup->Add<Move_Star>();
-    flight->target_Tf = MagicStation::Instance()->nowState->object->Child("EnterJqrEditBtn");
+    // The floor shown is the one whose bounds the room keeps.
+    flight->target_Tf = MyGlobal::Instance()->leftRange->Parent()->Child("EnterJqrEditBtn");
     flight->onMoveFinished.Add(pickup, [pickup, trail] {
         GameObjectPool::Instance()->MyDestory(trail, kTrailLingerSeconds);
         pickup->SetActive(false);

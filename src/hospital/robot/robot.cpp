@@ -5,7 +5,7 @@
 #include "core/interface/game_ui.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"
@@ -160,7 +160,7 @@ void JiQiRen::SwitchingFunction(std::string_view clickName) {
         case JqrState::songyifu: OpenSonYiFu(); break;
         default: return;
     }
-    PlaySound(Random::Int(11, 20) > 14 ? SoundType::clickJqr2 : SoundType::clickJqr1);
+    PlaySound(Random::Int(11, 20) > 14 ? Sound::clickJqr2 : Sound::clickJqr1);
 }
 
 void JiQiRen::FuncBtnCanClick(bool val) {

@@ -4,11 +4,11 @@
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/content/require_fields.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
@@ -235,7 +235,7 @@ void JqrEditPanel::SetPart(const std::string& partName, Ref<Object> button) {
         SaveRecord();
     }
     if (SpinePlaying) return;
-    PlaySound(SoundType::jqrHuanZhuang);
+    PlaySound(Sound::jqrHuanZhuang);
     SpinePlaying = true;
     arm_.Replace(MoveLocalY(ToolSpine->Parent(), InitToolSpineParentY - kArmDrop, kArmSeconds))
         .OnComplete({this, [this, partName] { WorkOn(partName); }});

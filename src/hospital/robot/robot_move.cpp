@@ -2,7 +2,7 @@
 
 #include "behaviours/fish.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "hospital/robot/robot.h"
 
 REGISTER(JiQiRenMove);

@@ -3,9 +3,8 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"
 #include "interaction/food/stacks.h"
@@ -48,7 +47,7 @@ Ref<Food> Supersede(Ref<Food> old, const Template& source) {
 }
 
 void Combine(Ref<Food> released, Ref<Food> below, const Template& dishTemplate, const Template& foodEffect) {
-    PlaySound(SoundType::compoundFood);
+    PlaySound(Sound::compoundFood);
     const Vec3 scale = below->object->LocalScale();
     for (const Ref<Food>& food : {released, below}) {
         food->SetCanDrag(false);
@@ -64,7 +63,7 @@ void Combine(Ref<Food> released, Ref<Food> below, const Template& dishTemplate, 
 }
 
 void CutAndPile(Ref<Food> released, Ref<Food> below, const Template& foodEffect) {
-    PlaySound(SoundType::compoundFood);
+    PlaySound(Sound::compoundFood);
     const auto cut = [&](Ref<Food> food) {
         if (const Ref<Food_Cut> already = food.As<Food_Cut>()) return already;
         food->Puff(foodEffect);

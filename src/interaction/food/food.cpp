@@ -2,7 +2,6 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "engine/tween/verbs.h"
 #include "interaction/character_roles.h"
 #include "interaction/food/cut_food.h"
 #include "interaction/food/recipe_book.h"

@@ -1,9 +1,10 @@
 #include "interaction/food/pouring.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/particles/particles.h"
+#include "engine/tween/rotations.h"
 #include "engine/tween/tween_animation.h"
-#include "engine/tween/verbs.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"
 
@@ -78,7 +79,7 @@ void Kettle::SetTilted(bool tilted) {
 void Kettle::PourOn(Ref<Collider> target) {
     const Ref<Cup> cup = target->Get<Cup>();
     if (!cup || !cup->isEmpty || !(cup->Child("drink") || cup->CanAddWater(waterName))) return;
-    PlaySound(SoundType::addCoffee);
+    PlaySound(Sound::addCoffee);
     cup->ChangeCupState(waterName, waterName == "bei");
 }
 
@@ -95,7 +96,7 @@ void Topple::Check(Problems& problems) const {
 void Topple::Start() {
     stream = Child("HitColl")->Get<Collider>();
     if (const auto drops = GetInChildren<Particles>(Hidden::Include)) effect = drops->object;
-    sound = SoundType::dropWater;
+    sound = Sound::dropWater;
     Pourer::Start();
 }
 

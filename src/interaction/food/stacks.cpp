@@ -3,7 +3,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
 #include "interaction/food/cut_food.h"
@@ -118,7 +118,7 @@ void StackFood_StackTarget::ToStack(Ref<StackFood_FoodItem> foodItem, const Temp
     top_->SetLocalY(topStartY_ + nextFoodY);
     Grow(foodItem->stackedMoveY);
 
-    PlaySound(SoundType::compoundFood);
+    PlaySound(Sound::compoundFood);
     Spawn(foodEffect, {layer->XY(), kDragZ}, MyGlobal::Instance()->ActiveScene_Tf());
     foodItem->RebuildAndInVessel();
 }

@@ -1,8 +1,8 @@
 #include "interaction/vessels/bin.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/handling.h"
+#include "engine/tween/axis_moves.h"
 
 REGISTER(Trash);
 
@@ -36,7 +36,7 @@ void Trash::InHitSth_Drag() {
 }
 
 void Trash::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
-    PlaySound(SoundType::PutInTrash);
+    PlaySound(Sound::PutInTrash);
     inGoods->SetCanDrag(false);
     inGoods->KillMoves();
 

@@ -1,6 +1,6 @@
 #include "interaction/vessels/conveyors.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "core/util/polygon_geometry.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
@@ -15,8 +15,8 @@ constexpr float kBoardSeconds = 0.3f;
 
 SoundType RideSound(_MyTitleEnum rider) {
     switch (rider) {
-        case _MyTitleEnum::justCharacter: return SoundType::huaTi;
-        case _MyTitleEnum::robotQiu: return SoundType::elementBallEnter;
+        case _MyTitleEnum::justCharacter: return Sound::huaTi;
+        case _MyTitleEnum::robotQiu: return Sound::elementBallEnter;
         default: return kNoSound;
     }
 }

@@ -1,8 +1,8 @@
 #include "interaction/vessels/seats.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/handling.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "interaction/hit_sth.h"
 #include "interaction/tap_target.h"
 
@@ -86,20 +86,26 @@ void Bed_Vessel::Start() {
     myCollButton->OnMouseClick.Add(this, &Bed_Vessel::ToggleQuilt);
 }
 
-void Bed_Vessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
-    const bool hasPoint = pointCount == 1;
-    const Vec3 place = hasPoint ? Child(0)->LocalPosition() : Vec3();
+void LayInBed(Ref<Vessel> bed, Ref<Goods> inGoods) {
+    const bool hasPoint = bed->pointCount == 1;
+    const Vec3 place = hasPoint ? bed->Child(0)->LocalPosition() : Vec3();
     inGoods->KillMoves();
-    inGoods->MoveLocalTo(place.xy(), kLieDownSeconds).OnComplete(this, [this, inGoods] { onChildAddedFin(inGoods); });
-    inGoods->TurnLocalTo(hasPoint ? Child(0)->LocalAngle() : 0, kLieDownSeconds);
-    HitSth::SortingGoods(this, place, inGoods);
+    inGoods->MoveLocalTo(place.xy(), kLieDownSeconds).OnComplete(bed, [bed, inGoods] {
+        bed->onChildAddedFin(inGoods);
+    });
+    inGoods->TurnLocalTo(hasPoint ? bed->Child(0)->LocalAngle() : 0, kLieDownSeconds);
+    HitSth::SortingGoods(bed, place, inGoods);
+}
+
+void Bed_Vessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
+    LayInBed(this, inGoods);
 }
 
 void Bed_Vessel::SetAsleep(Ref<Goods> sleeper, bool asleep) {
     sourceItem.Stop();
     if (asleep && isPlayAudio) {
         const bool first = Random::Int(0, kSnoreChances) < kFirstSnoreChances;
-        sourceItem = LoopSound(first ? SoundType::randomDaHuLu1 : SoundType::randomDaHuLu2);
+        sourceItem = LoopSound(first ? Sound::randomDaHuLu1 : Sound::randomDaHuLu2);
     }
     SetActive(z_Particle, asleep);
     if (const Ref<IChara> character = sleeper->Get<IChara>()) character->SetAsleep(asleep);

@@ -25,6 +25,9 @@ public:
     virtual void CharacterSitDown(Ref<Goods> goods, bool isSitDown);
 };
 
+/// Lays an item down on a bed's point, at that point's angle, and raises the bed's landing-finished event.
+void LayInBed(Ref<Vessel> bed, Ref<Goods> inGoods);
+
 /// A bed: whoever is put in lies down on its point, at that point's angle, and falls asleep.
 class Bed_Vessel : public Vessel {
 public:

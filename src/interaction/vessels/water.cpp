@@ -1,8 +1,8 @@
 #include "interaction/vessels/water.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/handling.h"
+#include "engine/tween/axis_moves.h"
 #include "interaction/hit_sth.h"
 
 REGISTER(WaterVessel);
@@ -48,7 +48,7 @@ void WaterVessel::Describe(Fields& fields) {
 }
 
 void WaterVessel::Start() {
-    After(kQuietSeconds, [this] { onInWater.Add(this, [] { PlaySound(SoundType::inWater); }); });
+    After(kQuietSeconds, [this] { onInWater.Add(this, [] { PlaySound(Sound::inWater); }); });
     onChildAdded.Add(this, [](Ref<Goods> goods) { SetBathing(goods, true); });
     onChildRemoved.Add(this, [](Ref<Goods> goods) { SetBathing(goods, false); });
 }

@@ -1,7 +1,7 @@
 #include "minigames/arm/arm_game.h"
 
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/minigames.h"
+#include "engine/tween/moves.h"
 
 REGISTER(Wk_Game);
 
@@ -52,7 +52,7 @@ void Wk_Game::Remove(Ref<Object> piece) const {
 }
 
 bool Wk_Game::TreeHide(Ref<Object> piece) {
-    PlaySound(piece->name == "shuzhi" ? SoundType::baCi : SoundType::jiaZouLeaf);
+    PlaySound(piece->name == "shuzhi" ? Sound::baCi : Sound::jiaZouLeaf);
     Remove(piece);
     if (++treeCount < kHedgePieces) return false;
     ShowMianQian();
@@ -67,7 +67,7 @@ bool Wk_Game::wuziHide(Ref<Object> piece) {
 }
 
 bool Wk_Game::ganpiHide(Ref<Object> piece) {
-    PlaySound(SoundType::dianLiao);
+    PlaySound(Sound::dianLiao);
     Remove(piece);
     if (++ganpiCount < kScabs) return false;
     GameEnd();

@@ -1,4 +1,4 @@
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "minigames/arm/arm_game.h"
 
 namespace {
@@ -28,12 +28,12 @@ public:
 private:
     bool IsTarget(const std::string& name) const override { return Contains(wuzieName, name); }
     bool Step(Ref<Object> spot) override {
-        sourceItem = PlaySound(SoundType::mianBangTu);
+        sourceItem = PlaySound(Sound::mianBangTu);
         return TheGame<Wk_Game>()->wuziHide(spot);
     }
     void AfterStep(bool done) override {
         sourceItem.Stop();
-        PlaySound(SoundType::setpEffectSound);
+        PlaySound(Sound::setpEffectSound);
         if (done) PutAway();
     }
 

@@ -1,6 +1,7 @@
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "minigames/ear/ear_game.h"
 
@@ -27,7 +28,7 @@ public:
 
 private:
     Routine CrawlOut() {
-        PlaySound(SoundType::ErGame_3);
+        PlaySound(Sound::ErGame_3);
         co_await Scale(this, 1, kGrowSeconds);
         co_await MoveLocal(this, targetPos, kCrawlSeconds);
         Get<Collider>()->SetEnabled(true);
@@ -38,7 +39,7 @@ private:
         Child(0)->SetActive(false);
         Child(1)->SetActive(true);
         Scale(this, 0, kShrinkSeconds).Delay(kDizzySeconds);
-        PlaySound(SoundType::ErGame_2);
+        PlaySound(Sound::ErGame_2);
         GetInParent<Wg_Game>()->SetChongCount(1);
     }
 

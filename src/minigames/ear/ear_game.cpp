@@ -1,7 +1,8 @@
 #include "minigames/ear/ear_game.h"
 
 #include "core/cast_names.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/colours.h"
+#include "engine/tween/wobbles.h"
 #include "minigames/patient_look.h"
 
 REGISTER(Wg_Game);

@@ -1,6 +1,6 @@
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
+#include "engine/tween/rotations.h"
 #include "engine/tween/tween_slot.h"
-#include "engine/tween/verbs.h"
 #include "minigames/ear/ear_game.h"
 
 namespace {
@@ -18,7 +18,7 @@ public:
 private:
     bool IsTarget(const std::string& name) const override { return name.find("ErGou") != name.npos; }
     bool Step(Ref<Object> wax) override {
-        sourceItem = PlaySound(SoundType::ErGame_1);
+        sourceItem = PlaySound(Sound::ErGame_1);
         return TheGame<Wg_Game>()->ErGouHide(wax);
     }
 };
@@ -48,7 +48,7 @@ private:
         co_await TiltTo(kPourAngle);
         Child("gao")->SetActive(true);
         while (true) {
-            sourceItem = PlaySound(SoundType::diYe);
+            sourceItem = PlaySound(Sound::diYe);
             co_await Seconds(kDripSeconds);
         }
     }

@@ -1,8 +1,12 @@
 #include "minigames/feeding/bottle.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/minigames.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
+#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "minigames/feeding/feeding_game.h"
 
@@ -50,7 +54,7 @@ void NaiPing::GaiZiMoveEnd() const {
 }
 
 Routine NaiPing::ShakeUp() {
-    PlaySound(SoundType::ZgGame_4);
+    PlaySound(Sound::ZgGame_4);
     Get<MyCollButton>()->canClick = false;
     naipingHint->SetActive(false);
     Fade(naifen, 0, kMixSeconds);
@@ -63,7 +67,7 @@ Routine NaiPing::ShakeUp() {
 }
 
 void NaiPing::Praise() const {
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     GetInParent<Zg_Game>()->ShowEffect(object);
 }
 
@@ -85,7 +89,7 @@ void Zg_GaiZi::PickUp() {
 Routine Zg_GaiZi::ComeOff() {
     const Ref<Zg_Game> game = TheGame<Zg_Game>();
     const Ref<Object> hand = game->handManager->object;
-    PlaySound(SoundType::ZgGame_1);
+    PlaySound(Sound::ZgGame_1);
     LetGo();
     game->Hint->SetActive(false);
     co_await MoveLocalY(this, kLidLiftedY, kLidLiftSeconds);
@@ -106,7 +110,7 @@ Routine Zg_GaiZi::ScrewOn(Ref<NaiPing> bottle) {
     LetGo();
     object->SetParent(bottle->object);
     co_await Move(this, startPos, kLidOnSeconds);
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     TheGame()->ShowEffect(object);
     bottle->GaiZiMoveEnd();
 }
@@ -133,12 +137,12 @@ Routine Zg_weinai::Feed(Ref<Object> baby) {
     co_await MoveLocal(this, eater->Pos->LocalPosition(), kToMouthSeconds);
     co_await Rotate(this, kFeedAngle, kTiltSeconds);
 
-    PlaySound(SoundType::ZgGame_6);
+    PlaySound(Sound::ZgGame_6);
     eater->Paly();
     co_await Fade(item, 0, kDrinkSeconds);
 
     game->skeletonAni->Loop("moren");
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     game->ShowEffect(object);
     object->SetAngle(0);
     Move(this, startPos, kLeaveSeconds);

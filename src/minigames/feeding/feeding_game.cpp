@@ -1,9 +1,9 @@
 #include "minigames/feeding/feeding_game.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
 #include "interaction/tap_target.h"
 #include "minigames/feeding/bottle.h"
 
@@ -33,7 +33,7 @@ void Zg_Game::StartStep(const std::string& name) {
 void Zg_Game::Start() {
     if (!skeletonAni) StartStep({});
     baobao->OnMouseClick.Add(this, [this] { NextStepManager(Step::BabyTapped); });
-    PlaySound(SoundType::ZgGame_5);
+    PlaySound(Sound::ZgGame_5);
 }
 
 void Zg_Game::NextStepManager(Step step) {

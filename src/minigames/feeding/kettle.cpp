@@ -1,7 +1,8 @@
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
 #include "minigames/feeding/bottle.h"
 
 namespace {
@@ -44,7 +45,7 @@ private:
         object->SetParent(bottle->object);
         co_await MoveLocal(this, bottle->Child("kettlePos")->LocalPosition(), kToBottleSeconds);
         Get<SortingGroup>()->order = kPouringOrder;
-        PlaySound(SoundType::ZgGame_3);
+        PlaySound(Sound::ZgGame_3);
         co_await bottle->MaskPlayMove();
 
         RotateLocal(item, 0, kUprightSeconds);

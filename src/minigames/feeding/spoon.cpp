@@ -1,8 +1,9 @@
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "minigames/feeding/bottle.h"
 #include "minigames/feeding/feeding_game.h"
 
@@ -67,11 +68,11 @@ private:
         Get<SortingGroup>()->order = kPouringOrder;
         effect->Play();
         Scale(nai, 0, kEmptySeconds);
-        PlaySound(SoundType::ZgGame_2);
+        PlaySound(Sound::ZgGame_2);
         co_await EndItemP->ScaleMove();
 
         effect->Stop();
-        PlaySound(SoundType::setpEffectSound);
+        PlaySound(Sound::setpEffectSound);
         TheGame()->ShowEffect(object);
         if (++HintCount < NaiPing::kSpoonfuls) {
             Refill();

@@ -1,8 +1,11 @@
 #include "minigames/fracture/fracture_game.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/minigames.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "minigames/fracture/fracture_tools.h"
 
 REGISTER(Gz_Game);
@@ -50,7 +53,7 @@ void Gz_Game::ResetGB() {
 
 Routine Gz_Game::Scan() {
     co_await MoveLocalX(Xguang, 0, kPanelSeconds);
-    PlaySound(SoundType::GzGame_1);
+    PlaySound(Sound::GzGame_1);
     ScaleY(Xguang->Child("Mask"), 1, kScanSeconds);
     co_await MoveLocalY(Xguang->Child("Move"), 0, kScanSeconds);
     handManager->MoveEndTween({this, [this] { gz_Niezi->Hint(); }});

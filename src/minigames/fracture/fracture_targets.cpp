@@ -1,7 +1,7 @@
 #include "minigames/fracture/fracture_targets.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
 #include "interaction/tap_target.h"
 #include "minigames/treatment_game.h"
@@ -26,7 +26,7 @@ void PutManager::Start() {
 }
 
 void PutManager::Put() {
-    PlaySound(SoundType::GzGame_3);
+    PlaySound(Sound::GzGame_3);
     if (++PutCount < ChildCount()) {
         Child(PutCount)->SetActive(true);
         GetInParent<TreatmentGame>()->ShowEffect(Child(PutCount));
@@ -35,7 +35,7 @@ void PutManager::Put() {
 }
 
 void PutManager::OnClick(Ref<MyCollButton> a) {
-    PlaySound(SoundType::GzGame_2);
+    PlaySound(Sound::GzGame_2);
     a->canClick = false;
     a->Get<SpriteRenderer>()->SetEnabled(false);
     a->Child(0)->SetActive(true);

@@ -1,8 +1,8 @@
 #include "minigames/fracture/fracture_tools.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/minigames.h"
+#include "engine/tween/rotations.h"
 #include "minigames/fracture/fracture_game.h"
 #include "minigames/fracture/fracture_targets.h"
 
@@ -46,7 +46,7 @@ void Gz_Niezi::Work() {
 
 void Gz_Niezi::Take(Ref<Object> piece) {
     if (Step == Stage::BigGap) {
-        PlaySound(SoundType::jiaZouLeaf);
+        PlaySound(Sound::jiaZouLeaf);
         TheGame()->ShowEffect(piece);
     }
     carried_ = piece;
@@ -75,7 +75,7 @@ void Gz_Niezi::Place(Ref<Object> gap) {
     } else {
         return;
     }
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     NextStep();
 }
 

@@ -1,8 +1,9 @@
 #include "minigames/leg/leg_game.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/scales.h"
 
 REGISTER(Jz_Game);
 
@@ -62,13 +63,13 @@ void Jz_Game::RedScaleDelete() {
     const Ref<Object> graze = leg_->Child("red");
     ShowEffect(graze);
     graze->SetActive(false);
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     ShowBengdai();
 }
 
 void Jz_Game::ShowLegBengDai() {
     ShowEffect(object);
     leg_->Child("bengdai")->Get<SpriteRenderer>()->SetEnabled(true);
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     After(kWinSeconds, [this] { GameEnd(); });
 }

@@ -1,5 +1,6 @@
-#include "core/sound/sound_list.h"
-#include "engine/tween/verbs.h"
+#include "core/sound/sounds/minigames.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
 #include "minigames/leg/leg_game.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr float kFlySeconds = 1, kTipSeconds = 1, kSqueezeSeconds = 2;
 /// The ice pack, which takes the bump half way down.
 class Jz_BingKuai : public TrayTool {
 public:
-    Jz_BingKuai() : TrayTool(kIceGuardSeconds, SoundType::bingDaiFu) {}
+    Jz_BingKuai() : TrayTool(kIceGuardSeconds, Sound::bingDaiFu) {}
 
 private:
     bool IsTarget(const std::string& name) const override { return name == "zhong"; }
@@ -27,7 +28,7 @@ REGISTER(Jz_BingKuai);
 /// The spray, which takes the rest of the bump. Once picked up it goes on misting, wherever it is put down.
 class Jz_GamePenWu : public TrayTool {
 public:
-    Jz_GamePenWu() : TrayTool(kSprayGuardSeconds, SoundType::penYao) {}
+    Jz_GamePenWu() : TrayTool(kSprayGuardSeconds, Sound::penYao) {}
 
 private:
     void PickUp() override {
@@ -55,7 +56,7 @@ private:
     Routine Squeeze() {
         co_await MoveLocal(this, kOverTheGraze, kFlySeconds);
         co_await RotateLocal(this, kSqueezeAngle, kTipSeconds);
-        PlaySound(SoundType::diYe);
+        PlaySound(Sound::diYe);
         Child("gao")->SetActive(true);
         co_await Seconds(kSqueezeSeconds);
         TheGame<Jz_Game>()->RedScaleDelete();
@@ -72,7 +73,7 @@ public:
 private:
     bool IsTarget(const std::string& name) const override { return name == "bengdai"; }
     bool Step(Ref<Object>) override {
-        PlaySound(SoundType::bengDai);
+        PlaySound(Sound::bengDai);
         TheGame<Jz_Game>()->ShowLegBengDai();
         PutAway();
         return true;

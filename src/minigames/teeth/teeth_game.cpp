@@ -1,8 +1,9 @@
 #include "minigames/teeth/teeth_game.h"
 
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/colours.h"
 #include "minigames/patient_look.h"
 
 REGISTER(Yc_Game);
@@ -41,7 +42,7 @@ bool Yc_Game::IsStone(const std::string& name) const {
 }
 
 bool Yc_Game::StoneHide(Ref<Object> stone) {
-    PlaySound(SoundType::setpEffectSound);
+    PlaySound(Sound::setpEffectSound);
     RemovePiece(stone).OnComplete(this, [this, stone] { ShowEffect(stone); });
     if (++stoneCount < Count(stones)) return false;
     ShowTuoPan();

@@ -1,4 +1,5 @@
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/minigames.h"
+#include "core/sound/sounds/shared.h"
 #include "minigames/teeth/teeth_game.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr float kBrushStep = 0.05f, kHookStep = 0.1f, kSprayStep = 0.15f;
 /// The toothbrush, for the yellow stain.
 class Yc_GameYaShua : public TrayTool {
 public:
-    Yc_GameYaShua() : TrayTool(kGuardSeconds, SoundType::shuaYa) {}
+    Yc_GameYaShua() : TrayTool(kGuardSeconds, Sound::shuaYa) {}
 
 private:
     bool IsTarget(const std::string& name) const override { return name == "yellow"; }
@@ -23,7 +24,7 @@ REGISTER(Yc_GameYaShua);
 /// The hook, for what is stuck between the teeth.
 class Yc_GameYaGou : public TrayTool {
 public:
-    Yc_GameYaGou() : TrayTool(kGuardSeconds, SoundType::clearWuZi) {}
+    Yc_GameYaGou() : TrayTool(kGuardSeconds, Sound::clearWuZi) {}
 
 private:
     bool IsTarget(const std::string& name) const override { return name == "green2"; }
@@ -34,7 +35,7 @@ REGISTER(Yc_GameYaGou);
 /// The grinder, for the stones. Each stone has its own chime, so it ends without one.
 class Yc_GameShaLun : public TrayTool {
 public:
-    Yc_GameShaLun() : TrayTool(kGuardSeconds, SoundType::moYa) {}
+    Yc_GameShaLun() : TrayTool(kGuardSeconds, Sound::moYa) {}
 
 private:
     bool IsTarget(const std::string& name) const override { return TheGame<Yc_Game>()->IsStone(name); }
@@ -48,7 +49,7 @@ REGISTER(Yc_GameShaLun);
 /// One of the four flavours of spray. It is its own target, so it works wherever it is held.
 class Yc_GamePenWu : public TrayTool {
 public:
-    Yc_GamePenWu() : TrayTool(kSprayGuardSeconds, SoundType::penQingXinJi) {}
+    Yc_GamePenWu() : TrayTool(kSprayGuardSeconds, Sound::penQingXinJi) {}
 
 private:
     void PickUp() override {

@@ -1,7 +1,7 @@
 #include "services/promotion/recommendation.h"
 
 #include "engine/runtime.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/scales.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"

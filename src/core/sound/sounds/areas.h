@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/sound/sound_group.h"
+
+/// Sounds of the building itself: doors, lifts, the title screen.
+// clang-format off
+#define AREAS_SOUNDS(X) \
+    X(openDoor, 9) X(SelectRoom_Bg, 70) X(diantiOpen, 86) X(diantiClose, 87) X(diantiOpenRight, 88) \
+    X(diantiCloseRight, 89) X(openWeiXiuDoor, 104) X(openYaKeDoor, 136)
+// clang-format on
+SOUND_GROUP(AREAS_SOUNDS);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/sound/sound_group.h"
+
+/// Sounds that only templates play (by name); no C++ names them, so adding one here rebuilds almost nothing.
+/// A sound that C++ comes to name moves to the group of its area, keeping its number.
+// clang-format off
+#define CONTENT_ONLY_SOUNDS(X) \
+    X(CEEat, 6) X(openChouTi, 35) X(closeChouTi, 36) X(huaZhuang, 38) X(huasa, 40) X(BackBtn, 43) X(getCoin, 45) \
+    X(confirm, 46) X(closeConfirm, 47) X(openConfirm, 48) X(wrongNum, 49) X(unlockFurniture, 50) X(putFurniture, 51) \
+    X(openShelf, 54) X(closeShelf, 55) X(seeding, 57) X(grow, 58) X(manure, 59) X(water, 60) X(flower, 64) \
+    X(backClick, 65) X(jqrNeed, 83) X(jqrSaoDi, 84) X(jqrMove, 85) X(jiuhucheOpenDoor, 92) X(bigScreenOpen, 95) \
+    X(bigScreenClose, 96) X(redJingBao, 98) X(putMoneyJi, 99) X(outHuoWu, 100) X(miehuoqi, 102) \
+    X(diandongChair, 106) X(baiSeTiePiMenOpen, 107) X(guangBoLaBa, 108) X(miehuoqiPen, 111) X(kaiChuMen, 112) \
+    X(guanChuMen, 113) X(switchMaTong, 115) X(chongMaTong, 116) X(openChuMen, 118) X(closeChuMen, 119) \
+    X(tuoBaClearWuZi, 120) X(haiMianCa, 121) X(ceWenJi, 122) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
+    X(clickZhangYu, 125) X(taiZouSick, 126) X(openLianZi, 127) X(jiXieYiJia, 128) X(shuiLongTou, 130) \
+    X(diShuiTool, 137) X(fenSeTool, 138) X(blueGrayTool, 139) X(blueTool, 140) X(greenTool, 141) \
+    X(baiSeChuangLianSwitch, 142) X(newTooth, 143) X(toothMangHe, 144) X(toothToy, 145) X(daJinYa, 151) \
+    X(jianYa, 152) X(hongChun, 153) X(jingYaZui, 154) X(huanXiao, 155) X(xiXueGui, 156) X(qiMuMa, 157) \
+    X(chaungLing, 159) X(babyYongQuan, 160) X(switchLianZi, 161) X(bChao, 162) X(dragBaby1, 163) X(dragBaby2, 164) \
+    X(dragBaby3, 165) X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168) X(ctCheckMove, 169) X(baiYeChuang, 170) \
+    X(colorOrangeEffect, 171) X(colorRedEffect, 172) X(colorYellowGreenEffect, 173) X(colorYellowEffect, 174) \
+    X(colorBlueGreenEffect, 175) X(colorBlueEffect, 176) X(colorGreenEffect, 177) X(colorPurpleEffect, 178) \
+    X(saoMiaoYi, 179) X(clickShaoBei, 184) X(liuShengJi, 187) X(openTreeDoor, 188) X(closeTreeDoor, 189) \
+    X(showCharaInfo, 190) X(headNeed, 191) X(needDone, 192) X(changColor, 193) X(shouYinJi, 194) X(linYu, 195) \
+    X(faTiaoKongLong, 196) X(zhuangShiHuaTop, 203) X(ceShiTi, 204) X(showTestResult, 205) X(saYuShi, 206) \
+    X(bluePangWaWa, 208) X(jianJiaoJi, 209) X(rengRen, 210) X(jiuhuche, 225) X(openclosedoor, 226) \
+    X(openXiYiJi, 228) X(XiYiJiXi, 229) X(closeXiYiJi, 230) X(qTanChair, 232) X(broad1, 233) X(broad2, 234) \
+    X(WgRoom_1, 248) X(WgRoom_2, 249) X(WgRoom_3, 250) X(WgRoom_4, 251) X(WgRoom_5, 252) X(WgRoom_6, 253) \
+    X(WgRoom_7, 254) X(WgRoom_8, 255) X(WgRoom_9, 256) X(NewAdd_4, 262) X(NewAdd_5, 263) X(PetArea_1, 265) \
+    X(PetArea_2, 266) X(PetArea_3, 267) X(PetArea_4, 268) X(PetArea_5, 269) X(PetArea_6, 270) X(PetArea_7, 271) \
+    X(PetArea_8, 272) X(PetArea_9, 273) X(PetArea_10, 274) X(PetArea_11, 275)
+// clang-format on
+SOUND_GROUP(CONTENT_ONLY_SOUNDS);

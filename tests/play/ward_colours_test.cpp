@@ -1,0 +1,128 @@
+#include "core/my_const.h"
+#include "core/record/save_read_info.h"
+#include "core/sound/sound_list.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "hospital/ward/food_bed.h"
+#include "hospital/ward/swatches.h"
+#include "play/play_test.h"
+
+namespace {
+
+/// The cart's foods, in the order in which the beds ask for them.
+const std::vector<std::string> kFoodObjects{
+    "FoodCart/MangoJam",        "FoodCart/StrawberryJam",   "FoodCart/Taco",
+    "FoodCart/IceCream",        "FoodCart/LowShelf/HotDog", "FoodCart/LowShelf/Grapes",
+    "FoodCart/LowShelf/Orange", "FoodCart/LowShelf/Apple"};
+
+class WardBeds : public PlayTest {
+protected:
+    Ref<BedNeedVessel> Bed(int index) const { return Find<BedNeedVessel>("FoodBed" + std::to_string(index)); }
+    int Earned() const {
+        int earned = 0;
+        for (const auto& [swatch, state] : Record().BfColor) earned += state[0];
+        return earned;
+    }
+    std::string Asked(int bed) const { return kFoodObjects[Bed(bed)->CurIndex]; }
+};
+
+TEST_F(WardBeds, ANewRecordDressesBedOneTheFloorAndTheWall) {
+    Enter("DarkMagic");
+    Wait(3.5f);
+    EXPECT_TRUE(Heard(SoundType::changColor));
+    EXPECT_EQ(Find<SpriteRenderer>("FoodBed1/Quilt")->sprite,
+              Find<ChangeBedColorSp>("FoodBed1/ColorTarget")->BeiZiSp[1]);
+    EXPECT_EQ(Find<SpriteRenderer>("FoodBed2/Quilt")->sprite,
+              Find<ChangeBedColorSp>("FoodBed2/ColorTarget")->BeiZiSp[0]);
+    EXPECT_EQ(Find<SpriteRenderer>("ColourCorner/Floor/Paper")->sprite,
+              Find<ChangeColorSp>("ColourCorner/Floor")->ColorSp[1]);
+}
+
+TEST_F(WardBeds, TheAskedFoodEarnsOneSwatchAndAWrongOneNothing) {
+    Enter("DarkMagic");
+    Bring("Mao", "FoodBed2");
+    Wait(1.5f);
+    ASSERT_TRUE(Bed(2)->haveRen);
+    EXPECT_TRUE(Heard(SoundType::headNeed));
+    const int before = Earned();
+    const std::string wrong = kFoodObjects[(Bed(2)->CurIndex + 1) % kFoodObjects.size()];
+    Give(wrong, "Mao/Mouth");
+    Wait(6);
+    EXPECT_TRUE(Bed(2)->haveRen);
+    EXPECT_EQ(Earned(), before);
+
+    Give(Asked(2), "Mao/Mouth");
+    Wait(4);
+    EXPECT_FALSE(Bed(2)->haveRen);
+    EXPECT_TRUE(Heard(SoundType::needDone));
+    EXPECT_EQ(Earned(), before + 1);
+}
+
+TEST_F(WardBeds, APatientMovedToAnotherBedMeetsOnlyTheNewRequest) {
+    Enter("DarkMagic");
+    Bring("Mao", "FoodBed1");
+    Wait(1.5f);
+    Bring("Mao", "FoodBed2");
+    Wait(1.5f);
+    EXPECT_FALSE(Bed(1)->haveRen);
+    ASSERT_TRUE(Bed(2)->haveRen);
+    const int before = Earned();
+    Give(Asked(2), "Mao/Mouth");
+    Wait(4);
+    EXPECT_FALSE(Bed(2)->haveRen);
+    EXPECT_EQ(Earned(), before + 1);
+}
+
+TEST_F(WardBeds, ASwatchOnTheFloorPushesTheOldOneOutRevealsItsColourAndIsKept) {
+    Enter("SelectRoom");
+    Record().BfColor[BfColorEnum::FloorYellow_3] = {1, 0};
+    SaveRecord();
+    Restart();
+    Enter("DarkMagic");
+    Wait(3.5f);
+    Carry("ColourCorner/Rail/Peg8/3", "ColourCorner/Floor/Spot");
+    Wait(0.5f);
+    EXPECT_FALSE(Find<Goods>("ColourCorner/Floor/3")->CanTouch());  // still revealing
+    Wait(3);
+    EXPECT_EQ((Record().BfColor[BfColorEnum::FloorYellow_1]), (std::array<int, 2>{1, 0}));
+    EXPECT_EQ((Record().BfColor[BfColorEnum::FloorYellow_3]), (std::array<int, 2>{1, 1}));
+    const auto floor = Find<ChangeColorSp>("ColourCorner/Floor");
+    EXPECT_EQ(floor->TargetSp->sprite, floor->ColorSp[3]);
+    EXPECT_EQ(floor->ShowEffect->LocalPosition(), floor->ShowEffectInitPos);
+
+    Restart();
+    Enter("DarkMagic");
+    Wait(3.5f);
+    const auto again = Find<ChangeColorSp>("ColourCorner/Floor");
+    EXPECT_EQ(again->TargetSp->sprite, again->ColorSp[3]);
+}
+
+TEST_F(WardBeds, TheRightArrowRestsAtTheRightEndUntilTheRailMovesLeft) {
+    Enter("DarkMagic");
+    Reveal("ColourCorner/RightArrow");
+    Down("ColourCorner/RightArrow");
+    Wait(1);
+    Up();
+    EXPECT_FALSE(MyConst::Get().rightArrow);
+    const float x = Find("ColourCorner/Rail/Peg1")->XY().x;
+    Down("ColourCorner/RightArrow");
+    Wait(0.5f);
+    Up();
+    EXPECT_EQ(Find("ColourCorner/Rail/Peg1")->XY().x, x);
+    Down("ColourCorner/LeftArrow");
+    Wait(0.2f);
+    Up();
+    EXPECT_TRUE(MyConst::Get().rightArrow);
+    EXPECT_LT(Find("ColourCorner/Rail/Peg1")->XY().x, x);
+}
+
+TEST_F(WardBeds, RandomSortAlwaysPutsTheFirstLast) {
+    for (int run = 0; run < 20; ++run) {
+        const std::vector<int> sorted = BedNeedVessel::RandomSort(std::vector<int>{1, 2, 3});
+        ASSERT_EQ(sorted.size(), 3u);
+        EXPECT_EQ(sorted.back(), 1);
+    }
+    EXPECT_EQ(BedNeedVessel::RandomSort(std::vector<int>{7}), std::vector<int>{7});
+    EXPECT_EQ(ColorTarget::ToEnum<BfColorEnum>("FloorYellow_3"), BfColorEnum::FloorYellow_3);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "behaviours/coin_slot.h"
+#include "core/sound/sound_list.h"
+#include "hospital/ward/drink_machine.h"
+#include "interaction/food/cup.h"
+#include "play/play_test.h"
+
+namespace {
+
+using WardDrinks = PlayTest;
+
+TEST_F(WardDrinks, ACoinADrinkAndTheButtonSellTheChosenDrink) {
+    Enter("DarkMagic");
+    const auto machine = Find<DrinkSale>("DrinkMachine");
+    const auto tray = Find<XSaleDrinkVessel>("DrinkMachine/Drink");
+    Reveal("DrinkMachine");
+    Tap("DrinkMachine/Drink/Milk");  // Not paid for: nothing.
+    EXPECT_FALSE(machine->isPlay);
+    Tap("DrinkMachine/StartButton");
+    Wait(0.6f);
+    EXPECT_EQ(tray->itemCount, 0);
+
+    Carry("CoinDish", "DrinkMachine/CoinSlot");
+    Wait(1.2f);
+    Tap("DrinkMachine/Drink/Milk");
+    Tap("DrinkMachine/Drink/Soda");  // The second choice holds.
+    EXPECT_TRUE(machine->isPlay);
+    EXPECT_EQ(machine->drinkIndex, 4);
+    Tap("DrinkMachine/StartButton");
+    Wait(1);
+    EXPECT_TRUE(Heard(SoundType::outHuoWu));
+    ASSERT_EQ(tray->itemCount, 1);
+    EXPECT_TRUE(Find("DrinkMachine/SignOpen")->IsShown());
+    const Ref<Goods> soda = tray->GetLastGoods();
+    EXPECT_EQ(soda->Get<FoodTitle>()->foodName, "汽水");
+    EXPECT_FALSE(Find<MoneyPao>("DrinkMachine/CoinSlot/MoneyPao")->isShow);
+
+    Carry(soda->object, "FoodCart");
+    Wait(0.6f);
+    EXPECT_EQ(tray->itemCount, 0);
+    EXPECT_TRUE(Find<MoneyPao>("DrinkMachine/CoinSlot/MoneyPao")->isShow);
+}
+
+TEST_F(WardDrinks, AnEmptyCupUnderTheFountainFillsOnce) {
+    Enter("DarkMagic");
+    const auto glass = Find<Cup>("FountainCups/Glass");
+    Reveal("DrinkFountain");
+    Down("FountainCups/Glass");
+    Move("DrinkFountain/Stream");
+    Wait(0.2f);
+    EXPECT_FALSE(glass->isEmpty);
+    EXPECT_TRUE(glass->object->Child("water_water")->IsShown());
+    EXPECT_TRUE(Heard(SoundType::addCoffee));
+    EXPECT_TRUE(Reported("病房接饮料的次数"));
+    Up();
+}
+
+}  // namespace
