@@ -1,5 +1,6 @@
 #include "behaviours/coin_slot.h"
 #include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
 #include "core/sound/sounds/shared.h"
 #include "hospital/ward/drink_machine.h"
 #include "interaction/food/cup.h"
