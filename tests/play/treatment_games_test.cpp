@@ -194,6 +194,17 @@ protected:
         WaitFor("MiniGames/Success", 8);
     }
 
+    /// Each target of a tool still to be treated.
+    std::vector<std::string> LeftUntreated(const Game& game) {
+        std::vector<std::string> left;
+        for (const Action& action : game.actions) {
+            for (const std::string& target : action.targets) {
+                if (Untreated(target)) left.push_back(target);
+            }
+        }
+        return left;
+    }
+
     std::vector<Ref<JiQiBall>> Balls() const { return Find("MyGlobal")->GetAllInChildren<JiQiBall>(); }
 
     static bool IsAnySoundLooping() {
@@ -307,6 +318,17 @@ TEST_P(EachTreatmentGame, A4To3AndA20To9ScreenShowThePatientAndAllThatIsTouched)
         Win(GetParam());
         EXPECT_THAT(cut, IsEmpty());
         cut.clear();
+    }
+}
+
+/// The games that name their pieces in their templates: a piece left out of a list would stay on at the win.
+TEST_F(TreatmentGames, TheTeethAndTheArmAreCleanAtTheWinWithNoStainStoneLeafOrScabLeft) {
+    Enter("SelectRoom");
+    for (const Game& game : {kGames[0], kGames[2]}) {
+        OpenFromMap(game);
+        Win(game);
+        EXPECT_THAT(LeftUntreated(game), testing::IsEmpty()) << game.name;
+        GoBack(game);
     }
 }
 

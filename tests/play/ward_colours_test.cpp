@@ -1,6 +1,8 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "hospital/ward/food_bed.h"
 #include "hospital/ward/swatches.h"
@@ -28,7 +30,7 @@ protected:
 TEST_F(WardBeds, ANewRecordDressesBedOneTheFloorAndTheWall) {
     Enter("DarkMagic");
     Wait(3.5f);
-    EXPECT_TRUE(Heard(SoundType::changColor));
+    EXPECT_TRUE(Heard(Sound::changColor));
     EXPECT_EQ(Find<SpriteRenderer>("FoodBed1/Quilt")->sprite,
               Find<ChangeBedColorSp>("FoodBed1/ColorTarget")->BeiZiSp[1]);
     EXPECT_EQ(Find<SpriteRenderer>("FoodBed2/Quilt")->sprite,
@@ -42,7 +44,7 @@ TEST_F(WardBeds, TheAskedFoodEarnsOneSwatchAndAWrongOneNothing) {
     Bring("Mao", "FoodBed2");
     Wait(1.5f);
     ASSERT_TRUE(Bed(2)->haveRen);
-    EXPECT_TRUE(Heard(SoundType::headNeed));
+    EXPECT_TRUE(Heard(Sound::headNeed));
     const int before = Earned();
     const std::string wrong = kFoodObjects[(Bed(2)->CurIndex + 1) % kFoodObjects.size()];
     Give(wrong, "Mao/Mouth");
@@ -53,7 +55,7 @@ TEST_F(WardBeds, TheAskedFoodEarnsOneSwatchAndAWrongOneNothing) {
     Give(Asked(2), "Mao/Mouth");
     Wait(4);
     EXPECT_FALSE(Bed(2)->haveRen);
-    EXPECT_TRUE(Heard(SoundType::needDone));
+    EXPECT_TRUE(Heard(Sound::needDone));
     EXPECT_EQ(Earned(), before + 1);
 }
 

@@ -1,5 +1,7 @@
 #include "behaviours/coin_slot.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "hospital/ward/drink_machine.h"
 #include "interaction/food/cup.h"
 #include "play/play_test.h"
@@ -27,7 +29,7 @@ TEST_F(WardDrinks, ACoinADrinkAndTheButtonSellTheChosenDrink) {
     EXPECT_EQ(machine->drinkIndex, 4);
     Tap("DrinkMachine/StartButton");
     Wait(1);
-    EXPECT_TRUE(Heard(SoundType::outHuoWu));
+    EXPECT_TRUE(Heard(Sound::outHuoWu));
     ASSERT_EQ(tray->itemCount, 1);
     EXPECT_TRUE(Find("DrinkMachine/SignOpen")->IsShown());
     const Ref<Goods> soda = tray->GetLastGoods();
@@ -49,7 +51,7 @@ TEST_F(WardDrinks, AnEmptyCupUnderTheFountainFillsOnce) {
     Wait(0.2f);
     EXPECT_FALSE(glass->isEmpty);
     EXPECT_TRUE(glass->object->Child("water_water")->IsShown());
-    EXPECT_TRUE(Heard(SoundType::addCoffee));
+    EXPECT_TRUE(Heard(Sound::addCoffee));
     EXPECT_TRUE(Reported("病房接饮料的次数"));
     Up();
 }

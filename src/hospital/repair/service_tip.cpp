@@ -25,8 +25,8 @@ void ServiceTip::OnEnable() {
     for (const Ref<Object>& picture : Children()) picture->SetActive(picture == chosen);
 
     object->SetLocalScale(kEntryScale);
-    TransTween = Scale(this, 1, kBeatSeconds).Ease(OutBack).OnComplete(this, [this] {
-        TransTween = Scale(this, kPulseScale, kBeatSeconds).Loops(kForever, Yoyo);
+    TransTween.Replace(Scale(this, 1, kBeatSeconds).Ease(OutBack)).OnComplete(this, [this] {
+        TransTween.Replace(Scale(this, kPulseScale, kBeatSeconds).Loops(kForever, Yoyo));
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tween_slot.h"
 
 class XiuLi;
 
@@ -21,6 +21,6 @@ public:
 private:
     void OpenPanel();
 
-    Tween TransTween;
+    TweenSlot TransTween;
     bool canClick = true;
 };

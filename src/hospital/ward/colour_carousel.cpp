@@ -6,7 +6,9 @@
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/base/time.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/camera.h"
@@ -41,7 +43,7 @@ float ScrollColorView::Cha(float one, float two) {
 }
 
 void ScrollColorView::OnMouseDown() {
-    PlaySound(SoundType::click2);
+    PlaySound(Sound::click2);
     LastPressX = FingerInViewport().x;
     MoveCam::Instance()->SetCanUse(false);
 }

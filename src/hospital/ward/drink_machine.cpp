@@ -2,12 +2,16 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "interaction/food/cup.h"
 #include "services/analytics/my_flurry.h"
 
@@ -52,7 +56,7 @@ void XSaleDrink::ChuYinLiao() {
 }
 
 void XSaleDrink::CreateDrink(bool) {
-    PlaySound(SoundType::outHuoWu);
+    PlaySound(Sound::outHuoWu);
     const Ref<Object> drink = GameObjectPool::Instance()->CreateObject(toCreate_Obj, object->Position() + startLocalPos,
                                                                        object, toCreate_Obj->Angle());
     const Ref<Goods> goods = drink->Get<Goods>();
@@ -157,7 +161,7 @@ void DrinkCollider::Fill(Ref<Collider> entering) {
     if (!water) return;
     MyFlurry::LogEvent("病房接饮料的次数");
     water->Get<SpriteRenderer>()->color = drinkColor;
-    PlaySound(SoundType::addCoffee);
+    PlaySound(Sound::addCoffee);
     cup->ChangeCupState("water", true);
     particle->Play();
 }

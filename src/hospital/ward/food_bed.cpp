@@ -4,9 +4,13 @@
 #include "characters/special_character.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "hospital/ward/swatches.h"
 #include "interaction/food/food_title.h"
 #include "interaction/vessels/seats.h"
@@ -61,7 +65,7 @@ void BedNeedVessel::AskForFood(Ref<Goods> patient) {
     NeedGoods->Child(CurIndex)->SetActive(true);
     tween1.Replace(ScaleX(NeedGoods, -1, kBubbleOpenSeconds).Delay(kBubbleDelay));
     tween2.Replace(ScaleY(NeedGoods, 1, kBubbleOpenSeconds).Delay(kBubbleDelay));
-    PlaySound(SoundType::headNeed);
+    PlaySound(Sound::headNeed);
     Displayer->Loop("dong");
     curMouthVessel = mouth->Get<CharaMouthVessel>();
     curMouthVessel->SetEatCompleteCallback({this, &BedNeedVessel::EatComplete});
@@ -74,7 +78,7 @@ void BedNeedVessel::EatComplete(Ref<Goods> inGoods) {
     const Ref<FoodTitle> title = inGoods->Get<FoodTitle>();
     if (!title || title->foodName != FoodNeed[CurIndex]) return;
     MyFlurry::LogEvent("病房满足病床病人需求的次数");
-    PlaySound(SoundType::needDone);
+    PlaySound(Sound::needDone);
     haveRen = false;
     HideQiPao(inGoods);
     GiveColor();

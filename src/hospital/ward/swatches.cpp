@@ -2,9 +2,13 @@
 
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sound_list.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/verbs.h"
+#include "engine/tween/axis_moves.h"
+#include "engine/tween/moves.h"
+#include "engine/tween/scales.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(SeKuaiCtrl);
@@ -90,7 +94,7 @@ void ColorTarget::RestoreSwatch(std::string_view kind, const std::vector<Ref<Obj
 
 void ColorTarget::Added(Ref<Goods> swatch) {
     LogBeforeReveal();
-    PlaySound(SoundType::changColor);
+    PlaySound(Sound::changColor);
     swatch->SetCanDrag(false);
     CurVessel->SetVesselCanUse(false);
     const bool pushedOut = bool(CurVessel->MyLastGoods);

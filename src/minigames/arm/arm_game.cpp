@@ -8,18 +8,23 @@ REGISTER(Wk_Game);
 namespace {
 
 constexpr float kArmSeconds = 1;
-constexpr int kHedgePieces = 4, kMudSpots = 4, kScabs = 3;
 
 }  // namespace
 
 void Wk_Game::Describe(Fields& fields) {
     TrayGame::Describe(fields);
     FIELDS(tuopan, niezi, mianqian, jiguang, CurArm, armInView, firstTrayX, ArmSprites, HuangTuiCharaName,
-           FenTuiCharaName, HeiTuiCharaName);
+           FenTuiCharaName, HeiTuiCharaName, treePieces, wuziSpots, ganpiScabs);
 }
 
 void Wk_Game::Check(Problems& problems) const {
     problems.Require(Count(ArmSprites) == kArmCount, "there are five arm pictures");
+    problems.Require(!treePieces.empty() && !wuziSpots.empty() && !ganpiScabs.empty(),
+                     "needs `treePieces`, `wuziSpots` and `ganpiScabs`, something for each tool");
+}
+
+bool Wk_Game::IsOneOf(const std::vector<Ref<Object>>& pieces, const std::string& name) {
+    return std::ranges::any_of(pieces, [&](const Ref<Object>& piece) { return piece->name == name; });
 }
 
 std::optional<Wk_Game::Arm> Wk_Game::PatientsArm() const {
@@ -54,14 +59,14 @@ void Wk_Game::Remove(Ref<Object> piece) const {
 bool Wk_Game::TreeHide(Ref<Object> piece) {
     PlaySound(piece->name == "shuzhi" ? Sound::baCi : Sound::jiaZouLeaf);
     Remove(piece);
-    if (++treeCount < kHedgePieces) return false;
+    if (++treeCount < Count(treePieces)) return false;
     ShowMianQian();
     return true;
 }
 
 bool Wk_Game::wuziHide(Ref<Object> piece) {
     Remove(piece);
-    if (++wuziCount < kMudSpots) return false;
+    if (++wuziCount < Count(wuziSpots)) return false;
     ShowJiGuang();
     return true;
 }
@@ -69,7 +74,7 @@ bool Wk_Game::wuziHide(Ref<Object> piece) {
 bool Wk_Game::ganpiHide(Ref<Object> piece) {
     PlaySound(Sound::dianLiao);
     Remove(piece);
-    if (++ganpiCount < kScabs) return false;
+    if (++ganpiCount < Count(ganpiScabs)) return false;
     GameEnd();
     return true;
 }

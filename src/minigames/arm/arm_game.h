@@ -14,6 +14,10 @@ public:
     void Start() override { Run(ShowFirst()); }
     void ResumeHand() override;
 
+    /// Whether a piece of that name is one of the leaves and the twig, of the mud, or of the scabs.
+    bool IsTreePiece(const std::string& name) const { return IsOneOf(treePieces, name); }
+    bool IsWuzi(const std::string& name) const { return IsOneOf(wuziSpots, name); }
+    bool IsGanpi(const std::string& name) const { return IsOneOf(ganpiScabs, name); }
     // Each removes a piece, and tells whether it was the last of its kind.
     bool TreeHide(Ref<Object> piece);
     bool wuziHide(Ref<Object> piece);
@@ -30,6 +34,7 @@ private:
     /// None for a patient in no list, who keeps the arm of the template.
     std::optional<Arm> PatientsArm() const;
     void Remove(Ref<Object> piece) const;
+    static bool IsOneOf(const std::vector<Ref<Object>>& pieces, const std::string& name);
 
     Ref<Object> tuopan, niezi, mianqian, jiguang;
     Ref<SpriteRenderer> CurArm;
@@ -39,5 +44,7 @@ private:
     std::vector<Sprite> ArmSprites;
     /// Those with paws, whichever list they are in, and those with hands.
     std::vector<CharaNameEnum> HuangTuiCharaName, FenTuiCharaName, HeiTuiCharaName;
+    /// What each tool is for, on the arm.
+    std::vector<Ref<Object>> treePieces, wuziSpots, ganpiScabs;
     int treeCount = 0, wuziCount = 0, ganpiCount = 0;
 };

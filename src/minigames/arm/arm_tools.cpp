@@ -7,16 +7,14 @@ constexpr float kGuardSeconds = 0.2f;
 
 }  // namespace
 
-/// The tweezers, for three leaves and a twig.
+/// The tweezers, for the leaves and the twig.
 class Wk_NieZi : public TrayTool {
 public:
     Wk_NieZi() : TrayTool(kGuardSeconds) {}
 
 private:
-    bool IsTarget(const std::string& name) const override { return Contains(treeName, name); }
+    bool IsTarget(const std::string& name) const override { return TheGame<Wk_Game>()->IsTreePiece(name); }
     bool Step(Ref<Object> piece) override { return TheGame<Wk_Game>()->TreeHide(piece); }
-
-    const std::vector<std::string> treeName{"shuye1", "shuye2", "shuye3", "shuzhi"};
 };
 REGISTER(Wk_NieZi);
 
@@ -26,7 +24,7 @@ public:
     Wk_MianQian() : TrayTool(kGuardSeconds) {}
 
 private:
-    bool IsTarget(const std::string& name) const override { return Contains(wuzieName, name); }
+    bool IsTarget(const std::string& name) const override { return TheGame<Wk_Game>()->IsWuzi(name); }
     bool Step(Ref<Object> spot) override {
         sourceItem = PlaySound(Sound::mianBangTu);
         return TheGame<Wk_Game>()->wuziHide(spot);
@@ -36,8 +34,6 @@ private:
         PlaySound(Sound::setpEffectSound);
         if (done) PutAway();
     }
-
-    const std::vector<std::string> wuzieName{"wuzi", "wuzi2", "wuzi3", "wuzi4"};
 };
 REGISTER(Wk_MianQian);
 
@@ -47,9 +43,7 @@ public:
     Wk_JiGuang() : TrayTool(kGuardSeconds) {}
 
 private:
-    bool IsTarget(const std::string& name) const override { return Contains(ganpiName, name); }
+    bool IsTarget(const std::string& name) const override { return TheGame<Wk_Game>()->IsGanpi(name); }
     bool Step(Ref<Object> scab) override { return TheGame<Wk_Game>()->ganpiHide(scab); }
-
-    const std::vector<std::string> ganpiName{"ganpi", "ganpi2", "ganpi3"};
 };
 REGISTER(Wk_JiGuang);

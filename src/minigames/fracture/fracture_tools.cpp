@@ -12,10 +12,14 @@ REGISTER(Gz_BD);
 namespace {
 
 constexpr float kGripAngle = -25, kTurnSeconds = 0.3f;
-constexpr int kBigGapPieces = 4, kSmallGapPieces = 2;
 constexpr float kWinSeconds = 1;
 
 }  // namespace
+
+void Gz_Niezi::Describe(Fields& fields) {
+    GameTool::Describe(fields);
+    FIELDS(bigGapPieces, smallGapPieces);
+}
 
 void Gz_Niezi::Hint() {
     TurnTo(kGripAngle).Loops(kForever, Yoyo);
@@ -67,9 +71,9 @@ void Gz_Niezi::Place(Ref<Object> gap) {
     }
 
     ++placed_;
-    if (placed_ == kBigGapPieces) {
+    if (placed_ == bigGapPieces) {
         Step = Stage::SmallGap;
-    } else if (placed_ == kBigGapPieces + kSmallGapPieces) {
+    } else if (placed_ == bigGapPieces + smallGapPieces) {
         Step = Stage::Done;
         LetGo();
     } else {

@@ -13,9 +13,12 @@ public:
     static constexpr std::string_view TakeName = "Take", PutName1 = "guzhe_02", PutName2 = "Put";
 
     Stage Step = Stage::BigGap;
+    /// How many pieces fill the big gap, and then the small one.
+    int bigGapPieces = 4, smallGapPieces = 2;
     /// A gap is full.
     Event<> NextStep;
 
+    void Describe(Fields& fields) override;
     /// Wiggles until it is picked up.
     void Hint();
 
