@@ -11,6 +11,8 @@ fail() {
     exit 1
 }
 without_play_count() { sed -e 's/"PlayCount":[0-9]*//' -e 's/"ok": true, //'; }
+# Nothing that someone put in the folder lets a second copy in.
+ln -s "$logs/elsewhere" "$data/game.lock"
 
 {
     echo 'monkey 60'

@@ -238,4 +238,13 @@ TEST_F(Care, ThreeAdvertsWakeTheWholeTrayAcrossARestart) {
     EXPECT_EQ(Record().watchAdCount, 0);
 }
 
+TEST_F(Care, AnAdvertCountAtItsLargestWakesTheTrayWithTheNextAdvert) {
+    Haunt({CharaNameEnum::Lu});
+    Record().watchAdCount = MyDataInfo::kMostCount;
+    TapInTray("Lu", "YouLing");
+    Watch("AdAll_Btn");
+    EXPECT_FALSE(Who("Lu")->IsGhost());
+    EXPECT_EQ(Record().watchAdCount, 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
 #include "engine/ui/ui.h"
+#include "hospital/basement/ambulance.h"
 #include "hospital/care/need.h"
 #include "hospital/repair/robots.h"
 #include "hospital/repair/wear.h"
@@ -168,37 +169,66 @@ const Seat kSeats[] = {
 class SeatWear : public PlayTest {
 protected:
     void TapTheBubbleOf(const std::string& patient, int need) {
+        // Not the bubble of the patient who lies in the ambulance.
+        const std::string bubble = patient + "/CharaNeed/Show/Need/Need_" + std::to_string(need);
+        WaitFor(bubble, 3);
+        Tap(bubble);
+    }
+    /// A patient made ill in the ward, who then taps its bubble.
+    void CureAndTapTheBubbleOf(const std::string& patient, int need) {
         MyConst::Get().CharaState = {need};
         Enter("School", 0);
         Bring(patient, "YaoArea/PatientSpot");
         Wait(1);
         Give("Pill10", patient + "/Mouth");
         Reveal(patient);
-        // Not the bubble of the patient who lies in the ambulance.
-        const std::string bubble = patient + "/CharaNeed/Show/Need/Need_" + std::to_string(need);
-        WaitFor(bubble, 3);
-        Tap(bubble);
+        TapTheBubbleOf(patient, need);
+    }
+    /// The patient whom the ambulance brings falls ill with the need, and taps its bubble from the stretcher.
+    void TapTheBubbleOfTheAmbulancePatient(int need) {
+        MyConst::Get().CharaState = {need};
+        Enter("School", 0);
+        Reveal("Ambulance");
+        const auto lying = Find<CarBed_Vessel>("Stretcher")->Contents();
+        ASSERT_FALSE(lying.empty());
+        TapTheBubbleOf(lying.front()->Name(), need);
+    }
+    /// Follows the bubble to the seat and tells how worn a seat that was whole is now.
+    int WearAfterTheBubble(const Seat& seat) {
+        WaitForRoom(seat.room);
+        WaitFor(seat.game, 5);
+        return Record().XLCount.at(seat.machine);
     }
 };
 
-// A patient is dropped on the seat, or taps its way there by its bubble; the ambulance will be a third way.
+// A patient is dropped on the seat, or taps its way there by its bubble.
 TEST_F(SeatWear, EachPatientWearsTheSeatOnceHoweverItCame) {
     for (const Seat& seat : kSeats) {
         Enter(seat.room);
         Reveal(seat.seat);
         Bring("Mao", seat.seat);
         WaitFor(seat.game, 2);
-        EXPECT_EQ(Record().XLCount.at(seat.machine), 1) << seat.seat << " after a drop";
+        EXPECT_EQ(Record().XLCount.at(seat.machine), MyDataInfo::kFullGauge - 1) << seat.seat << " after a drop";
         Tap("Layer/Interface/Back");
         Enter("SelectRoom");
         Enter(seat.room);
-        EXPECT_EQ(Record().XLCount.at(seat.machine), 1) << seat.seat << " after coming back to its room";
+        EXPECT_EQ(Record().XLCount.at(seat.machine), MyDataInfo::kFullGauge - 1)
+            << seat.seat << " after coming back to its room";
 
+        // Whole again before each bubble, so that a second wear shows: a worn seat stops at nothing.
         Restart();
-        TapTheBubbleOf(seat.bubbled, seat.need);
-        WaitForRoom(seat.room);
-        WaitFor(seat.game, 5);
-        EXPECT_EQ(Record().XLCount.at(seat.machine), 0) << seat.seat << " after a bubble";
+        Record().XLCount[seat.machine] = MyDataInfo::kFullGauge;
+        CureAndTapTheBubbleOf(seat.bubbled, seat.need);
+        EXPECT_EQ(WearAfterTheBubble(seat), MyDataInfo::kFullGauge - 1) << seat.seat << " after a bubble";
+        Restart();
+    }
+}
+
+TEST_F(SeatWear, APatientWhomTheAmbulanceBroughtWearsTheSeatOnce) {
+    for (const Seat& seat : kSeats) {
+        Record().XLCount[seat.machine] = MyDataInfo::kFullGauge;
+        TapTheBubbleOfTheAmbulancePatient(seat.need);
+        EXPECT_EQ(WearAfterTheBubble(seat), MyDataInfo::kFullGauge - 1) << seat.seat;
         Restart();
     }
 }

@@ -79,7 +79,8 @@ void FuHuoPanel::WatchAdOne(Ref<Character> ghost) {
 }
 
 void FuHuoPanel::WatchAdThree() {
-    if (++Record().watchAdCount >= kAdvertsToWakeAll) {
+    MyDataInfo::Increase(Record().watchAdCount);
+    if (Record().watchAdCount >= kAdvertsToWakeAll) {
         MyFlurry::LogEvent("看三个激励视频复活所有人的人数");
         WakeTheTray();
         Record().watchAdCount = 0;
