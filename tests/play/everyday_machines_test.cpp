@@ -1,5 +1,5 @@
-#include "hospital/building/cash_machine.h"
 #include "core/sound/sounds/hospital.h"
+#include "hospital/building/cash_machine.h"
 #include "play/play_test.h"
 
 namespace {
@@ -35,6 +35,27 @@ TEST_F(CashMachine, GivesTwentyNotesAndAnotherForEachOneSpent) {
     Tap("CashMachine");
     EXPECT_TRUE(Heard(Sound::quQian));
     EXPECT_EQ(atm->MoneyCount, 20);
+}
+
+}  // namespace
+
+namespace {
+
+using Mop = PlayTest;
+
+TEST_F(Mop, WipesAPuddleOnceWithOneSound) {
+    Enter("School", 2);
+    Reveal("Mop");
+    const Ref<Object> mop = Find("Mop");
+    const Ref<Object> puddle = Spawn("Yue", mop->XY() + Vec2(-2.5f, 0.1f));
+    Wait(1);
+    Down(mop);
+    Move(puddle->XY(), 0.4f);
+    for (int rub = 0; rub < 4; ++rub) MoveBy({rub % 2 ? 0.2f : -0.2f, 0}, 0.2f);
+    Wait(0.5f);
+    Up();
+    EXPECT_FALSE(puddle);
+    EXPECT_EQ(std::ranges::count(TakeTrace().sounds, std::string("tuoBaClearWuZi")), 1);
 }
 
 }  // namespace
