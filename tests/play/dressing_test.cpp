@@ -83,6 +83,31 @@ TEST_F(Dressing, TheBriefestTouchTakesOnePieceOffAStandWhichCanThenBeDressedAgai
     EXPECT_EQ(Loose("Princess"), 1);
 }
 
+TEST_F(Dressing, APieceTakenOffLiesFlatUnderTheFeetAndHangsAgainWhenPickedUp) {
+    const auto lies = [](Ref<UndressedClothes> piece) {
+        const Rect area = piece->Get<SpriteRenderer>()->Bounds();
+        return area.Size().y < area.Size().x * 0.6f;
+    };
+    Down("Stand");
+    Up();
+    Wait(1);
+    const std::vector<Ref<UndressedClothes>> loose = Scene::FindAll<UndressedClothes>();
+    const Ref<UndressedClothes> piece =
+        *std::ranges::find(loose, std::string("Princess"), [](auto one) { return one->clothesName; });
+    EXPECT_TRUE(lies(piece));
+    EXPECT_GE(piece->Bounds().Size().y, 0.9f) << "a finger still finds it";
+
+    Down(piece->object);
+    Wait(0.5f);
+    EXPECT_FALSE(lies(piece)) << "in the hand it hangs";
+    Up();
+    Wait(1);
+    EXPECT_TRUE(lies(piece));
+
+    const Ref<Character> cat = CatNear("Stand", 0);
+    EXPECT_GT(cat->ThisSortingOrder(), piece->ThisSortingOrder()) << "the cat stands on it";
+}
+
 TEST_F(Dressing, EveryOutfitHasAllItsPictures) {
     for (const auto& [name, outfit] : ClothesSavePos::Instance()->DataInfo()->AllClothesData) {
         std::vector<std::string> pictures = {name + "_hold", name + "_jia"};

@@ -61,43 +61,6 @@ bool Answers(Ref<Object> thing, Vec2 point) {
     return bool(thing->Get<PointerHandler>());
 }
 
-/// Props that some first view still shows under a button, each with the button: the list to empty.
-const std::set<std::string> kStillCovered = {
-    "AnimalHospital/AppleTree/HangingApple under BackBtn",
-    "AnimalHospital/BirdHouse under GoToRobot_Btn",
-    "AnimalHospital/Butterfly under BuildingBtn",
-    "DarkMagic/shelf/Tulips under GoToRobot_Btn",
-    "GengYiShi/Hatbox under Open_Btn",
-    "GengYiShi/HiddenPotion under BackBtn",
-    "GengYiShi/Picture under BackBtn",
-    "Home/CalmShelf/Snail under BackBtn",
-    "Home/FaceBoard/EyesMagnet under GoToRobot_Btn",
-    "Home/Pufferfish under BackBtn",
-    "HugeWorld/HatShelf/fire_helmet under GoToRobot_Btn",
-    "HugeWorld/HatShelf/nurse_cap under GoToRobot_Btn",
-    "HugeWorld/Siren under BackBtn",
-    "MagicStation/DigitalClock under GoToRobot_Btn",
-    "MagicStation/SandTimer under GoToRobot_Btn",
-    "MagicStation/shelf/Beaver under BackBtn",
-    "MagicStation/shelf/PlushTooth under BackBtn",
-    "MiniWorld/BabyShelf/StackingRings under GoToRobot_Btn",
-    "MiniWorld/Balloon_bear/Skin under BackBtn",
-    "MiniWorld/Balloon_mouse/Skin under GoToRobot_Btn",
-    "MiniWorld/Stork under BackBtn",
-    "School/ErCeng/MagicStation_Door under BackBtn",
-    "School/FuYiCeng/Bulbs under BackBtn",
-    "School/SanCeng/Home_Door under BackBtn",
-    "School/SanCeng/Owl under BackBtn",
-    "WonderRoom/Alarm under GoToRobot_Btn",
-    "WonderRoom/Bulbs under BackBtn",
-    "WonderRoom/Pegboard/Mallet under BackBtn",
-    "WonderRoom/shelf/Saucer under BackBtn",
-    "WonderRoom/shelf/SpareCog under BackBtn",
-    "WonderRoom/shelf/TinRobot under BackBtn",
-    "WuGuan/OwlLamp under BackBtn",
-    "WuGuan/shelf/Shell under GoToRobot_Btn",
-};
-
 /// The first view of each place, as the child sees it on arriving.
 class FirstView : public PlayTest, public testing::WithParamInterface<Screenful> {
 protected:
@@ -124,7 +87,6 @@ protected:
                 for (const Ref<Collider>& hit : Physics::AtPoint(point)) {
                     if (!hit->object->IsUnder(room) || !Answers(hit->object, point)) continue;
                     const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
-                    if (kStillCovered.contains(path + " under " + button->object->name)) continue;
                     const Rect area = hit->Bounds();
                     found.insert(fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x,
                                              area.max.x, area.min.y, area.max.y, button->object->name));

@@ -14,6 +14,12 @@ REGISTER(UndressedClothes);
 namespace {
 
 constexpr float kDropAside = 1;
+/// Lying on the floor, seen from the front, a piece is spread a little wider and much lower than it hangs.
+constexpr Vec3 kLying = {1.15f, 0.45f, 1};
+constexpr float kLieDownSeconds = 0.3f;
+/// Under whatever stands on the floor, as a rug is.
+constexpr int kUnderFeet = -5;
+constexpr float kFingerWidth = 0.9f;
 
 }  // namespace
 
@@ -54,8 +60,28 @@ void UndressedClothes::SetClothes(const std::string& outfit) {
     clothesName = outfit;
     const Sprite& picture = Get<SpriteRenderer>()->sprite = MyGlobal::GetClothesSpr(outfit + "_hold");
     if (!picture) return LogError("there is no outfit '{}'", outfit);
-    this_Coll2D()->offset = picture.Bounds().Center();
-    this_Coll2D()->size = picture.Size();
+    FitCollider(1);
+}
+
+void UndressedClothes::FitCollider(float height) {
+    const Sprite& picture = Get<SpriteRenderer>()->sprite;
+    const Rect area = picture.Bounds();
+    const float tall = std::max(area.Size().y, kFingerWidth / height);
+    this_Coll2D()->size = {area.Size().x, tall};
+    this_Coll2D()->offset = {area.Center().x, area.min.y + tall / 2};
+}
+
+void UndressedClothes::DropInGroundLine(Vec2 rayOrigin) {
+    Goods::DropInGroundLine(rayOrigin);
+    SetThisSortingOrder(kUnderFeet);
+    const Vec3 upright = startScale == Vec3() ? object->LocalScale() : startScale;
+    ScaleTo(upright * kLying, kLieDownSeconds);
+    FitCollider(upright.y * kLying.y);
+}
+
+void UndressedClothes::MouseDown() {
+    Goods::MouseDown();
+    FitCollider(1);
 }
 
 void UndressedClothes::ToHitVesselOnDrag() {

@@ -18,6 +18,9 @@ public:
     void OnDisable() override;
     void OnTouchDrag() override { ToHitVesselOnDrag(); }
     void ToHitAllVessel() override;
+    /// On the floor it lies flat, under the feet of whoever stands on it; picked up, it hangs from the hand again.
+    void DropInGroundLine(Vec2 rayOrigin) override;
+    void MouseDown() override;
 
     virtual void ToHitVesselOnDrag();
     void SetClothes(const std::string& outfit);
@@ -25,6 +28,8 @@ public:
 private:
     Ref<::SetClothes> FindSlot() const;
     void Dress(Ref<::SetClothes> slot);
+    /// Its collider fits its picture, and lying it is still a finger's width high.
+    void FitCollider(float height);
 
     Ref<Object> hand_Tf;
 };
