@@ -111,6 +111,18 @@ TEST_F(Robots, TheMoveButtonStopsTheRobotWhichSetsOffAgainUnlessAFunctionWasOpen
     EXPECT_EQ(robot->CurDuZi()->Current(), "moren");
 }
 
+TEST_F(Robots, AnAreaWithNoInsideLeavesTheRobotWhereItStands) {
+    const Ref<JiQiRen> robot = LobbyRobot();
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    for (std::string_view corner : {"A", "B", "C", "D"})
+        Find("YiCeng/JiQiRenActionRange/" + std::string(corner))->SetXY(robot->object->XY() + Vec2(3, 0));
+    const Vec2 stood = robot->object->XY();
+    Tap("YiCeng/JiQiRen/MoveBtn");
+    Wait(10);
+    EXPECT_EQ(robot->jqrState, JqrState::moving);
+    EXPECT_EQ(robot->object->XY(), stood);
+}
+
 TEST_F(Robots, TheFirstArrowTapEverOpensTheEditorAndTheNextOnesCycleTheFunctions) {
     const Ref<JiQiRen> robot = LobbyRobot(false);
     Tap("YiCeng/JiQiRen/RightArrow");
@@ -372,8 +384,11 @@ TEST_F(Robots, ASweepingRobotWipesEachPuddleUnderItAwayOnce) {
     const int shrinking = int(first->LocalScale().x < 1) + int(second->LocalScale().x < 1);
     EXPECT_EQ(shrinking, 1) << "one puddle a check";
     Wait(0.2f);
-    EXPECT_LT(first->LocalScale().x + second->LocalScale().x, 2);
-    Wait(1);
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(std::max(first->LocalScale().x, second->LocalScale().x), 1) << "the next check takes the other puddle";
+    Wait(0.15f);
+    EXPECT_NE(bool(first), bool(second)) << "the first is gone half a second after it began to shrink";
+    Wait(0.3f);
     EXPECT_FALSE(first || second);
 }
 
