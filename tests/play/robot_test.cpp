@@ -56,7 +56,7 @@ protected:
     /// Taps a tab and a part of its list, and says which part that was.
     std::string ChoosePart(std::string_view tab, int button) {
         Tap(std::string(tab) + "_Btn");
-        const std::string part = ListOrder(std::string(tab) + "Panel").at(button);
+        std::string part = ListOrder(std::string(tab) + "Panel").at(button);
         Tap(std::string(tab) + "Panel/Content/Part" + std::to_string(button));
         return part;
     }
