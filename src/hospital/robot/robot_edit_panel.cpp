@@ -74,10 +74,10 @@ void JqrEditPanel::Awake() {
         {HeadPanel, "head"}, {BodyPanel, "body"}, {ArmPanel, "arm"}, {LegPanel, "leg"}};
     for (size_t kind = 0; kind < lists_.size(); ++kind) {
         PartList& list = lists_[kind];
-        list.content = kinds[kind].first->Get<ScrollRect>()->content->object;
+        list.transContent = kinds[kind].first->Get<ScrollRect>()->content->object;
         list.partType = kinds[kind].second;
-        for (const Ref<Object>& button : list.content->Children())
-            if (button->ChildCount() > 0) list.initPos[button->Child(0)->name] = button->Child(0)->LocalPosition().xy();
+        for (const Ref<Object>& button : list.transContent->Children())
+            if (button->ChildCount() > 0) list.intiPos[button->Child(0)->name] = button->Child(0)->LocalPosition().xy();
     }
 }
 
@@ -177,7 +177,7 @@ void JqrEditPanel::InitPartState(const PartList& list) {
     }
 
     std::vector<Ref<Object>> buttons;
-    for (const Ref<Object>& child : list.content->Children())
+    for (const Ref<Object>& child : list.transContent->Children())
         if (child->name != "OutLight") buttons.push_back(child);
     std::map<std::string, Ref<Object>> images;
     for (const Ref<Object>& button : buttons)
@@ -187,7 +187,7 @@ void JqrEditPanel::InitPartState(const PartList& list) {
         if (image == images.end()) continue;
         image->second->SetParent(buttons[i], Keep::LocalPose);
         image->second->SetSiblingIndex(0);
-        image->second->SetLocalXY(list.initPos.at(order[i]));
+        image->second->SetLocalXY(list.intiPos.at(order[i]));
     }
 
     for (const Ref<Object>& button : buttons) {

@@ -50,9 +50,9 @@ public:
 
 private:
     struct PartList {
-        Ref<Object> content;
+        Ref<Object> transContent;
         std::string partType;
-        std::map<std::string, Vec2> initPos;
+        std::map<std::string, Vec2> intiPos;
     };
 
     void InitAllParts();
