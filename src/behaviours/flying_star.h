@@ -18,3 +18,6 @@ public:
 private:
     bool canMove = true;
 };
+
+/// Shows off something just found, grown in a glory, then sends it as a star to `target`, where it goes out.
+Routine ShowOffAndFly(Ref<Object> found, Ref<Object> target);

@@ -11,7 +11,6 @@
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/scales.h"
 #include "interaction/vessel.h"
 #include "services/analytics/my_flurry.h"
 
@@ -21,8 +20,6 @@ namespace {
 
 constexpr Vec3 kJustInFront{0, 0, -0.01f};
 constexpr int kAboveRoom = 2001;
-constexpr float kShownOffScale = 1.7f, kGrowSeconds = 0.4f, kShowOffSeconds = 1;
-constexpr float kTrailLingerSeconds = 3;
 
 }  // namespace
 
@@ -88,16 +85,5 @@ Routine FuHuoYaoInScene::FlyToTray() {
     object->SetParent(holder);
     Get<Renderer>()->order = kAboveRoom;
 
-    const Ref<Object> glory = Spawn(MyGlobal::ShowSpecial_Effect(), holder->Position(), holder);
-    Scale(holder, kShownOffScale, kGrowSeconds);
-    co_await Seconds(kShowOffSeconds);
-
-    SetActive(glory, false);
-    const Ref<Object> trail = Spawn(Template::Load("Effect/StarMove"), holder->Position(), holder);
-    const Ref<Move_Star> flight = holder->Add<Move_Star>();
-    flight->target_Tf = BanShi::Instance()->Child("CollectPoint");
-    flight->onMoveFinished.Add(this, [holder, trail] {
-        GameObjectPool::Instance()->MyDestory(trail, kTrailLingerSeconds);
-        holder->SetActive(false);
-    });
+    co_await ShowOffAndFly(holder, BanShi::Instance()->Child("CollectPoint"));
 }

@@ -10,7 +10,6 @@
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/scales.h"
 
 REGISTER(JqrPartCollectInScene);
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr Vec3 kJustInFront{0, 0, -0.01f};
 constexpr int kAboveRoom = 2001;
-constexpr float kShownOffScale = 1.7f, kGrowSeconds = 0.4f, kShowOffSeconds = 1;
-constexpr float kTrailLingerSeconds = 3;
 
 }  // namespace
 
@@ -69,20 +66,6 @@ void JqrPartCollectInScene::TMouseDown() {
 }
 
 Routine JqrPartCollectInScene::FlyToEditButton() {
-    const Ref<Object> pickup = object;
-    const Ref<Object> glory =
-        GameObjectPool::Instance()->CreateObject(MyGlobal::ShowSpecial_Effect(), pickup->Position(), pickup);
-    Scale(pickup, kShownOffScale, kGrowSeconds);
-    co_await Seconds(kShowOffSeconds);
-
-    SetActive(glory, false);
-    const Ref<Object> trail =
-        GameObjectPool::Instance()->CreateObject(Template::Load("Effect/StarMove"), pickup->Position(), pickup);
-    const Ref<Move_Star> flight = pickup->Add<Move_Star>();
     // The floor shown is the one whose bounds the room keeps.
-    flight->target_Tf = MyGlobal::Instance()->leftRange->Parent()->Child("EnterJqrEditBtn");
-    flight->onMoveFinished.Add(pickup, [pickup, trail] {
-        GameObjectPool::Instance()->MyDestory(trail, kTrailLingerSeconds);
-        pickup->SetActive(false);
-    });
+    co_await ShowOffAndFly(object, MyGlobal::Instance()->leftRange->Parent()->Child("EnterJqrEditBtn"));
 }
