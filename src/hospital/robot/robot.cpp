@@ -186,29 +186,24 @@ void JiQiRen::OpenSaoDi() {
 }
 
 void JiQiRen::OpenSonLiWu() {
-    CloseSaoDi();
-    FuncBtnCanClick(false);
-    CurDuZiSpine->PlayOnce("kai");
-    CoroutineUtils::StartCoroutine_z(DelayToInvoke::DelayToInvokeDo({this,
-                                                                     [this] {
-                                                                         SetActive(LiWuObj, true);
-                                                                         FuncBtnCanClick(true);
-                                                                         GiveGift();
-                                                                     }},
-                                                                    1.7f));
+    OpenHatch("kai", LiWuObj, 1.7f, &JiQiRen::GiveGift);
 }
 
 void JiQiRen::OpenSonYiFu() {
+    OpenHatch("kai2", YiFuObj, 1.4f, &JiQiRen::GiveClothes);
+}
+
+void JiQiRen::OpenHatch(const std::string& look, Ref<Object> hatch, float seconds, void (JiQiRen::*give)()) {
     CloseSaoDi();
     FuncBtnCanClick(false);
-    CurDuZiSpine->PlayOnce("kai2");
+    CurDuZiSpine->PlayOnce(look);
     CoroutineUtils::StartCoroutine_z(DelayToInvoke::DelayToInvokeDo({this,
-                                                                     [this] {
-                                                                         SetActive(YiFuObj, true);
+                                                                     [this, hatch, give] {
+                                                                         SetActive(hatch, true);
                                                                          FuncBtnCanClick(true);
-                                                                         GiveClothes();
+                                                                         (this->*give)();
                                                                      }},
-                                                                    1.4f));
+                                                                    seconds));
 }
 
 void JiQiRen::GiveGift() {

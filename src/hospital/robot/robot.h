@@ -59,6 +59,8 @@ private:
     void OpenSaoDi();
     void OpenSonLiWu();
     void OpenSonYiFu();
+    /// Opens the belly with `look`, and after `seconds` shows `hatch` and hands out what it holds.
+    void OpenHatch(const std::string& look, Ref<Object> hatch, float seconds, void (JiQiRen::*give)());
     void GiveGift();
     void GiveClothes();
     void GivePill(Ref<Object> hatch, Vec3 at) const;
