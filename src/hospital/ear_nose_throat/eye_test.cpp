@@ -91,6 +91,11 @@ void VesselSound::Describe(Fields& fields) {
 }
 
 void VesselSound::Start() {
+    // The glasses that lie in their places from the first settle in a frame after their start, and silently.
+    After(Frames(2), [this] { Listen(); });
+}
+
+void VesselSound::Listen() {
     for (const Ref<Vessel>& target : allVessel) {
         target->onChildAdded.Add(this, [](Ref<Goods>) {
             MyFlurry::LogEvent("五官科换眼镜的次数");

@@ -52,4 +52,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Start() override;
+
+private:
+    void Listen();
 };
