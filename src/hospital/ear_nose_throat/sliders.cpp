@@ -1,5 +1,6 @@
 #include "hospital/ear_nose_throat/sliders.h"
 
+#include "core/app/dont_destory.h"
 #include "core/camera/move_cam.h"
 #include "core/rooms/my_global.h"
 #include "engine/input/input.h"
@@ -24,6 +25,8 @@ void ChangeVolumeCtrl::Start() {
 
 void ChangeVolumeCtrl::OnMouseDown() {
     MyFlurry::LogEvent("五官科听力测试机器的点击次数");
+    // It clicks under the finger like the buttons beside it.
+    DontDestory::PlayClickSound();
     MoveCam::Instance()->SetCanUse(false);
 }
 

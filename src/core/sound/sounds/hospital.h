@@ -2,7 +2,8 @@
 
 #include "core/sound/sound_group.h"
 
-/// Sounds of the hospital's services: the robot, repairs, hidden potions, the ward's food beds and machines, the ear-nose-throat tests.
+/// Sounds of the hospital's services: the robot, repairs, hidden potions, the ward's food beds and machines, the
+/// ear-nose-throat tests.
 // clang-format off
 #define HOSPITAL_SOUNDS(X) \
     X(collectLtool, 62) X(clickJqr1, 79) X(clickJqr2, 80) X(chuchanyi, 81) X(jqrHuanZhuang, 82) X(jiuhucheMove, 90) \
