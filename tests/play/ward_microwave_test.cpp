@@ -1,5 +1,10 @@
 #include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/hospital.h"
+#include "core/cast_names.h"
+#include "core/record/save_read_info.h"
+#include "engine/graphics/text.h"
 #include "hospital/ward/microwave.h"
+#include "hospital/ward/thermometer.h"
 #include "play/play_test.h"
 
 namespace {
@@ -73,6 +78,46 @@ TEST_F(Microwave, WarmsWhatIsNoFoodTooAndItKeepsItsSteam) {
     Carry(ball, floor);
     Wait(1);
     EXPECT_EQ(SteamOn(ball), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Thermometer = PlayTest;
+
+int Beeps(Player& player) { return std::ranges::count(player.TakeTrace().sounds, std::string("ceWenJi")); }
+
+TEST_F(Thermometer, ReadsAnOrdinaryPatientAtMostOnceASecondAndNeverASpecialOne) {
+    Record().SpecialCharaLock[CharaNameEnum::Special_MeiRenYu] = true;
+    SaveRecord();
+    Restart();
+    Enter("DarkMagic");
+    Bring("Mao", "Armchair");
+    Bring("Special_MeiRenYu", "Wheelchair");
+    const Ref<Text> display = Find<Text>("Thermometer/text");
+    const std::string idle = display->text;
+    TakeTrace();
+
+    Reveal("Thermometer");
+    Down("Thermometer");
+    Move("Wheelchair/Special_MeiRenYu");
+    MoveBy({0.3f, 0}, 0.3f);
+    EXPECT_EQ(Beeps(*this), 0);
+    EXPECT_EQ(display->text, idle);
+
+    Move("Armchair/Mao");
+    for (int rub = 0; rub < 3; ++rub) MoveBy({rub % 2 ? 0.2f : -0.2f, 0}, 0.2f);
+    EXPECT_EQ(Beeps(*this), 1);
+    const float first = std::stof(display->text);
+    EXPECT_GE(first, WenDuJi::kLowest);
+    EXPECT_LE(first, WenDuJi::kHighest);
+    EXPECT_EQ(display->text, fmt::format("{:.1f}", first));
+
+    Wait(WenDuJi::kRestSeconds);
+    MoveBy({0.2f, 0}, 0.2f);
+    EXPECT_EQ(Beeps(*this), 1);
+    Up();
 }
 
 }  // namespace
