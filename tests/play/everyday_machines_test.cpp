@@ -1,5 +1,5 @@
-#include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/hospital.h"
 #include "hospital/building/cash_machine.h"
 #include "hospital/building/toilet.h"
 #include "play/play_test.h"

@@ -1,7 +1,7 @@
-#include "core/sound/sounds/content_only.h"
-#include "core/sound/sounds/hospital.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
+#include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/hospital.h"
 #include "engine/graphics/text.h"
 #include "hospital/ward/microwave.h"
 #include "hospital/ward/thermometer.h"
@@ -86,7 +86,9 @@ namespace {
 
 using Thermometer = PlayTest;
 
-int Beeps(Player& player) { return std::ranges::count(player.TakeTrace().sounds, std::string("ceWenJi")); }
+int Beeps(Player& player) {
+    return std::ranges::count(player.TakeTrace().sounds, std::string("ceWenJi"));
+}
 
 TEST_F(Thermometer, ReadsAnOrdinaryPatientAtMostOnceASecondAndNeverASpecialOne) {
     Record().SpecialCharaLock[CharaNameEnum::Special_MeiRenYu] = true;
