@@ -223,7 +223,7 @@ TEST_F(EarNoseThroat, AFaceMaskHangsOnTheStandAndTheNextPushesItOff) {
     Reveal("MaskCorner");
     const Ref<Object> stand = Find("MaskStand");
     const std::vector<Ref<TouShi>> masks = Find("MaskShelf")->GetAllInChildren<TouShi>();
-    ASSERT_EQ(masks.size(), 2u);
+    ASSERT_EQ(masks.size(), 3u);
     const Ref<Goods> first = masks[0], second = masks[1];
     Carry(first, stand);
     Wait(0.3f);
