@@ -184,6 +184,14 @@ TEST_F(Dentistry, TheFlossShopSellsOneToyForEachNote) {
     Wait(1);
     EXPECT_FALSE(glass->IsActive());
     EXPECT_TRUE(toy("FlossBunny")->CanTouch());
+
+    // A bought toy thrown away grows back on the shelf, for sale again.
+    Carry("FlossBunny", Vec2(shelf->XY().x - 5, -4));
+    Wait(1);
+    Carry("FlossDino", "FlossBin");
+    Wait(8);
+    EXPECT_TRUE(toy("FlossDino")->object->IsUnder(shelf));
+    EXPECT_FALSE(toy("FlossDino")->CanTouch());
 }
 
 TEST_F(Dentistry, TheSlideshowShowsItsPicturesInTurn) {
