@@ -52,7 +52,7 @@ Ref<SpriteRenderer> AddPicture(const char* name, Ref<Object> parent, Vec2 at, co
 
 void Wk_SaoMiao::Describe(Fields& fields) {
     Vessel::Describe(fields);
-    FIELDS(BeiXinSp, GuGe, SaoMiaoYi, GreeenLigth, headTopY, headBottomY);
+    FIELDS(BeiXinSp, reverseShader, Spine_ColorReverse, GuGe, SaoMiaoYi, GreeenLigth, headTopY, headBottomY);
 }
 
 void Wk_SaoMiao::Reset() {
@@ -111,7 +111,7 @@ void Wk_SaoMiao::CreateCharaView(Ref<Object> copyObj) {
         const Ref<Rig> rig = copy->Get<Rig>();
         rig->Play("moren");
         rig->speed = 0;
-        rig->look.shade = Shade::Inverted;
+        rig->look.shade = reverseShader;
     }
 
     ChangeColor(AddPicture("Body", CharaView, {}, BeiXinSp, kBodyOrder));
@@ -122,7 +122,7 @@ void Wk_SaoMiao::CreateCharaView(Ref<Object> copyObj) {
     }
 }
 
-void Wk_SaoMiao::ChangeColor(Ref<SpriteRenderer> spr) {
+void Wk_SaoMiao::ChangeColor(Ref<SpriteRenderer> spr) const {
     spr->maskInteraction = MaskInteraction::Outside;
-    spr->look.shade = Shade::Inverted;
+    spr->look.shade = Spine_ColorReverse;
 }

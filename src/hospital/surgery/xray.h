@@ -8,6 +8,8 @@ class Wk_SaoMiao : public Vessel {
 public:
     /// The vest, drawn as the body of the picture.
     Sprite BeiXinSp;
+    /// The X-ray look of the head's copy, and of the body and limbs.
+    Shade reverseShader = Shade::Inverted, Spine_ColorReverse = Shade::Inverted;
     /// The frame behind which the picture rises; shown during a scan.
     Ref<Object> GuGe;
     /// The scanner head, and its light.
@@ -24,7 +26,7 @@ public:
     /// Builds the X-ray picture of a character under the frame.
     void CreateCharaView(Ref<Object> copyObj);
     /// Gives a part of the picture its X-ray look.
-    static void ChangeColor(Ref<SpriteRenderer> spr);
+    void ChangeColor(Ref<SpriteRenderer> spr) const;
 
 private:
     void SweepUp(Ref<Goods> patient);
