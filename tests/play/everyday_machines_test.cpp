@@ -1,5 +1,6 @@
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/particles/particles.h"
 #include "hospital/building/cash_machine.h"
 #include "hospital/building/toilet.h"
 #include "play/play_test.h"
@@ -90,6 +91,7 @@ TEST_F(Toilet, SeatsOneCharacterFlushesWheneverItGetsUpAndItsLidSwitchesOnlyWhil
     for (int visit = 0; visit < 2; ++visit) {
         TakeTrace();
         Drag("Toilet/Mao", toilet->object->XY() + Vec2(-2.5f, -0.8f));
+        EXPECT_TRUE(toilet->flush->IsPlaying());
         Wait(1);
         EXPECT_EQ(toilet->itemCount, 0);
         EXPECT_EQ(std::ranges::count(TakeTrace().sounds, std::string("chongMaTong")), 1);
