@@ -128,6 +128,12 @@ TEST_F(WardBeds, ASwatchOnTheFloorPushesTheOldOneOutRevealsItsColourAndIsKept) {
     Carry("ColourCorner/Rail/Peg8/3", "ColourCorner/Floor/Spot");
     Wait(0.5f);
     EXPECT_FALSE(Find<Goods>("ColourCorner/Floor/3")->CanTouch());  // still revealing
+    {  // from the old colour to the new one
+        const auto floor = Find<ChangeColorSp>("ColourCorner/Floor");
+        EXPECT_TRUE(floor->TempTarget->object->IsShown());
+        EXPECT_EQ(floor->TempTarget->sprite, floor->ColorSp[1]);
+        EXPECT_EQ(floor->TargetSp->sprite, floor->ColorSp[3]);
+    }
     Wait(3);
     EXPECT_EQ((Record().BfColor[BfColorEnum::FloorYellow_1]), (std::array<int, 2>{1, 0}));
     EXPECT_EQ((Record().BfColor[BfColorEnum::FloorYellow_3]), (std::array<int, 2>{1, 1}));
