@@ -9,6 +9,8 @@
     X(jiuhucheXiHuo, 91) X(xichePaoPao, 93) X(yaoshiDrop, 97) X(spawnRobot, 105) X(quQian, 109) X(meiqian, 110) \
     X(tuoBaClearWuZi, 120) X(xiuliBroke, 221) X(xiuliDone, 222) X(xueGuai, 235) X(waiXingRen, 236) X(NewAdd_3, 261) \
     X(headNeed, 191) X(needDone, 192) X(changColor, 193) X(outHuoWu, 100) \
-    X(chongMaTong, 116) X(ceWenJi, 122)
+    X(chongMaTong, 116) X(ceWenJi, 122) \
+    X(qiMuMa, 157) X(babyYongQuan, 160) X(bChao, 162) X(dragBaby1, 163) X(dragBaby2, 164) X(dragBaby3, 165) \
+    X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168)
 // clang-format on
 SOUND_GROUP(HOSPITAL_SOUNDS);
