@@ -5,6 +5,6 @@
 /// Sounds that more than one part of the game names: silence, eating and drinking, pouring, brushing, stepping back.
 // clang-format off
 #define SHARED_SOUNDS(X) \
-    X(eatFood1, 4) X(eatFood2, 5) X(none, 34) X(addCoffee, 37) X(drink, 63) X(returnLastStep, 67) X(shuaYa, 146)
+    X(eatFood1, 4) X(eatFood2, 5) X(none, 34) X(addCoffee, 37) X(drink, 63) X(returnLastStep, 67) X(shuaYa, 146) X(huanKouZhao, 114)
 // clang-format on
 SOUND_GROUP(SHARED_SOUNDS);
