@@ -1,7 +1,5 @@
 #include "quest/hint_book.h"
 
-#include "core/my_event.h"
-#include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
@@ -149,9 +147,4 @@ void LToHintBookBtn::Start() {
         MyFlurry::LogEvent("右上角解密提示按钮点击");
         HintBook::Instance()->OpenAtNextTool();
     });
-    MyEvent::Instance()->LoadSceneDone.Add(this, &LToHintBookBtn::ShowInRoom);
-}
-
-void LToHintBookBtn::ShowInRoom(SceneNameType room) {
-    object->SetActive(!Contains(MyGlobal::Instance()->hideLToolBanScenes, room));
 }

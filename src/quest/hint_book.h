@@ -87,11 +87,8 @@ private:
     TweenSlot bookScale_, bgFade_;
 };
 
-/// The hint button at the top right: it opens the book.
+/// The hint button at the top right: it opens the book. The tool bar shows and hides it with its own tab.
 class LToHintBookBtn : public Component {
 public:
     void Start() override;
-
-private:
-    void ShowInRoom(SceneNameType room);
 };

@@ -53,6 +53,12 @@ void SaveToolState(LToolsEnum tool, LToolStatesEnum state) {
     SaveRecord();
 }
 
+bool AnyToolFound() {
+    return std::ranges::any_of(Record().LToolItemInfos, [](const auto& entry) {
+        return entry.second == LToolStatesEnum::IsUsing || entry.second == LToolStatesEnum::WasUsed;
+    });
+}
+
 void UseUpTool(LToolsEnum tool) {
     SaveToolState(tool, LToolStatesEnum::WasUsed);
     LtoolGlobal::UsedLTool(tool);

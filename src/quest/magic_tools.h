@@ -12,6 +12,8 @@
 LToolStatesEnum ToolState(LToolsEnum tool);
 /// Moves a tool on to `state` and writes the record at once.
 void SaveToolState(LToolsEnum tool, LToolStatesEnum state);
+/// Whether the child has found a tool yet: from then on the bar and the hint book have something to show.
+bool AnyToolFound();
 /// A gate has taken the tool for good: saved, reported, and told to every other gate and to the quest.
 void UseUpTool(LToolsEnum tool);
 

@@ -132,7 +132,7 @@ void LToolItem::Retire() {
 }
 
 void LToolsBar::Describe(Fields& fields) {
-    FIELDS(lToolItenObj, openClose_Btn, openCloseArrowTf, scrollRect, toy, content);
+    FIELDS(lToolItenObj, openClose_Btn, openCloseArrowTf, scrollRect, toy, content, hintBookBtn);
 }
 
 void LToolsBar::Check(Problems& problems) const {
@@ -195,6 +195,7 @@ bool LToolsBar::Has(LToolsEnum tool) const {
 void LToolsBar::PutInBar(LToolsEnum tool, bool open) {
     if (Has(tool)) return;
     InitLTools(tool)->object->SetSiblingIndex(0);
+    ShowButtons();
     if (open && !isOpen) OpenCloseBan(true, false, kSlideSeconds);
     Fit();
 }
@@ -259,7 +260,14 @@ void LToolsBar::OpenCloseBan(bool isToOpened, bool isPlaySound, float duration) 
 
 void LToolsBar::ShowHideLToolBan(bool isShow) {
     if (!isShow) OpenCloseBan(false, false, 0);
-    openClose_Btn->object->SetActive(isShow);
+    shownInRoom_ = isShow;
+    ShowButtons();
+}
+
+void LToolsBar::ShowButtons() {
+    const bool shown = shownInRoom_ && AnyToolFound();
+    openClose_Btn->object->SetActive(shown);
+    if (hintBookBtn) hintBookBtn->SetActive(shown);
 }
 
 void LToolsBar::SetScrollCanUse(bool canUse) {

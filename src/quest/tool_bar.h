@@ -63,6 +63,8 @@ public:
     std::vector<Ref<LToolItem>> toolsInLBar;
     Template toy;
     Ref<RectTransform> content;
+    /// Shown and hidden with the bar's tab.
+    Ref<Object> hintBookBtn;
     float lToolItemHeight = 0;
 
     void Describe(Fields& fields) override;
@@ -95,10 +97,13 @@ private:
     /// Every collected tool belongs in the bar: none is lost by a restart or a room left with a tool lying about.
     void GatherTools();
     void OnRoomShown(SceneNameType room);
+    /// The tab and the hint button show where the room allows them, once the child has found a tool.
+    void ShowButtons();
 
     Ref<RectTransform> Rect() const;
 
     TweenSlot slide_, buttonScale_;
     RoutineHandle closeBanshi_Corotine;
     Ref<Object> flightTarget_;
+    bool shownInRoom_ = false;
 };
