@@ -1,5 +1,8 @@
+#include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/particles/particles.h"
 #include "hospital/building/cash_machine.h"
+#include "hospital/building/toilet.h"
 #include "play/play_test.h"
 
 namespace {
@@ -56,6 +59,45 @@ TEST_F(Mop, WipesAPuddleOnceWithOneSound) {
     Up();
     EXPECT_FALSE(puddle);
     EXPECT_EQ(std::ranges::count(TakeTrace().sounds, std::string("tuoBaClearWuZi")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Toilet = PlayTest;
+
+TEST_F(Toilet, SeatsOneCharacterFlushesWheneverItGetsUpAndItsLidSwitchesOnlyWhileFree) {
+    Enter("School", 2);
+    Reveal("Toilet");
+    const auto toilet = Find<MaTong>("Toilet");
+    const Ref<Object> lidUp = toilet->object->Child("Opened"), lidDown = toilet->object->Child("Closed");
+    Tap("Toilet");
+    EXPECT_TRUE(Heard(Sound::switchMaTong));
+    EXPECT_TRUE(lidDown->IsShown());
+    Tap("Toilet");
+    EXPECT_TRUE(lidUp->IsShown());
+
+    Bring("Mao", "Toilet");
+    Wait(1);
+    const Ref<Goods> mao = toilet->GetLastGoods();
+    ASSERT_TRUE(mao);
+    EXPECT_EQ(mao->Name(), "Mao");
+    TakeTrace();
+    Tap("Toilet/Mao");  // Someone sits on it: the lid stays.
+    EXPECT_FALSE(Heard(Sound::switchMaTong));
+    EXPECT_TRUE(lidUp->IsShown());
+
+    for (int visit = 0; visit < 2; ++visit) {
+        TakeTrace();
+        Drag("Toilet/Mao", toilet->object->XY() + Vec2(-2.5f, -0.8f));
+        EXPECT_TRUE(toilet->flush->IsPlaying());
+        Wait(1);
+        EXPECT_EQ(toilet->itemCount, 0);
+        EXPECT_EQ(std::ranges::count(TakeTrace().sounds, std::string("chongMaTong")), 1);
+        if (visit == 0) Drag("Mao", "Toilet");
+        Wait(1);
+    }
 }
 
 }  // namespace

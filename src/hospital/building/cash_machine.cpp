@@ -3,9 +3,16 @@
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/graphics/renderer.h"
 
 REGISTER(MoneyItem);
 REGISTER(AtmMoney);
+
+void MoneyItem::MouseDown() {
+    Toys::MouseDown();
+    for (const Ref<Renderer>& picture : object->GetAllInChildren<Renderer>())
+        picture->maskInteraction = MaskInteraction::None;
+}
 
 void MoneyItem::OnDestroy() {
     UsedMoney();

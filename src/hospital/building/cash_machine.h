@@ -8,6 +8,8 @@ class MoneyItem : public Toys {
 public:
     Event<> UsedMoney;
 
+    /// Once held it is drawn whole, wherever it is taken, though it came out of a slot that hid part of it.
+    void MouseDown() override;
     void OnDestroy() override;
 };
 

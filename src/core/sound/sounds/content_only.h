@@ -12,8 +12,8 @@
     X(backClick, 65) X(jqrNeed, 83) X(jqrSaoDi, 84) X(jqrMove, 85) X(jiuhucheOpenDoor, 92) X(bigScreenOpen, 95) \
     X(bigScreenClose, 96) X(redJingBao, 98) X(putMoneyJi, 99) X(miehuoqi, 102) \
     X(diandongChair, 106) X(baiSeTiePiMenOpen, 107) X(guangBoLaBa, 108) X(miehuoqiPen, 111) X(kaiChuMen, 112) \
-    X(guanChuMen, 113) X(switchMaTong, 115) X(chongMaTong, 116) X(openChuMen, 118) X(closeChuMen, 119) \
-    X(haiMianCa, 121) X(ceWenJi, 122) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
+    X(guanChuMen, 113) X(switchMaTong, 115) X(openChuMen, 118) X(closeChuMen, 119) \
+    X(haiMianCa, 121) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
     X(clickZhangYu, 125) X(taiZouSick, 126) X(openLianZi, 127) X(jiXieYiJia, 128) X(shuiLongTou, 130) \
     X(diShuiTool, 137) X(fenSeTool, 138) X(blueGrayTool, 139) X(blueTool, 140) X(greenTool, 141) \
     X(baiSeChuangLianSwitch, 142) X(newTooth, 143) X(toothMangHe, 144) X(toothToy, 145) X(daJinYa, 151) \
