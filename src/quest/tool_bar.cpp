@@ -140,7 +140,6 @@ void LToolsBar::Check(Problems& problems) const {
 }
 
 void LToolsBar::Start() {
-    flightTarget_ = Object::Create("LToolsBarPoint");
     openClose_Btn->onClick.Add(this, [this] { OpenCloseBan(!isOpen, true, kSlideSeconds); });
     const Ref<MyEvent> events = MyEvent::Instance();
     events->LoadSceneDone.Add(this, &LToolsBar::OnRoomShown);
@@ -158,7 +157,8 @@ void LToolsBar::LateUpdate() {
 }
 
 Ref<Object> LToolsBar::FlightTarget() {
-    if (!flightTarget_) LateUpdate();
+    if (!flightTarget_) flightTarget_ = Object::Create("LToolsBarPoint");
+    LateUpdate();
     return flightTarget_;
 }
 

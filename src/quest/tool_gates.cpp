@@ -61,6 +61,8 @@ void LToVessel::UnlockTool(Ref<Goods> inGoods) {
 void LToVessel::ChildAddedFin(Ref<Goods> inGoods) {
     if (!IsUnlock()) return;
     PlaySound(unlockSoundType);
+    // The tool is spent: the gate holds nothing.
+    Uncount(inGoods);
     GameObjectPool::Instance()->MyDestory(inGoods->object);
     if (unlockedObj) unlockedObj->SetActive(true);
 }

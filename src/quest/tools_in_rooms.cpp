@@ -70,7 +70,6 @@ void ToyCollectInScene::Start() {
     MyOnTouchDown.Add(this, &ToyCollectInScene::TMouseDown);
     MyEvent::Instance()->UpdateShow_ToyCollInScene.Add(this, &ToyCollectInScene::ShowForState);
     ShowForState(lToolsEnum);
-    if (canTouch && this_Coll2D() && object->IsActive()) CreateHintObj();
 }
 
 void ToyCollectInScene::ShowForState(LToolsEnum tool) {
@@ -134,7 +133,6 @@ void ToyCollectInSceneBtn::Start() {
     OnMouseDown_.Add(this, &ToyCollectInSceneBtn::TMouseDown);
     MyEvent::Instance()->UpdateShow_ToyCollInScene.Add(this, &ToyCollectInSceneBtn::ShowForState);
     ShowForState(lToolsEnum);
-    if (canClick && !hintObj && object->IsActive()) CreatHintObj();
 }
 
 void ToyCollectInSceneBtn::ShowForState(LToolsEnum tool) {

@@ -114,6 +114,7 @@ TEST_F(Gates, AToolDroppedInOpensItsGateAndEveryTwinForGood) {
     Wait(1.5f);
     EXPECT_TRUE(IsOpen(gate));
     EXPECT_FALSE(tool->object->IsActive());
+    EXPECT_EQ(gate->Get<LToVessel>()->itemCount, 0) << "the spent tool is not counted";
     EXPECT_FALSE(IsOpen(other));
 
     const Ref<Object> later = Gate(orange, 30);
