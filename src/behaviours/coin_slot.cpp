@@ -79,17 +79,24 @@ void RmbVessel::Start() {
 }
 
 void RmbVessel::HowDoInVessel(Ref<Goods> coin, Vec3) {
-    const Vec2 mouth = Child(0)->XY();
-    coin->SetCanDrag(false);
-    coin->MoveAlong(Axis::x, MoveX(coin, mouth.x, kLiftSeconds + kSinkSeconds));
-    coin->MoveAlong(Axis::y, Sequence(coin)
-                                 .Append(MoveY(coin, mouth.y + kCoinLift, kLiftSeconds))
-                                 .Append(MoveY(coin, mouth.y, kSinkSeconds).Ease(InQuad)));
-    Scale(coin, 0, kShrinkSeconds).Delay(kLiftSeconds).OnComplete(this, [this, coin] {
-        Uncount(coin);
-        coin->object->Destroy();
-        OpenFunc(true);
-    });
+    SwallowMoney(this, coin, [this] { OpenFunc(true); });
+}
+
+void SwallowMoney(Ref<Vessel> slot, Ref<Goods> money, std::function<void()> swallowed) {
+    const Vec2 mouth = slot->Child(0)->XY();
+    money->SetCanDrag(false);
+    money->MoveAlong(Axis::x, MoveX(money, mouth.x, kLiftSeconds + kSinkSeconds));
+    money->MoveAlong(Axis::y, Sequence(money)
+                                  .Append(MoveY(money, mouth.y + kCoinLift, kLiftSeconds))
+                                  .Append(MoveY(money, mouth.y, kSinkSeconds).Ease(InQuad)));
+    Scale(money, 0, kShrinkSeconds)
+        .Delay(kLiftSeconds)
+        .OnComplete(slot, [slot, money, swallowed = std::move(swallowed)] {
+            slot->Uncount(money);
+            money->KillMoves();
+            money->object->Destroy();
+            swallowed();
+        });
 }
 
 void ScaleVessel::Start() {

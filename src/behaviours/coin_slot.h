@@ -35,6 +35,10 @@ public:
     void HowDoInVessel(Ref<Goods> coin, Vec3 dropPos) override;
 };
 
+/// Lifts money over a slot's mouth (its first child), drops it in and shrinks it away. Then the slot forgets it, it is
+/// destroyed, and `swallowed` runs.
+void SwallowMoney(Ref<Vessel> slot, Ref<Goods> money, std::function<void()> swallowed);
+
 /// A tray that turns money on its side.
 class ScaleVessel : public Vessel {
 public:

@@ -32,6 +32,15 @@ Ref<Object> GameObjectPool::CreateObject(Ref<Object> model, Vec3 position, Ref<O
     });
 }
 
+Ref<Object> GameObjectPool::CreateFresh(Ref<Object> model, Vec3 position, Ref<Object> parent) {
+    const Ref<Object> copy = model->Copy(parent);
+    copy->SetPosition(position);
+    copy->SetActive(true);
+    std::erase_if(oneOffs_, IsGone);
+    oneOffs_.push_back(copy);
+    return copy;
+}
+
 Ref<Object> GameObjectPool::Take(const std::string& key, Vec3 position, Ref<Object> parent, float angle,
                                  const std::function<Ref<Object>()>& make) {
     Ref<Object> pooled = FindUsable(key);
@@ -67,5 +76,9 @@ Routine GameObjectPool::CleanUp() {
             }
             std::erase_if(list, IsFree);
         }
+        for (const Ref<Object>& oneOff : oneOffs_) {
+            if (IsFree(oneOff)) oneOff->Destroy();
+        }
+        std::erase_if(oneOffs_, [](const Ref<Object>& oneOff) { return IsGone(oneOff) || IsFree(oneOff); });
     }
 }

@@ -16,6 +16,10 @@ public:
     /// The same with an object of the scene as the model.
     Ref<Object> CreateObject(Ref<Object> model, Vec3 position, Ref<Object> parent = {}, float angle = 0);
 
+    /// A new copy of `model`, never one handed out before, for an object whose state is its point (a designed item).
+    /// It is never handed out again either: once given back, the next clean-up destroys it.
+    Ref<Object> CreateFresh(Ref<Object> model, Vec3 position, Ref<Object> parent = {});
+
     /// Gives an object back.
     void MyDestory(Ref<Object> pooled) { SetActive(pooled, false); }
     void MyDestory(Ref<Object> pooled, float delay);
@@ -31,6 +35,7 @@ private:
     Routine CleanUp();
 
     std::map<std::string, std::vector<Ref<Object>>> cache;
+    std::vector<Ref<Object>> oneOffs_;
 };
 
 /// Short for `GameObjectPool::Instance()->CreateObject`.

@@ -16,7 +16,7 @@
     X(haiMianCa, 121) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
     X(clickZhangYu, 125) X(taiZouSick, 126) X(openLianZi, 127) X(jiXieYiJia, 128) X(shuiLongTou, 130) \
     X(diShuiTool, 137) X(fenSeTool, 138) X(blueGrayTool, 139) X(blueTool, 140) X(greenTool, 141) \
-    X(baiSeChuangLianSwitch, 142) X(newTooth, 143) X(toothMangHe, 144) X(toothToy, 145) X(daJinYa, 151) \
+    X(baiSeChuangLianSwitch, 142) X(toothToy, 145) X(daJinYa, 151) \
     X(jianYa, 152) X(hongChun, 153) X(jingYaZui, 154) X(huanXiao, 155) X(xiXueGui, 156) X(qiMuMa, 157) \
     X(chaungLing, 159) X(babyYongQuan, 160) X(switchLianZi, 161) X(bChao, 162) X(dragBaby1, 163) X(dragBaby2, 164) \
     X(dragBaby3, 165) X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168) X(ctCheckMove, 169) X(baiYeChuang, 170) \
@@ -26,7 +26,7 @@
     X(showCharaInfo, 190) X(shouYinJi, 194) X(linYu, 195) \
     X(faTiaoKongLong, 196) X(zhuangShiHuaTop, 203) X(ceShiTi, 204) X(showTestResult, 205) X(saYuShi, 206) \
     X(bluePangWaWa, 208) X(jianJiaoJi, 209) X(rengRen, 210) X(jiuhuche, 225) X(openclosedoor, 226) \
-    X(openXiYiJi, 228) X(XiYiJiXi, 229) X(closeXiYiJi, 230) X(qTanChair, 232) X(broad1, 233) X(broad2, 234) \
+    X(openXiYiJi, 228) X(XiYiJiXi, 229) X(closeXiYiJi, 230) X(qTanChair, 232) \
     X(WgRoom_1, 248) X(WgRoom_2, 249) X(WgRoom_3, 250) X(WgRoom_4, 251) X(WgRoom_5, 252) X(WgRoom_6, 253) \
     X(WgRoom_7, 254) X(WgRoom_8, 255) X(WgRoom_9, 256) X(NewAdd_4, 262) X(NewAdd_5, 263) X(PetArea_1, 265) \
     X(PetArea_2, 266) X(PetArea_3, 267) X(PetArea_4, 268) X(PetArea_5, 269) X(PetArea_6, 270) X(PetArea_7, 271) \
