@@ -52,7 +52,7 @@ protected:
         const size_t before = Pieces().size();
         TapInView("Confirm");
         Wait(1.5f);
-        EXPECT_EQ(Pieces().size(), before + 1);
+        if (Pieces().size() != before + 1) throw PlayError("the tick dropped no new piece");
         return Pieces().back();
     }
 };
@@ -124,6 +124,12 @@ TEST_F(Dentistry, ShapesPaintsAndPatternsReplaceEachOther) {
     EXPECT_EQ(pattern()->Get<SpriteRenderer>()->sprite.Id(), "dots_4");
     Tap("Strip/purple");  // And paint hides the pattern.
     EXPECT_FALSE(pattern()->IsActive());
+
+    // A tooth of no known shape takes a pattern layer with nothing on it.
+    tooth()->Get<SpriteRenderer>()->sprite = Sprite::Find("dentistry/tooth_designer#gums");
+    Tap("Strip/tex1");
+    EXPECT_TRUE(pattern()->IsActive());
+    EXPECT_FALSE(pattern()->Get<SpriteRenderer>()->sprite);
 }
 
 TEST_F(Dentistry, TheBedRisesAndSinksWithItsPatient) {
@@ -178,6 +184,14 @@ TEST_F(Dentistry, TheFlossShopSellsOneToyForEachNote) {
     Wait(1);
     EXPECT_FALSE(glass->IsActive());
     EXPECT_TRUE(toy("FlossBunny")->CanTouch());
+
+    // A bought toy thrown away grows back on the shelf, for sale again.
+    Carry("FlossBunny", Vec2(shelf->XY().x - 5, -4));
+    Wait(1);
+    Carry("FlossDino", "FlossBin");
+    Wait(8);
+    EXPECT_TRUE(toy("FlossDino")->object->IsUnder(shelf));
+    EXPECT_FALSE(toy("FlossDino")->CanTouch());
 }
 
 TEST_F(Dentistry, TheSlideshowShowsItsPicturesInTurn) {

@@ -8,6 +8,7 @@
 #include "core/rooms/landmarks.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/characters.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/rig/rig.h"
 #include "services/analytics/my_flurry.h"
 
@@ -85,6 +86,10 @@ void CharaTouVessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
 }
 
 Vec3 CharaTouVessel::Seat(Ref<Goods> goods) const {
+    return SeatOnHead(goods, glassesPoint(), HitPointTf());
+}
+
+Vec3 SeatOnHead(Ref<Goods> goods, Ref<Object> glassesPoint, Ref<Object> hitPoint) {
     const std::vector<TouShiType> kinds = KindsOf(goods);
     const bool isHeadwear = bool(goods.As<TouShi>());
     const Ref<Object> point = isHeadwear ? goods->Child("Point") : nullptr;
@@ -95,14 +100,14 @@ Vec3 CharaTouVessel::Seat(Ref<Goods> goods) const {
     if (!sitsOnCrown) {
         const Layer layer = LayerOnFace(kinds);
         goods->SetThisSortingOrder(layer.order);
-        return {glassesPoint()->LocalPosition().xy() - anchor, layer.z};
+        return {glassesPoint->LocalPosition().xy() - anchor, layer.z};
     }
     // A hat that does not say where it sits stays as it was put on.
     if (isHeadwear && !point) return {goods->object->LocalPosition().xy(), kHat.z};
     const Layer layer = isHeadwear ? kHat : kPlainItem;
     goods->SetThisSortingOrder(layer.order);
-    goods->object->SetParent(HitPointTf());
-    return {-anchor - HitPointTf()->LocalPosition().xy(), layer.z};
+    goods->object->SetParent(hitPoint);
+    return {-anchor - hitPoint->LocalPosition().xy(), layer.z};
 }
 
 void CharaTouVessel::React(Ref<Goods> goods, bool isMouthPiece) const {

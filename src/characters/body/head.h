@@ -35,3 +35,7 @@ private:
     void PutSthInHead(Ref<Goods> inGoods);
     void PutSthOutHead(Ref<Goods> outGoods);
 };
+
+/// How anything shaped like a head, with a point between its eyes and one on its crown, wears an item: gives it the
+/// parent and draw order that it is worn with, and returns its local place there.
+Vec3 SeatOnHead(Ref<Goods> goods, Ref<Object> glassesPoint, Ref<Object> hitPoint);

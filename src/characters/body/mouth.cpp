@@ -5,6 +5,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/shared.h"
 #include "hospital/basement/pharmacy_board.h"
+#include "hospital/surgery/beaker.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/food.h"
 #include "interaction/food/food_title.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr float kChewSeconds = 2;
 constexpr float kTasteSeconds = 1.5f;
+constexpr int kMuddyColour = 8;
+constexpr int kFountainsColour = 4;
+constexpr float kColourEffectLift = 1, kFountainsLift = 1.5f;
 
 /// The pills that make a healthy patient ill.
 bool IsSickeningPill(Ref<Goods> food) {
@@ -54,9 +58,15 @@ void CharaMouthVessel::PutInVessel(Ref<Goods> inGoods) {
 }
 
 void CharaMouthVessel::EatFood(Ref<Goods> eatFood) {
-    PlaySound(eatFood->Get<Cup>() ? Sound::drink : Random::Coin() ? Sound::eatFood1 : Sound::eatFood2);
+    const Ref<WK_ShaoBei> labDrink = eatFood.As<WK_ShaoBei>();
+    const bool isDrink = eatFood->Get<Cup>() || labDrink;
+    PlaySound(isDrink ? Sound::drink : Random::Coin() ? Sound::eatFood1 : Sound::eatFood2);
     const Ref<CastMember> eater = GetInParent<CastMember>();
-    if (eater && eater->GetNowFace() != kaixin) Chew(eater, eatFood);
+    if (eater && labDrink && labDrink->ColorId != -1 && labDrink->CanEat) {
+        TasteColour(eater, labDrink->ColorId);
+    } else if (eater && eater->GetNowFace() != kaixin) {
+        Chew(eater, eatFood);
+    }
     const Ref<FoodTitle> title = eatFood->Get<FoodTitle>();
     if (eater.As<Character>() && title && title->foodType == FoodEnum::potion) EatPotionCheck(eatFood);
     Puff();
@@ -66,6 +76,19 @@ void CharaMouthVessel::EatPotionCheck(Ref<Goods> eatPotion) const {
     if (const Ref<FuYi_QuYao> board = FuYi_QuYao::Existing()) {
         board->CheckYao(Parent()->name, eatPotion->Get<FoodTitle>()->foodName);
     }
+}
+
+void CharaMouthVessel::TasteColour(Ref<CastMember> drinker, int colourId) {
+    const Ref<Character> character = drinker.As<Character>();
+    const bool retching = character && Contains(std::vector{outu, outu2}, character->GetNowFace());
+    if (colourId == kMuddyColour && !retching) {
+        // Only a sprite-part character is sick; a special shows nothing.
+        if (character) character->Retch(outu2, object);
+        return;
+    }
+    const Vec3 mouth = object->Position();
+    const float lift = colourId == kFountainsColour ? kFountainsLift : kColourEffectLift;
+    MyGlobal::Instance()->ShowColorEffect(colourId, {mouth.x, mouth.y + lift, 0}, object);
 }
 
 void CharaMouthVessel::Chew(Ref<CastMember> eater, Ref<Goods> food) {

@@ -28,6 +28,8 @@ public:
 
 private:
     void Chew(Ref<CastMember> eater, Ref<Goods> food);
+    /// A lab drink shows its colour's effect, or the muddy one makes the drinker sick.
+    void TasteColour(Ref<CastMember> drinker, int colourId);
     void Puff() const;
 
     Ref<Object> _effectPoint;

@@ -4,6 +4,7 @@
 #include "core/app/dont_destory.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
+#include "core/game_object_pool.h"
 #include "core/my_event.h"
 #include "core/room_slots.h"
 #include "core/rooms/room_analytics.h"
@@ -36,6 +37,19 @@ void PlayRoomMusic(SceneNameType room) {
 void MyGlobal::Describe(Fields& fields) {
     FIELDS(sceneObj, referenceCamera, UiCanvasMy, ColorEffect);
     FIELDS(hideBanshiScenes, hideLToolBanScenes, hideBackBtnScenes, showDianTiBtnScenes, unUseDayLightScenes);
+}
+
+Ref<Object> MyGlobal::ShowColorEffect(int colorId, Vec3 position, Ref<Object> parent) const {
+    constexpr int kFountainsId = 4;
+    constexpr float kFountainsDrop = 1;
+    if (colorId < 0 || colorId >= Count(ColorEffect)) return {};
+    const Ref<Object> effect = Spawn(ColorEffect[colorId], position, parent);
+    if (colorId == kFountainsId) {
+        const Vec3 place = effect->LocalPosition();
+        effect->SetLocalPosition({place.x, place.y - kFountainsDrop, 0});
+        for (int i = 0; i < std::min(2, effect->ChildCount()); ++i) effect->Child(i)->SetActive(true);
+    }
+    return effect;
 }
 
 void MyGlobal::Check(Problems& problems) const {

@@ -65,6 +65,9 @@ public:
 
     /// What a sip from each of the lab's colours does, by colour id.
     std::vector<Template> ColorEffect;
+    /// The effect of a colour id at a place, or nothing for an id without one. That of the purple colour stands one
+    /// lower and has its two fountains turned on.
+    Ref<Object> ShowColorEffect(int colorId, Vec3 position, Ref<Object> parent) const;
     static Template ShowSpecial_Effect() { return Template::Load("Effect/ShowSpecial"); }
     static Template Smoke_Food() { return Template::Load("Effect/Smoke_Food"); }
     static Template BigSmoke_Effect() { return Template::Load("Effect/bigSmoke"); }

@@ -7,6 +7,6 @@
 // clang-format off
 #define SHARED_SOUNDS(X) \
     X(eatFood1, 4) X(eatFood2, 5) X(none, 34) X(addCoffee, 37) X(drink, 63) X(returnLastStep, 67) X(shuaYa, 146) \
-    X(collectLtool, 62) X(openBanshi, 10) X(closeBanshi, 11)
+    X(huanKouZhao, 114) X(collectLtool, 62) X(openBanshi, 10) X(closeBanshi, 11)
 // clang-format on
 SOUND_GROUP(SHARED_SOUNDS);
