@@ -1,5 +1,6 @@
 #include "characters/body/head.h"
 #include "characters/dressing/headwear.h"
+#include "core/my_const.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/shared.h"
@@ -8,6 +9,7 @@
 #include "hospital/dentistry/floss_shop.h"
 #include "hospital/dentistry/line_tool.h"
 #include "hospital/dentistry/tooth_designer.h"
+#include "hospital/ward/colour_carousel.h"
 #include "play/play_test.h"
 
 namespace {
@@ -106,6 +108,15 @@ TEST_F(Dentistry, ShapesPaintsAndPatternsReplaceEachOther) {
     EXPECT_EQ(tooth()->Get<SpriteRenderer>()->color, Color::White());
     EXPECT_EQ(tooth()->Get<SpriteRenderer>()->sprite.Id(), "Yake_4_1");
     EXPECT_TRUE(tooth()->Child("light")->IsActive());
+
+    // The carousel starts at its right end, and reaching it leaves the ward's right arrow alone.
+    Down("Strip/red");
+    MoveBy({3, 0}, 0.5f);
+    Wait(0.3f);
+    Up();
+    EXPECT_FALSE(Find<ScrollColorView>("Strip")->RightDrag);
+    EXPECT_TRUE(MyConst::Get().rightArrow);
+    EXPECT_EQ(tooth()->Get<SpriteRenderer>()->color, Color::White());  // Lifted over another swatch: nothing.
 
     // The patterns lie beyond the carousel's window: out of sight, they take no touch.
     EXPECT_FALSE(Find("Strip/tex2")->Get<Collider>()->IsEnabled());

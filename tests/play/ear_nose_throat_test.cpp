@@ -1,5 +1,6 @@
 #include "characters/character.h"
 #include "characters/dressing/headwear.h"
+#include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/shared.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr float kMoveSeconds = 1;
+constexpr float kMoveSeconds = 1, kRepairSeconds = 3.2f;
 
 class EarNoseThroat : public PlayTest {
 protected:
@@ -75,6 +76,29 @@ TEST_F(EarNoseThroat, AReturningPatientWaitsUntilTheHeadphonesAreUp) {
     EXPECT_FALSE(Find("Mao")->IsUnder(HearingChair()->object));
     Wait(kMoveSeconds);
     Drag("Mao", "HearingChair", 0.2f);
+    EXPECT_TRUE(Find("Mao")->IsUnder(HearingChair()->object));
+}
+
+TEST_F(EarNoseThroat, TwoPatientsWearTheHearingChairOutAndARobotMendsIt) {
+    Reveal("HearingChair");
+    Bring("Tuzi", "HearingChair");
+    Wait(kMoveSeconds);
+    Carry("Tuzi", Find("HearingChair")->XY() + Vec2(4, -0.8f));
+    Wait(kMoveSeconds + 0.2f);
+    Bring("Mao", "HearingChair");
+    Wait(kMoveSeconds);
+    GetUp("Mao");
+    Wait(kMoveSeconds + 0.2f);
+    EXPECT_TRUE(IsShown("HearingChair/ServiceTip"));
+    Carry("Mao", "HearingChair");
+    EXPECT_FALSE(Find("Mao")->IsUnder(HearingChair()->object)) << "closed until it is mended";
+
+    Record().XiuLiRobotCount = 1;
+    SaveRecord();
+    Tap("HearingChair/ServiceTip");
+    Tap("Use_Btn");
+    Wait(kRepairSeconds);
+    Carry("Mao", "HearingChair");
     EXPECT_TRUE(Find("Mao")->IsUnder(HearingChair()->object));
 }
 

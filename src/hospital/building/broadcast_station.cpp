@@ -42,9 +42,10 @@ void BroadcastPerson::OnDisable() {
 }
 
 void BroadcastPerson::AddData() {
-    const auto& names = EnumValues<CharaNameEnum>();
-    for (int i = 0; i < Count(AllCharaHeadSp) && i < Count(names); ++i)
+    const std::vector<CharaNameEnum> names = EnumValues<CharaNameEnum>();
+    for (int i = 0; i < Count(AllCharaHeadSp) && i < Count(names); ++i) {
         AllCharaData.emplace_back(names[i], AllCharaHeadSp[i]);
+    }
 }
 
 void BroadcastPerson::SearchChara() {

@@ -3,13 +3,11 @@
 #include <array>
 
 #include "characters/dressing/headwear.h"
-#include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
-#include "core/sound/sounds/interface.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
@@ -22,9 +20,6 @@ REGISTER(DiySelectColorBtn);
 REGISTER(DiyToothCtrl);
 
 namespace {
-
-/// A twentieth of the screen's width, as on the ward's carousel.
-constexpr float kSwipeStep = 0.05f;
 
 constexpr float kConfirmSwell = 1.2f, kConfirmSwellSeconds = 0.2f, kConfirmBackSeconds = 0.1f;
 /// The finished mouth piece lies in the room at this size; worn, it shrinks further to fit a mouth.
@@ -50,10 +45,6 @@ constexpr std::array<SwatchAction, 10> kSwatches{{{"red", 0},
                                                   {"tex2", -1, 1},
                                                   {"tex3", -1, 2}}};
 
-Vec2 FingerInViewport() {
-    return SceneProperty::Instance()->MainCam()->ScreenToViewport(Input::PointerPosition());
-}
-
 Vec2 FingerInWorld() {
     return SceneProperty::Instance()->MainCam()->ScreenToWorld(Input::PointerPosition());
 }
@@ -78,41 +69,24 @@ void DiySelectColorBtn::Update() {
     if (window) Get<Collider>()->SetEnabled(window->Contains(object->XY()));
 }
 
+// A finger on a swatch swipes the carousel just as one on the strip does.
 void DiySelectColorBtn::OnMouseDown() {
-    PlaySound(Sound::click2);
-    scrollColorView->LastPressX = FingerInViewport().x;
-    MoveCam::Instance()->SetCanUse(false);
+    scrollColorView->OnMouseDown();
 }
 
 void DiySelectColorBtn::OnMouseDrag() {
-    ScrollColorView& view = *scrollColorView;
-    view.CurPressPos = {FingerInViewport(), 0};
-    if (ScrollColorView::Cha(view.CurPressPos.x, view.LastPressX) <= kSwipeStep) return;
-    view.drag = true;
-    if (view.CurPressPos.x < view.LastPressX) {
-        view.isLeftMove = true;
-        view.isRightMove = false;
-    } else if (view.CurPressPos.x > view.LastPressX) {
-        view.isRightMove = true;
-        view.isLeftMove = false;
-    }
-    view.LastPressX = view.CurPressPos.x;
+    scrollColorView->OnMouseDrag();
 }
 
 void DiySelectColorBtn::OnMouseUp() {
-    LetGo();
+    scrollColorView->OnMouseUp();
     for (const Ref<Collider>& hit : Physics::AtPoint(FingerInWorld())) {
         if (hit->object->name == object->name) return selectFunc();
     }
 }
 
 void DiySelectColorBtn::OnMouseCancel() {
-    LetGo();
-}
-
-void DiySelectColorBtn::LetGo() {
-    MoveCam::Instance()->SetCanUse(true);
-    scrollColorView->drag = false;
+    scrollColorView->OnMouseUp();
 }
 
 void DiyToothCtrl::Describe(Fields& fields) {

@@ -39,9 +39,6 @@ public:
     void OnMouseDrag() override;
     void OnMouseUp() override;
     void OnMouseCancel() override;
-
-private:
-    void LetGo();
 };
 
 /// The tooth designer: a board of eight teeth. Pick a tooth, give it a shape, a paint or a pattern, and confirm; a copy

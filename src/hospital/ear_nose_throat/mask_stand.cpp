@@ -39,8 +39,8 @@ bool YiJiaTouShiVessel::CanInVessel(Ref<Goods> inGoods) {
 Ref<Goods> YiJiaTouShiVessel::SameKind(Ref<Goods> inGoods) const {
     const Ref<TouShi> headwear = inGoods->Get<TouShi>();
     if (!headwear) return nullptr;
-    const std::vector<Ref<Goods>> hanging = Contents();
-    for (auto worn = hanging.rbegin(); worn != hanging.rend(); ++worn) {
+    const std::vector<Ref<Goods>> childGoodss = Contents();
+    for (auto worn = childGoodss.rbegin(); worn != childGoodss.rend(); ++worn) {
         const Ref<TouShi> other = (*worn)->Get<TouShi>();
         if (*worn != inGoods && other && ::SameKind(headwear, other)) return *worn;
     }
