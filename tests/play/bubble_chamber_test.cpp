@@ -53,6 +53,11 @@ TEST_F(BubbleChamber, AToyRisesThenFloatsAndTakingItOutEarlyCancelsTheFloat) {
     Wait(3.2f);
     EXPECT_NEAR(Height(toy), 0.85f, 0.1f) << "a toy first rises";
     EXPECT_TRUE(Bobs(toy));
+
+    Enter("SelectRoom");
+    Enter("MagicShop");
+    EXPECT_TRUE(IsShown("BubbleChamber/Bubble"));
+    EXPECT_TRUE(Bobs(toy)) << "it floats on when the room is shown again";
 }
 
 TEST_F(BubbleChamber, AGhostElsewhereDoesNotDisturbTheNextFloat) {

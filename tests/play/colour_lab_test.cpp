@@ -117,6 +117,11 @@ TEST_F(ColourLab, ThreePoursGiveTheMuddyColourAndItsDrinkerRetches) {
 }
 
 TEST_F(ColourLab, ADrinkFromATapShowsItsColoursEffectAtTheMouth) {
+    Tap("RedTap");
+    EXPECT_TRUE(IsShown("RedTap/Colordrops"));
+    Tap("RedTap");
+    EXPECT_FALSE(IsShown("RedTap/Colordrops"));
+
     HoldUnder(2, "BlueTap");
     EXPECT_FALSE(IsShown("Beaker2/point"));  // only a potion from the instrument sparkles
     Move(Find("GreenTap")->XY() + Vec2(0, -0.2f));

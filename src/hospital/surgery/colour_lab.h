@@ -44,7 +44,7 @@ NAMED_ENUM(YiQiState, none, empty, startEnter, startFull, shao, liudong, endFull
 /// through its tubes and come out mixed at the outlet.
 class Wk_YiQi : public Component {
 public:
-    /// The colour ids that have no picture of their own are mixed as black.
+    /// The murky colour that three reagents or more always make.
     static constexpr int kMuddyId = 8;
 
     YiQiState yiqiState = YiQiState::empty;
@@ -53,7 +53,7 @@ public:
     std::vector<int> ColorIds;
     int ColorResultId = -1;
     Color ColorResultVal;
-    /// The reagents' own colours by id, RRGGBB; the ids that only a mixture makes have none.
+    /// The reagents' own colours by id, RRGGBB. The ids that only a mixture makes have none, and alone mix as black.
     std::vector<std::string> OriginColor_Val = {"E81313", "FFD200", "", "00BBFF", "820ED6", "00B02E", "", "", "4C1B4A"};
     /// No pour since the last pour-out: the flask takes the beaker's own colour.
     bool _firstEnter = true;

@@ -10,7 +10,7 @@
     X(confirm, 46) X(closeConfirm, 47) X(openConfirm, 48) X(wrongNum, 49) X(unlockFurniture, 50) X(putFurniture, 51) \
     X(openShelf, 54) X(closeShelf, 55) X(seeding, 57) X(grow, 58) X(manure, 59) X(water, 60) X(flower, 64) \
     X(backClick, 65) X(jqrNeed, 83) X(jqrSaoDi, 84) X(jqrMove, 85) X(jiuhucheOpenDoor, 92) X(bigScreenOpen, 95) \
-    X(bigScreenClose, 96) X(redJingBao, 98) X(putMoneyJi, 99) X(miehuoqi, 102) \
+    X(bigScreenClose, 96) X(putMoneyJi, 99) X(miehuoqi, 102) \
     X(diandongChair, 106) X(baiSeTiePiMenOpen, 107) X(guangBoLaBa, 108) X(miehuoqiPen, 111) X(kaiChuMen, 112) \
     X(guanChuMen, 113) X(switchMaTong, 115) X(openChuMen, 118) X(closeChuMen, 119) \
     X(haiMianCa, 121) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
@@ -19,10 +19,10 @@
     X(baiSeChuangLianSwitch, 142) X(toothToy, 145) X(daJinYa, 151) \
     X(jianYa, 152) X(hongChun, 153) X(jingYaZui, 154) X(huanXiao, 155) X(xiXueGui, 156) X(qiMuMa, 157) \
     X(chaungLing, 159) X(babyYongQuan, 160) X(switchLianZi, 161) X(bChao, 162) X(dragBaby1, 163) X(dragBaby2, 164) \
-    X(dragBaby3, 165) X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168) X(ctCheckMove, 169) X(baiYeChuang, 170) \
+    X(dragBaby3, 165) X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168) X(baiYeChuang, 170) \
     X(colorOrangeEffect, 171) X(colorRedEffect, 172) X(colorYellowGreenEffect, 173) X(colorYellowEffect, 174) \
     X(colorBlueGreenEffect, 175) X(colorBlueEffect, 176) X(colorGreenEffect, 177) X(colorPurpleEffect, 178) \
-    X(saoMiaoYi, 179) X(clickShaoBei, 184) X(liuShengJi, 187) X(openTreeDoor, 188) X(closeTreeDoor, 189) \
+    X(clickShaoBei, 184) X(liuShengJi, 187) X(openTreeDoor, 188) X(closeTreeDoor, 189) \
     X(showCharaInfo, 190) X(shouYinJi, 194) X(linYu, 195) \
     X(faTiaoKongLong, 196) X(zhuangShiHuaTop, 203) X(ceShiTi, 204) X(showTestResult, 205) X(saYuShi, 206) \
     X(bluePangWaWa, 208) X(jianJiaoJi, 209) X(rengRen, 210) X(jiuhuche, 225) X(openclosedoor, 226) \
