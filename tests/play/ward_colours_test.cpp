@@ -128,7 +128,7 @@ TEST_F(WardBeds, ASwatchOnTheFloorPushesTheOldOneOutRevealsItsColourAndIsKept) {
     Carry("ColourCorner/Rail/Peg8/3", "ColourCorner/Floor/Spot");
     Wait(0.5f);
     EXPECT_FALSE(Find<Goods>("ColourCorner/Floor/3")->CanTouch());  // still revealing
-    {  // from the old colour to the new one
+    {                                                               // from the old colour to the new one
         const auto floor = Find<ChangeColorSp>("ColourCorner/Floor");
         EXPECT_TRUE(floor->TempTarget->object->IsShown());
         EXPECT_EQ(floor->TempTarget->sprite, floor->ColorSp[1]);
