@@ -67,6 +67,20 @@ TEST_F(EarNoseThroat, TheHeadphonesComeDownOnAPatientAndTheChairOpensASecondAfte
     EXPECT_TRUE(Find("Tuzi")->IsUnder(chair->object));
 }
 
+TEST_F(EarNoseThroat, APatientLeftInTheChairIsStillListeningOnTheWayBack) {
+    Reveal("HearingChair");
+    Bring("Mao", "HearingChair");
+    Wait(kMoveSeconds);
+    Enter("SelectRoom");
+    Enter("WuGuan");
+    Reveal("HearingChair");
+    ASSERT_TRUE(Find("Mao")->IsUnder(HearingChair()->object));
+    std::set<std::string> clips;
+    for (int frame = 0; frame < 120; ++frame, WaitFrames(1)) clips.insert(Find<Rig>("HearingChair/Wheel")->Current());
+    EXPECT_GE(clips.size(), 2u) << "its wheel turns on";
+    EXPECT_FLOAT_EQ(Find("Headphones")->LocalPosition().y, Find("HearingChair/Lowered")->LocalPosition().y);
+}
+
 TEST_F(EarNoseThroat, AReturningPatientWaitsUntilTheHeadphonesAreUp) {
     Reveal("HearingChair");
     Bring("Mao", "HearingChair");

@@ -67,6 +67,22 @@ TEST_F(Scanners, TheMriHoldsItsPatientStillWhileItShowsReadingsAndThenLetsGo) {
     EXPECT_FALSE(IsShown("MRI/Warning") || IsShown("MRI/RedLamp") || IsShown("MRI/BlueLight"));
 }
 
+TEST_F(Scanners, AScanLeftHalfwayHasFinishedWhenTheChildComesBack) {
+    Enter("MagicShop");
+    Reveal("MRI/Console/Screen2");
+    const float doorOpenY = Find("MRI/Door")->LocalPosition().y;
+    Bring("Shizi", "MRI/Bed");
+    Wait(2);
+    Enter("SelectRoom");
+    Wait(kMriScanSeconds);
+    Enter("MagicShop");
+    EXPECT_FLOAT_EQ(Find("MRI/Door")->LocalPosition().y, doorOpenY);
+    EXPECT_NEAR(Find("MRI/Bed")->LocalPosition().x, 4.52f, 0.01f);
+    EXPECT_FLOAT_EQ(Find("MRI/Spring")->LocalScale().y, 1);
+    EXPECT_TRUE(Touchable("MRI/Bed"));
+    EXPECT_FALSE(IsShown("MRI/Warning"));
+}
+
 TEST_F(Scanners, TheMrisLateStopSparesTheSoundThatTookOverItsAlarmsPlayer) {
     Enter("MagicShop");
     Reveal("MRI/Console/Screen2");

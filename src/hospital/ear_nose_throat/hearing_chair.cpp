@@ -70,6 +70,12 @@ void EarChair::Start() {
     VolumeBtn->ChangeObjVolume.Add(this, &EarChair::ChangeVolume);
 }
 
+void EarChair::OnEnable() {
+    Chair::OnEnable();
+    // A patient keeps its seat while the room is away, and the wheel, which stopped with the room, turns on.
+    if (playAnim) wheel_ = Run(WheelPlayAnim());
+}
+
 void EarChair::SeatPatient() {
     MyFlurry::LogEvent("五官科人放听力测试上的次数");
     PlaySound(Sound::WgRoom_4);

@@ -30,6 +30,7 @@ public:
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
     void Start() override;
+    void OnEnable() override;
 
     /// The tone that plays now; empty once it has ended.
     const SoundHandle& PlayingTone() const { return curPlayAudioItem; }
