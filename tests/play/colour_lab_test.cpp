@@ -11,7 +11,7 @@ namespace {
 
 using enum YiQiState;
 
-constexpr Color kRed = Color::Hex(0xE81313), kYellow = Color::Hex(0xFFD200), kOrange = Color::Hex(0xFF8A00);
+constexpr Color kRed = Color::Hex(0xE81313), kOrange = Color::Hex(0xFF8A00);
 constexpr Color kMuddy = Color::Hex(0x4C1B4A);
 
 bool Near(Color a, Color b) {

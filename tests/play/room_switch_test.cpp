@@ -13,6 +13,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
 #include "engine/input/input.h"
 #include "engine/rig/rig.h"
 #include "play/play_test.h"
@@ -125,6 +126,23 @@ TEST_F(RoomSwitch, EventsComeInOrderEachInItsRoom) {
     events->CloseLoading.Add(events, note("close"));
     Go("Ward", "DarkMagic");
     EXPECT_THAT(heard, ElementsAre("start SelectRoom", "store SelectRoom", "done DarkMagic", "close DarkMagic"));
+}
+
+TEST_F(RoomSwitch, TheLoadingScreenShownFromItsKeptBackdropLooksAsItDoesDrawnWhole) {
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::MagicShop, true);
+    WaitFrames(3);
+    Graphics& graphics = Graphics::Current();
+    for (int frame = 0; frame < 3; ++frame) graphics.DrawFrame();  // the first keeps the backdrop, the rest show it
+    const Image shown = graphics.Shown(), whole = graphics.Screenshot();
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    int unlike = 0;
+    for (size_t index = 0; index < whole.pixels.size(); ++index) {
+        const Pixel a = shown.pixels[index], b = whole.pixels[index];
+        // A picture's place in the atlas sways the last bit.
+        unlike += std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2;
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_TRUE(Loading::IsShowing());
 }
 
 TEST_F(RoomSwitch, AMissingRoomAndAnEmptyStackDoNoHarm) {

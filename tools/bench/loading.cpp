@@ -4,11 +4,14 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 
+#include "areas/title/title_screen.h"
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/enums.h"
 #include "core/room_slots.h"
+#include "core/rooms/my_global.h"
 #include "engine/engine.h"
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/graphics.h"
@@ -52,17 +55,16 @@ void FirstFrame(benchmark::State& state) {
     }
 }
 
-/// Goes into every room and back to the map as the map's buttons do, drawing every frame, and keeps the longest one
-/// that the loading screen was up.
+/// Goes from the title into the hospital, then into every room and back to the map as the map's buttons do, drawing
+/// every frame, and keeps the longest one that the loading screen was up.
 void Tour(benchmark::State& state) try {
     for (auto _ : state) {
         Player player;
         player.Launch();
-        player.Enter("SelectRoom");
         Draw();  // The first frame of a run sets up the drawing, which the title has done long before any switch.
         double longest = 0, longestStep = 0, mostUploaded = 0;
-        const auto go = [&](SceneNameType room, bool inOrOut) {
-            DontDestory::Instance()->LoadSceneFakeAsync(room, inOrOut);
+        const auto through = [&](const std::function<void()>& start, const std::function<bool()>& arrived) {
+            start();
             Clock::time_point last = Clock::now();
             player.Within(30, [&] {
                 const Clock::time_point stepped = Clock::now();
@@ -74,8 +76,14 @@ void Tour(benchmark::State& state) try {
                     mostUploaded = std::max(mostUploaded, double(Graphics::Current().AtlasUse().uploadedBytes));
                 }
                 last = now;
-                return player.Room() == EnumName(room) && !Loading::IsShowing();
+                return arrived() && !Loading::IsShowing();
             });
+        };
+        through(Start_Anim::LoadMainScene, [] { return MyGlobal::Existing() != nullptr; });
+        state.counters["into_the_hospital_longest_frame_ms"] = longest;
+        const auto go = [&](SceneNameType room, bool inOrOut) {
+            through([&] { DontDestory::Instance()->LoadSceneFakeAsync(room, inOrOut); },
+                    [&] { return player.Room() == EnumName(room); });
         };
         for (const SceneNameType room : kRooms) {
             go(room, true);

@@ -39,7 +39,7 @@ void Loading::Load_ByProgress(DataLoad load) {
     const Ref<Object> canvas = Find("Canvas");
     loadPanel = Spawn(Template::Load("UI/uiLoading"), canvas->Position(), canvas);
     loadPanel->name = "uiloading";
-    Graphics::Current().CoverWorld(true);
+    Graphics::Current().CoverWith(canvas);
     object->SetActive(true);
     Run(Load());
 }
@@ -59,13 +59,13 @@ Routine Loading::Load() {
     if (std::exchange(firstFlag, false)) {
         LogDebug("---进入");
         loadPanel->SetActive(false);
-        Graphics::Current().CoverWorld(false);
+        Graphics::Current().CoverWith({});
     }
     const Wait mayClose = dataLoad.allowClose ? Until(dataLoad.allowClose) : Seconds(kDefaultCloseSeconds);
     co_await mayClose;
 
     SetActive(std::exchange(loadPanel, {}), false);
-    Graphics::Current().CoverWorld(false);
+    Graphics::Current().CoverWith({});
     object->SetActive(false);
 }
 

@@ -24,9 +24,8 @@ bool IsBuilt(SceneNameType room) {
     return MyGlobal::Instance()->allSceneObj.contains(room);
 }
 
-void BuildRoom(SceneNameType room, const Template& source) {
+void KeepRoom(SceneNameType room, Ref<Object> built) {
     const Ref<MyGlobal> global = MyGlobal::Instance();
-    const Ref<Object> built = InstantiateAsleep(source);
     built->SetParent(global->object);
     global->allSceneObj[room] = built;
 }
@@ -65,7 +64,7 @@ void DontDestory::LoadSceneFakeAsync(SceneNameType next, bool inOrOut) {
 
 void DontDestory::ShowLoading(bool inOrOut) {
     const Ref<LoadRequest> request =
-        IsBuilt(nextSceneName) ? nullptr : LoadRequest::ForTemplate(TemplatePath(nextSceneName));
+        IsBuilt(nextSceneName) ? nullptr : LoadRequest::ToBuild(TemplatePath(nextSceneName));
     allowCloseLoading = false;
     Loading::Instance()->Load_ByProgress({
         .updateProgressHandle = [request] { return request ? request->Progress() : 1; },
@@ -77,7 +76,7 @@ void DontDestory::ShowLoading(bool inOrOut) {
 
 void DontDestory::BeginSwitch(Ref<LoadRequest> request) {
     AudioManager::Instance()->StopAllSound();
-    if (request) request->OnDone({this, [this, request] { BuildRoom(nextSceneName, request->Result()); }});
+    if (request) request->OnDone({this, [this, request] { KeepRoom(nextSceneName, request->Built()); }});
     MyEvent::Instance()->_StartLoadingScene();
     After(kStoreRoomSeconds, [] { MyEvent::Instance()->_GetMyData(); });
 }

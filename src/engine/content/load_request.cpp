@@ -7,21 +7,33 @@ namespace {
 
 // Counted, not timed, so that loading takes the same number of frames on every machine.
 constexpr int kFilesPerFrame = 4;
+/// A few milliseconds' work, even for the first use of the pictures and rigs that they set up.
+constexpr int kBuildStepsPerFrame = 500;
 
 struct Requests : std::deque<LoadRequest> {};
 
 }  // namespace
 
-Ref<LoadRequest> LoadRequest::ForTemplate(std::string_view path) {
+LoadRequest& LoadRequest::Make(std::string_view path) {
     LoadRequest& request = PerRun<Requests>().emplace_back();
     request.result_ = Template::Load(path);
+    return request;
+}
+
+Ref<LoadRequest> LoadRequest::ForTemplate(std::string_view path) {
+    LoadRequest& request = Make(path);
     RunFor(&request, request.Work({}));
     return &request;
 }
 
+Ref<LoadRequest> LoadRequest::ToBuild(std::string_view path) {
+    LoadRequest& request = Make(path);
+    RunFor(&request, request.Work({}, true));
+    return &request;
+}
+
 Ref<LoadRequest> LoadRequest::ForScene(std::string name) {
-    LoadRequest& request = PerRun<Requests>().emplace_back();
-    request.result_ = Template::Load("Scenes/" + name);
+    LoadRequest& request = Make("Scenes/" + name);
     RunFor(&request, request.Work(std::move(name)));
     return &request;
 }
@@ -31,7 +43,7 @@ void LoadRequest::OnDone(const CallBack<>& completion) {
     onDone_.Add(completion);
 }
 
-Routine LoadRequest::Work(std::string sceneName) {
+Routine LoadRequest::Work(std::string sceneName, bool build) {
     if (result_) files_.push_back(result_.Path());
     for (int read = 0; !files_.empty(); files_.pop_front()) {
         if (read++ % kFilesPerFrame == 0) co_await NextFrame();
@@ -41,6 +53,11 @@ Routine LoadRequest::Work(std::string sceneName) {
     co_await NextFrame();
     if (result_) result_.GetBlueprint();
     progress_ = kFilesRead;
+    if (build) {
+        Construction construction(result_);
+        while (!construction.Continue(kBuildStepsPerFrame)) co_await NextFrame();
+        built_ = construction.Result();
+    }
 
     if (!sceneName.empty()) {
         co_await Until([this] { return allowSwitch; });

@@ -11,6 +11,8 @@ public:
     static constexpr float kFilesRead = 0.9f;
 
     static Ref<LoadRequest> ForTemplate(std::string_view path);
+    /// Reads the template and then builds it asleep, as `InstantiateAsleep` does, a part in each frame.
+    static Ref<LoadRequest> ToBuild(std::string_view path);
     /// Loads "Scenes/<name>", and switches to it as soon as `allowSwitch` permits.
     static Ref<LoadRequest> ForScene(std::string name);
 
@@ -22,17 +24,21 @@ public:
     bool IsDone() const { return done_; }
     /// Empty when there is no such template.
     const Template& Result() const { return result_; }
+    /// What a request `ToBuild` built, once it is done.
+    Ref<Object> Built() const { return built_; }
     /// Runs at once when the request is done already.
     void OnDone(const CallBack<>& completion);
 
     std::string Label() const override { return "loading " + result_.Path(); }
 
 private:
-    Routine Work(std::string sceneName);
+    static LoadRequest& Make(std::string_view path);
+    Routine Work(std::string sceneName, bool build = false);
     /// Queues what the values in `data` name and the template will need.
     void QueueMentions(const Data& data);
 
     Template result_;
+    Ref<Object> built_;
     std::deque<std::string> files_;
     std::vector<std::string> seen_;
     float progress_ = 0;

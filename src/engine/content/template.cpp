@@ -1,5 +1,8 @@
 #include "engine/content/template.h"
 
+#include <limits>
+#include <utility>
+
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/content/blueprint.h"
@@ -41,37 +44,73 @@ void SetProperties(Object& object, const Blueprint& blueprint) {
     if (blueprint.scale) object.SetLocalScale(ReadScale(blueprint.scale));
 }
 
-/// Builds a sleeping tree in passes, so that a field can refer to any object or component in it.
-class Builder {
+}  // namespace
+
+/// Builds a sleeping tree in passes, so that a field can refer to any object or component in it. Each object made and
+/// each component set up is a step, and the work can stop after any of them.
+class Construction::Builder {
 public:
-    Ref<Object> Build(const Blueprint& blueprint) {
-        const Ref<Object> root = CreateObjects(blueprint, {}, {});
-        for (const auto& [component, part] : components_) Guarded(component, [&] { component->Reset(); });
-        for (const auto& [component, part] : components_) ReadFields(*component, *part);
-        for (const auto& [object, part] : shared_) ReportingFaults([&] { ShareFields(*object, *part); });
-        for (const auto& [component, part] : components_) {
-            Guarded(component, [&] { ReportingFaults([&] { component->Loaded(); }); });
+    explicit Builder(const Blueprint& blueprint) { pending_.push_back({&blueprint, {}, {}}); }
+
+    bool Continue(int steps) {
+        // Whoever destroyed the unfinished tree has no more use for it.
+        if (made_ && !root_) return true;
+        for (; steps > 0 && !pending_.empty(); --steps) CreateNext();
+        for (; steps > 0 && pass_ < kPasses; --steps) {
+            const size_t count = pass_ == kShare ? shared_.size() : components_.size();
+            if (next_ >= count) {
+                ++pass_;
+                next_ = 0;
+                continue;
+            }
+            RunPass(next_++);
         }
-        return root;
+        return pass_ == kPasses;
     }
 
+    Ref<Object> Root() const { return root_; }
+
 private:
-    Ref<Object> CreateObjects(const Blueprint& blueprint, Ref<Object> parent, const Sprite& parentAnchor) {
-        const Ref<Object> object = Object::Create(blueprint.name, parent);
-        object->source = blueprint.source.Where();
-        object->SetActive(parent && StartsActive(blueprint));
+    enum Pass { kReset, kRead, kShare, kLoaded, kPasses };
+
+    struct Pending {
+        const Blueprint* blueprint;
+        Ref<Object> parent;
+        Sprite parentAnchor;
+    };
+
+    /// Makes objects parents first, and children in their order.
+    void CreateNext() {
+        const auto [blueprint, parent, parentAnchor] = std::move(pending_.back());
+        pending_.pop_back();
+        const Ref<Object> object = Object::Create(blueprint->name, parent);
+        if (!std::exchange(made_, true)) root_ = object;
+        object->source = blueprint->source.Where();
+        object->SetActive(parent && StartsActive(*blueprint));
         Sprite anchor;
-        ReportingFaults([&] { anchor = PlaceBySheet(*object, blueprint, parentAnchor); });
-        ReportingFaults([&] { SetProperties(*object, blueprint); });
-        for (const Blueprint::Part& part : blueprint.parts) {
+        ReportingFaults([&] { anchor = PlaceBySheet(*object, *blueprint, parentAnchor); });
+        ReportingFaults([&] { SetProperties(*object, *blueprint); });
+        for (const Blueprint::Part& part : blueprint->parts) {
             if (part.type->create) {
                 components_.emplace_back(object->Add(*part.type), &part);
             } else if (!part.fields.empty()) {
                 shared_.emplace_back(object, &part);
             }
         }
-        for (const Blueprint& child : blueprint.children) CreateObjects(child, object, anchor);
-        return object;
+        for (auto child = blueprint->children.rbegin(); child != blueprint->children.rend(); ++child) {
+            pending_.push_back({&*child, object, anchor});
+        }
+    }
+
+    void RunPass(size_t index) {
+        if (pass_ == kShare) {
+            const auto& [object, part] = shared_[index];
+            return ReportingFaults([&] { ShareFields(*object, *part); });
+        }
+        const auto& [component, part] = components_[index];
+        if (pass_ == kReset) return Guarded(component, [&] { component->Reset(); });
+        if (pass_ == kRead) return ReadFields(*component, *part);
+        Guarded(component, [&] { ReportingFaults([&] { component->Loaded(); }); });
     }
 
     static void ShareFields(const Object& object, const Blueprint::Part& part) {
@@ -95,11 +134,28 @@ private:
         component.SetEnabled(enabled);
     }
 
+    std::vector<Pending> pending_;
+    Ref<Object> root_;
+    bool made_ = false;
     std::vector<std::pair<Ref<Component>, const Blueprint::Part*>> components_;
     std::vector<std::pair<Ref<Object>, const Blueprint::Part*>> shared_;
+    int pass_ = kReset;
+    size_t next_ = 0;
 };
 
-}  // namespace
+Construction::Construction(const Template& source) {
+    if (source) builder_ = std::make_unique<Builder>(source.GetBlueprint());
+}
+
+Construction::~Construction() = default;
+
+bool Construction::Continue(int steps) {
+    return !builder_ || builder_->Continue(steps);
+}
+
+Ref<Object> Construction::Result() const {
+    return builder_ ? builder_->Root() : nullptr;
+}
 
 bool Template::Exists(std::string_view path) {
     return PerRun<Blueprints>().contains(path) || Resources::Exists(std::string(path) + ".yaml");
@@ -132,7 +188,9 @@ Data FieldCodec<Template>::Write(const Template& value) {
 }
 
 Ref<Object> InstantiateAsleep(const Template& source) {
-    return source ? Builder().Build(source.GetBlueprint()) : nullptr;
+    Construction construction(source);
+    construction.Continue(std::numeric_limits<int>::max());
+    return construction.Result();
 }
 
 Ref<Object> Instantiate(const Template& source, Ref<Object> parent) {

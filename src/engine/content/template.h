@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/content/field_codecs.h"
 
 struct Blueprint;
@@ -34,3 +36,23 @@ Ref<Object> Instantiate(const Template& source, Ref<Object> parent = {});
 Ref<Object> Instantiate(const Template& source, Vec3 position, Ref<Object> parent = {}, float angle = 0);
 /// Builds it at the top level and switched off, so that nothing in it has woken.
 Ref<Object> InstantiateAsleep(const Template& source);
+
+/// Builds a template as `InstantiateAsleep` does, a few steps at a time, so that a large one can be spread over frames.
+/// A step is an object made or one of the passes over a component; the tree sleeps until it is finished and after.
+class Construction {
+public:
+    /// An empty template builds nothing.
+    explicit Construction(const Template& source);
+    ~Construction();
+    Construction(const Construction&) = delete;
+    Construction& operator=(const Construction&) = delete;
+
+    /// Takes up to `steps` more; true once all is built, or once the unfinished tree has been destroyed.
+    bool Continue(int steps);
+    /// The top of the tree, once `Continue` has been called; whole once it has returned true.
+    Ref<Object> Result() const;
+
+private:
+    class Builder;
+    std::unique_ptr<Builder> builder_;
+};

@@ -135,10 +135,13 @@ bool Atlas::Admit(const Texture& texture, int level, size_t bytes) {
 
 void Atlas::Upload(const Texture& texture, int level, size_t bytes) {
     Texture::Slot& slot = texture.slots_[level];
+    const size_t rowBytes = size_t(Halved(texture.Width(), level) + 2 * kFrame) * sizeof(Pixel);
+    // What is left of a budget after another picture goes to the next frame, so that two pictures sent in parts do
+    // not take turns at the one prepared copy.
+    if (bytes < rowBytes && use_.uploadedBytes > 0) return;
     const bool prepared =
         slot.rows > 0 && framedTexture_ == &texture && framedLevel_ == level && framedRevision_ == texture.revision_;
     if (!prepared) {
-        slot.rows = 0;
         texture.CopyPremultiplied(whole_);
         Frame(whole_, framed_);
         for (int done = 0; done < level; ++done) {
@@ -149,7 +152,6 @@ void Atlas::Upload(const Texture& texture, int level, size_t bytes) {
         framedLevel_ = level;
         framedRevision_ = texture.revision_;
     }
-    const size_t rowBytes = size_t(framed_.width) * sizeof(Pixel);
     const int rows = int(std::clamp<size_t>(bytes / rowBytes, 1, size_t(framed_.height - slot.rows)));
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y + slot.rows, framed_.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     &framed_.pixels[size_t(slot.rows) * framed_.width]);

@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -76,10 +78,11 @@ void Gpu::Clear(const Color& color, const platform::Viewport& viewport) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport) {
+void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     for (const Batch& batch : list.Batches()) {
-        for (size_t index = batch.first; index < batch.first + batch.count; ++index) {
+        const size_t batchEnd = std::min(end, batch.first + batch.count);
+        for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
             const Quad& quad = list.Quads()[index];
             if (vertices_.size() == kMostQuads * 4) Flush(list.View());
             const int level = Admit(quad, list.View());
@@ -111,12 +114,38 @@ int Gpu::Admit(const Quad& quad, const Rect& view, size_t bytes) {
     return atlas_.AdmitSome(*quad.texture, quad.level, bytes);
 }
 
-void Gpu::Prefetch(const DrawList& list, size_t bytes) {
-    for (const Quad& quad : list.Quads()) {
+void Gpu::Prefetch(const DrawList& list, size_t bytes, size_t end) {
+    for (const Quad& quad : std::span(list.Quads()).first(end)) {
         const size_t sent = atlas_.Used().uploadedBytes;
         if (sent >= bytes) return;
         Admit(quad, list.View(), bytes - sent);
     }
+}
+
+void Gpu::KeepStill(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
+    GLint shown = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
+    if (still_ && still_->Width() == viewport.width && still_->Height() == viewport.height) {
+        still_->Bind();
+    } else {
+        still_.reset();
+        still_.emplace(viewport.width, viewport.height);
+    }
+    Clear(Color::Black());
+    glClear(GL_STENCIL_BUFFER_BIT);
+    Draw(list, {0, 0, viewport.width, viewport.height}, first, end);
+    glBindFramebuffer(GL_FRAMEBUFFER, shown);
+}
+
+void Gpu::ShowStill(const platform::Viewport& viewport) {
+    ApplyStencil({});
+    still_->CopyTo(viewport);
+}
+
+bool Gpu::StartAfreshIfStale() {
+    if (!atlas_.MayStartAfresh()) return false;
+    atlas_.Forget();
+    return true;
 }
 
 void Gpu::Flush(const Rect& view) {
@@ -142,6 +171,14 @@ void Gpu::Finish() {
     glFinish();
 }
 
+Image Gpu::Read(const platform::Viewport& viewport) {
+    Image image(viewport.width, viewport.height);
+    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    for (Pixel& pixel : image.pixels) pixel = pixel.Straightened();
+    return image;
+}
+
 RenderTarget::RenderTarget(int width, int height) : width_(width), height_(height) {
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -160,12 +197,22 @@ RenderTarget::~RenderTarget() {
     glDeleteRenderbuffers(2, buffers_.data());
 }
 
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+}
+
+void RenderTarget::CopyTo(const platform::Viewport& viewport) const {
+    GLint shown = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, 0, width_, height_, viewport.x, viewport.y, viewport.x + width_, viewport.y + height_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown);
+}
+
 Image RenderTarget::Read() const {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("cannot draw a picture of {} x {}", width_, height_));
     }
-    Image image(width_, height_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    for (Pixel& pixel : image.pixels) pixel = pixel.Straightened();
-    return image;
+    return Gpu::Read({0, 0, width_, height_});
 }

@@ -1,9 +1,33 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/shader.h"
 #include "platform/window.h"
+
+/// While it lives, drawing goes into it and not to the window.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height);
+    ~RenderTarget();
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Draws into it again.
+    void Bind() const;
+    Image Read() const;
+    /// Into the framebuffer that is drawn into, at the viewport's corner.
+    void CopyTo(const platform::Viewport& viewport) const;
+
+private:
+    int width_, height_;
+    unsigned framebuffer_ = 0;
+    std::array<unsigned, 2> buffers_{};
+};
 
 /// Draws lists with OpenGL ES, into the window or into the RenderTarget that exists at the time.
 class Gpu {
@@ -18,11 +42,22 @@ public:
 
     void Clear(const Color& color);
     void Clear(const Color& color, const platform::Viewport& viewport);
-    void Draw(const DrawList& list, const platform::Viewport& viewport);
-    /// Brings the list's pictures into the atlas without drawing them, until `bytes` have been uploaded this frame.
-    void Prefetch(const DrawList& list, size_t bytes);
+    /// Draws the list's quads from `first` to `end`.
+    void Draw(const DrawList& list, const platform::Viewport& viewport, size_t first = 0, size_t end = SIZE_MAX);
+    /// Brings the pictures of the list's quads before `end` into the atlas without drawing them, until `bytes` have
+    /// been uploaded this frame.
+    void Prefetch(const DrawList& list, size_t bytes, size_t end);
+    /// Draws the list's quads from `first` to `end` over black into a picture of the viewport's size, kept for
+    /// `ShowStill`, in place of the last one.
+    void KeepStill(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end);
+    /// Puts the kept picture in the viewport, in place of all that was drawn there.
+    void ShowStill(const platform::Viewport& viewport);
+    /// Empties the atlas when enough of it holds pictures that neither this frame nor the last has drawn.
+    bool StartAfreshIfStale();
     /// Waits until all is drawn.
     void Finish();
+    /// What the framebuffer that is drawn into holds, bottom row first.
+    static Image Read(const platform::Viewport& viewport);
     void EmptyAtlas() {
         atlas_.Forget();
         BeginFrame(false);
@@ -47,20 +82,5 @@ private:
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Vertex> vertices_;
     std::vector<Call> calls_;
-};
-
-/// While it lives, drawing goes into it and not to the window.
-class RenderTarget {
-public:
-    RenderTarget(int width, int height);
-    ~RenderTarget();
-    RenderTarget(const RenderTarget&) = delete;
-    RenderTarget& operator=(const RenderTarget&) = delete;
-
-    Image Read() const;
-
-private:
-    int width_, height_;
-    unsigned framebuffer_ = 0;
-    std::array<unsigned, 2> buffers_{};
+    std::optional<RenderTarget> still_;
 };

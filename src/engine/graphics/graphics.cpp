@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gpu.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/runtime.h"
 #include "platform/host.h"
 
@@ -68,10 +69,15 @@ Image Graphics::Screenshot() {
     const RenderTarget target(width, height);
     // A picture's place in the atlas sways the last bit of its pixels, and must not depend on earlier frames.
     gpu.EmptyAtlas();
-    const bool covered = std::exchange(worldCovered_, false);
+    const Ref<Object> cover = std::exchange(cover_, {});
     DrawScreen(&gpu, {0, 0, width, height});
-    worldCovered_ = covered;
+    cover_ = cover;
     return target.Read();
+}
+
+Image Graphics::Shown() {
+    RequireGpu();
+    return Gpu::Read(Window().ScreenViewport());
 }
 
 Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& background, int cullingMask) {
@@ -89,12 +95,18 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
 void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
     // Enough to ready a room in a fraction of the time that the loading screen stays up, in a few milliseconds a frame.
     constexpr size_t kCoveredUploadBytes = size_t(2) << 20;
-    const auto submit = [&](const Viewport& viewport, bool world) {
+    const bool covered = cover_ && cover_->IsActive();
+    // Under a cover, rather than halfway through readying the next view: this frame brings back only what the cover
+    // shows.
+    const size_t prefetchBytes = covered && gpu && gpu->StartAfreshIfStale() ? 0 : kCoveredUploadBytes;
+    // The quads from `firstShown` on are drawn; those before it are covered, and only brought into the atlas.
+    const auto submit = [&](const Viewport& viewport, size_t firstShown, const Sorter::Cover& cover = {}) {
         stats_.drawCalls += int(list_.Batches().size());
         stats_.quads += int(list_.Quads().size());
         if (!gpu) return;
-        if (world && worldCovered_) return gpu->Prefetch(list_, kCoveredUploadBytes);
-        gpu->Draw(list_, viewport);
+        if (firstShown > 0) gpu->Prefetch(list_, prefetchBytes, firstShown);
+        if (cover.still) firstShown = ShowStill(*gpu, viewport, cover);
+        gpu->Draw(list_, viewport, firstShown);
     };
     stats_ = {};
     if (gpu && !LowestCameraFillsTheWindow(screen)) gpu->Clear(Color::Black());
@@ -103,16 +115,30 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
         const Viewport viewport = PartOf(screen, camera->viewport);
         if (viewport.width <= 0 || viewport.height <= 0) continue;
-        if (gpu && camera->clearColor.a > 0) gpu->Clear(camera->clearColor.WithAlpha(1), viewport);
+        if (gpu && camera->clearColor.a > 0 && !covered) gpu->Clear(camera->clearColor.WithAlpha(1), viewport);
         if (camera->cullingMask == 0) continue;
         list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
         sorter_.DrawWorld(list_, camera->cullingMask);
-        submit(viewport, true);
+        submit(viewport, covered ? list_.Quads().size() : 0);
         overlaysFound = true;
     }
 
     list_.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
     if (!overlaysFound) sorter_.DrawWorld(list_, 0);
-    sorter_.DrawOverlays(list_);
-    submit(screen, false);
+    const Sorter::Cover cover = sorter_.DrawOverlays(list_, covered ? cover_.Pointer() : nullptr);
+    submit(screen, cover.first, cover);
+}
+
+size_t Graphics::ShowStill(Gpu& gpu, const Viewport& screen, const Sorter::Cover& cover) {
+    // A group made from a template looks the same each time it is made, as the loading screen's backdrop does.
+    const Object& still = *cover.still->object;
+    const bool alike = still.source.empty() ? still_ == &still : stillOf_ == still.source;
+    if (!alike || stillScreen_.width != screen.width || stillScreen_.height != screen.height) {
+        gpu.KeepStill(list_, screen, cover.first, cover.stillEnd);
+    }
+    stillOf_ = still.source;
+    still_ = &still;
+    stillScreen_ = screen;
+    gpu.ShowStill(screen);
+    return cover.stillEnd;
 }

@@ -6,11 +6,10 @@
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/sorter.h"
+#include "engine/scene/object.h"
+#include "platform/window.h"
 
 class Gpu;
-namespace platform {
-struct Viewport;
-}
 
 /// Draws frames. It asks for a drawing context only when something is really drawn.
 class Graphics {
@@ -35,24 +34,34 @@ public:
     /// Nothing before the first drawing.
     Atlas::Use AtlasUse() const;
 
-    /// The world lies under an opaque overlay, such as the loading screen: frames draw only the overlays, and bring a
-    /// few of the world's pictures into the atlas each, so that the world is ready at once when it is uncovered.
-    void CoverWorld(bool covered) { worldCovered_ = covered; }
+    /// An opaque overlay that fills the screen, such as the loading screen, hides the world and the overlays beneath
+    /// it: while it is shown, frames draw only it and what lies above it, and bring a few of the pictures beneath into
+    /// the atlas each, so that all is ready at once when it goes. An empty one uncovers.
+    void CoverWith(Ref<Object> cover) { cover_ = cover; }
     /// In pixels; a test may make it small before the first drawing.
     int atlasSide = Atlas::kSide;
 
     /// The screen as it would be drawn now, at its logical size.
     Image Screenshot();
+    /// The window as the last `DrawFrame` left it: what was really shown, where `Screenshot` draws the screen afresh.
+    Image Shown();
     /// Any part of the world, without overlays.
     Image Render(const Rect& view, float pixelsPerUnit, const Color& background, int cullingMask = -1);
 
 private:
     Gpu& RequireGpu();
     void DrawScreen(Gpu* gpu, const platform::Viewport& screen);
+    /// Shows the cover's still part from its kept picture, drawn first when there is none of it. Returns where the
+    /// rest of the cover begins.
+    size_t ShowStill(Gpu& gpu, const platform::Viewport& screen, const Sorter::Cover& cover);
 
     std::unique_ptr<Gpu> gpu_;
     Sorter sorter_;
     DrawList list_;
     Stats stats_;
-    bool worldCovered_ = false;
+    Ref<Object> cover_;
+    /// What the kept picture of a cover's still part shows (the template it was made from), and at what size.
+    std::string stillOf_;
+    Ref<Object> still_;
+    platform::Viewport stillScreen_;
 };

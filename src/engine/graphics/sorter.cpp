@@ -29,11 +29,15 @@ void Sorter::DrawWorld(DrawList& list, int cullingMask) {
     Draw(Settle(0), {});
 }
 
-void Sorter::DrawOverlays(DrawList& list) {
+Sorter::Cover Sorter::DrawOverlays(DrawList& list, const Object* cover) {
     Begin(list, kAllLayers);
+    coverObject_ = cover;
+    cover_ = {};
     // An overlay inside another joins the list as the outer one is walked.
     for (size_t index = 0; index < overlays_.size(); ++index) Visit(*overlays_[index], true);
     Draw(Settle(0), {});
+    coverObject_ = nullptr;
+    return cover_;
 }
 
 void Sorter::Begin(DrawList& list, int cullingMask) {
@@ -86,9 +90,14 @@ void Sorter::Draw(std::span<const Item> items, const Inherited& inherited) {
             continue;
         }
         const SortingGroup& group = *item.group;
+        const size_t first = list_->Quads().size();
+        if (coverObject_ && group.object.Pointer() == coverObject_) cover_ = {.found = true, .first = first};
+        const bool beginsCover = group.still && cover_.found && !cover_.still && first == cover_.first &&
+                                 group.object->IsUnder(coverObject_);
         Inherited inner{inherited.alpha * group.alpha, inherited.clip};
         if (group.clip) inner.clip = Narrowed(inner.clip, group.object->WorldMatrix().Apply(*group.clip));
         Draw(std::span(members_).subspan(item.firstMember, item.memberCount), inner);
+        if (beginsCover) cover_ = {true, first, &group, list_->Quads().size()};
     }
 }
 

@@ -18,8 +18,17 @@ class Sorter {
 public:
     /// Fills a list that has been begun with the objects of the layers in `cullingMask`, leaving overlays out.
     void DrawWorld(DrawList& list, int cullingMask);
-    /// Fills a list with the overlays that the last `DrawWorld` left out.
-    void DrawOverlays(DrawList& list);
+    /// Where a cover's quads lie in the list of overlays.
+    struct Cover {
+        bool found = false;
+        size_t first = 0;
+        /// The still group that the cover begins with, whose quads end at `stillEnd`.
+        const SortingGroup* still = nullptr;
+        size_t stillEnd = 0;
+    };
+
+    /// Fills a list with the overlays that the last `DrawWorld` left out, and finds those of `cover` among them.
+    Cover DrawOverlays(DrawList& list, const Object* cover = nullptr);
 
     // What components answer `Present` with.
     void Add(Renderer& renderer);
@@ -62,5 +71,7 @@ private:
     std::vector<const Object*> overlays_;
     /// The object whose masks are in the stencil, and the mark that they left there.
     const Object* maskScope_ = nullptr;
+    const Object* coverObject_ = nullptr;
+    Cover cover_;
     int stencilMark_ = -1;
 };

@@ -7,7 +7,7 @@ REGISTER(SortingGroup);
 REGISTER_SHORTHAND("group", "SortingGroup", "order");
 
 void SortingGroup::Describe(Fields& fields) {
-    FIELDS(order, sortingLayer, overlay, alpha, clip);
+    FIELDS(order, sortingLayer, overlay, alpha, clip, still);
 }
 
 void SortingGroup::Present(Sorter& sorter) {

@@ -17,6 +17,9 @@ public:
     float alpha = 1;
     /// Shows nothing outside this rectangle of its object's own units.
     std::optional<Rect> clip;
+    /// Its look never changes, and is the same wherever its template is made. When it is the first thing that a cover
+    /// (see `Graphics::CoverWith`) draws, it is drawn once into a kept picture of the screen, and shown from there.
+    bool still = false;
 
     void Describe(Fields& fields) override;
 

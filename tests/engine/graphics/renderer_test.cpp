@@ -1,5 +1,7 @@
 #include "support/drawing_test.h"
 
+#include <numeric>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/line_renderer.h"
@@ -120,22 +122,37 @@ TEST_F(DrawingTest, AViewThatNeedsMoreThanTheAtlasHoldsIsNotUploadedAgainEveryFr
     EXPECT_EQ(graphics.AtlasUse().freshStarts, 0);
 }
 
-TEST_F(DrawingTest, APictureLargerThanALoadingFramesBudgetGoesUpOverSeveralFrames) {
+TEST_F(DrawingTest, ACoverReadiesThePicturesBeneathItInPartsOverSeveralFrames) {
     Graphics& graphics = Graphics::Current();
     Object::Create("Camera")->Add<Camera>();
-    Object::Create("Picture")->Add<SpriteRenderer>()->sprite =
-        Sprite(std::make_shared<Texture>(Image(1200, 1000, {0, 255, 0, 255})));
-    graphics.CoverWorld(true);
+    const auto picture = [](Ref<Object> parent, Pixel color) {
+        const Ref<Object> holder = Object::Create("Picture", parent);
+        holder->Add<SpriteRenderer>()->sprite = Sprite(std::make_shared<Texture>(Image(1200, 1000, color)));
+        return holder;
+    };
+    const auto overlay = [](const char* name, int sortingLayer) {
+        const Ref<Object> holder = Object::Create(name);
+        const Ref<SortingGroup> group = holder->Add<SortingGroup>();
+        group->overlay = true;
+        group->sortingLayer = sortingLayer;
+        return holder;
+    };
+    const Ref<Object> cover = overlay("Cover", 2);
+    picture(cover, {255, 0, 0, 255})->SetLocalScale(Sprite::kPixelsPerUnit);
+    graphics.DrawFrame();  // What the cover shows is up before it covers anything.
+    graphics.CoverWith(cover);
+    picture({}, {0, 255, 0, 255});
+    picture(overlay("Beneath", 1), {0, 0, 255, 255})->SetLocalScale(Sprite::kPixelsPerUnit);
     std::vector<size_t> sent;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 6; ++frame) {
         graphics.DrawFrame();
         sent.push_back(graphics.AtlasUse().uploadedBytes);
     }
-    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel);
+    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel), whole = 1202 * 1002 * sizeof(Pixel);
     EXPECT_THAT(sent, Each(Le(budget + row)));
-    EXPECT_EQ(sent[0] + sent[1] + sent[2], 1202 * 1002 * sizeof(Pixel));
-    EXPECT_EQ(sent[3], 0);
-    graphics.CoverWorld(false);
+    EXPECT_EQ(std::accumulate(sent.begin(), sent.end(), size_t(0)), 2 * whole);
+    EXPECT_EQ(sent.back(), 0);
+    graphics.CoverWith({});
     graphics.DrawFrame();
     EXPECT_EQ(graphics.AtlasUse().uploads, 0);  // all of it was up, and is drawn from there
 }
