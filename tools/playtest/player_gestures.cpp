@@ -110,7 +110,9 @@ void Player::Steer(const Target& goal, int finger) {
 }
 
 void Player::Type(const Target& field, const std::string& text) {
+    constexpr int kRubOut = 64;
     Tap(field);
+    for (int count = 0; count < kRubOut; ++count) Host().window.Post({Kind::erased});
     Host().window.Post({.kind = Kind::typed, .text = text});
     WaitFrames(1);
 }

@@ -178,7 +178,7 @@ const Command kCommands[] = {
     {"enter ROOM [FLOOR]", "goes to a room slot; floors are 0 to 4, or B1 and 1F to 4F",
      [](Player& p, const Words& w, Answer&) { p.Enter(w.Text(1), Floor(w)); }},
     {"tap T", "taps", [](Player& p, const Words& w, Answer&) { p.Tap(w.Aimed(1)); }},
-    {"type T TEXT", "taps a text field and writes TEXT in it",
+    {"type T TEXT", "taps a text field and writes TEXT in it, in place of what it held",
      [](Player& p, const Words& w, Answer&) { p.Type(w.Aimed(1), w.Text(2)); }},
     {"drag T T [S]", "drags with one finger",
      [](Player& p, const Words& w, Answer&) { p.Drag(w.Aimed(1), w.Aimed(2), w.Number(3, kDrag)); }},
