@@ -59,6 +59,7 @@ Tween Angle::BuildHeartPuff() {
 Tween Angle::BuildFlight() {
     const Ref<Object> flier = littleAngle->object->Parent();
     std::vector<Vec3> stops;
+    stops.reserve(AnglePoints.size());
     for (const Ref<Object>& point : AnglePoints) stops.push_back(point->Position());
     const auto hover = [this] { littleAngle->Loop("hd"); };
     Sequence flight = Sequence(this).Append(Scale(flier, 1.0f, kStepSeconds)).Call([this, hover] {

@@ -7,15 +7,14 @@
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/scales.h"
-#include "interaction/hit_sth.h"
 #include "interaction/room_root.h"
+#include "interaction/vessels/seats.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(ErKeBedVessel);
 
 namespace {
 
-constexpr float kLieDownSeconds = 0.3f;
 /// A newborn floats just in front of the bed and its mother.
 constexpr float kInFrontOfBed = 0.5f;
 
@@ -49,13 +48,7 @@ void ErKeBedVessel::Start() {
 }
 
 void ErKeBedVessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
-    const Ref<Object> point = pointCount == 1 ? Child(0) : object;
-    const Vec3 place = pointCount == 1 ? point->LocalPosition() : Vec3();
-    inGoods->KillMoves();
-    inGoods->KillTurn();
-    inGoods->MoveLocalTo(place.xy(), kLieDownSeconds).OnComplete(this, [this, inGoods] { onChildAddedFin(inGoods); });
-    inGoods->TurnLocalTo(pointCount == 1 ? point->LocalAngle() : 0, kLieDownSeconds);
-    HitSth::SortingGoods(this, place, inGoods);
+    LayInBed(this, inGoods);
 }
 
 void ErKeBedVessel::LieDown(Ref<Goods> inGoods) {
