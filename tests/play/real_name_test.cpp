@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "play/play_test.h"
 #include "services/identity/id_verify_helper.h"
 #include "services/identity/scramble.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -24,6 +28,11 @@ protected:
     struct Asked {
         std::string method, path, body;
     };
+
+    /// Against the test's own server.
+    void LaunchOn(const TestServer& server, const char* now) {
+        Launch({.now = platform::ParseLocalTime(now), .settings = {.identityHost = server.Url(""), .country = "CN"}});
+    }
 
     void LaunchIn(const char* now, const char* country = "CN") {
         Launch({.now = platform::ParseLocalTime(now), .settings = {.identityHost = "127.0.0.1:1", .country = country}});
@@ -43,6 +52,16 @@ protected:
         Type("verifyForm/Card/id", id);
         Tap("verifyForm/Card/ok");
         WaitFrames(3);
+    }
+
+    /// Frames at a real pace, so that the test's server has time to answer; false if `shown` did not come in 10 s.
+    bool Answered(std::string_view shown) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!IsShown(shown) && std::chrono::steady_clock::now() < end) {
+            WaitFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return IsShown(shown);
     }
 
     bool OkTappable() { return Find<Button>("verifyForm/Card/ok")->interactable; }
@@ -129,6 +148,34 @@ TEST_F(RealName, AMinorPlaysUntilTheForbiddenHourAndItsButtonQuits) {
     EXPECT_THAT(logged, Not(HasSubstr("1101012012")));
     EXPECT_THAT(logged, Not(HasSubstr("2012")));
     EXPECT_THAT(logged, HasSubstr("Verification result 0"));
+}
+
+TEST_F(RealName, TheServiceIsAskedOverTheWireAndTheDaysRulesAreFetchedOnceADay) {
+    TestServer server;
+    server.SetIdentityReply("idverify_garbage.json");
+    LaunchOn(server, "2026-03-06T20:30");  // a Friday
+    Submit("张三", kMinorId);
+    EXPECT_TRUE(Answered("error"));
+    EXPECT_TRUE(Within(4, [&] { return OkTappable(); }));
+
+    server.SetIdentityReply("idverify_minor.json");
+    Tap("verifyForm/Card/ok");
+    EXPECT_TRUE(Answered("verified"));
+    EXPECT_FALSE(IsShown("forbidden"));
+    ASSERT_EQ(server.IdentityBodies().size(), 2);
+    const auto request = nlohmann::json::parse(Scramble::Decode(server.IdentityBodies()[1]));
+    EXPECT_EQ(request["id"], kMinorId);
+    EXPECT_EQ(request["name"], "张三");
+    EXPECT_THAT(request["date"].get<std::string>(), testing::StartsWith("202603062030"));
+    EXPECT_EQ(server.Requests("/idverify/get_date.do"), 0);
+
+    // The next day the rules are fetched anew, and they take this Saturday away at once.
+    Restart([](platform::Host& host) { host.device.simulatedTime = *platform::ParseLocalTime("2026-03-07T20:30"); });
+    EXPECT_TRUE(Answered("forbidden"));
+    EXPECT_EQ(server.Requests("/idverify/get_date.do"), 1);
+    Restart();
+    Wait(1);
+    EXPECT_EQ(server.Requests("/idverify/get_date.do"), 1);
 }
 
 TEST_F(RealName, TheDayDecidesWhetherAMinorMayPlayAtAll) {

@@ -88,9 +88,11 @@ void IdVerify::OnVerify(VerifyResult result) {
 }
 
 Routine IdVerify::ShowError() {
+    errorMsg->object->SetActive(true);
     co_await FadeError(1);
     co_await Seconds(kErrorSeconds);
     co_await FadeError(0);
+    errorMsg->object->SetActive(false);
     submitBtn->interactable = true;
 }
 

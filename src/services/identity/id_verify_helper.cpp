@@ -24,7 +24,6 @@ constexpr int kShortestName = 2, kLongestName = 6;
 constexpr std::size_t kMostFileBytes = 64 << 10;
 constexpr const char* kVerifyPath = "/idverify/verify.do";
 constexpr const char* kDatePath = "/idverify/get_date.do";
-constexpr const char* kJsonType = "application/json;charset=utf-8";
 
 using namespace std::chrono;
 
