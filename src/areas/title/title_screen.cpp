@@ -19,6 +19,7 @@
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
 #include "services/promotion/recommendation.h"
+#include "services/prompts/store_prompts.h"
 
 REGISTER(Start_Anim);
 
@@ -47,6 +48,8 @@ void Start_Anim::Awake() {
 
 void Start_Anim::Start() {
     VexaUser::DoInit();
+    GetNewVersion::HintNewVersion();
+    MyVersionChecker::Instance()->CheckVersion();
     RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);
     ATT::OnReady({this, [this](bool granted) {
                       AdMobInterstitialAds::InitMobileAds(granted);
