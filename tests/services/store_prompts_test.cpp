@@ -40,4 +40,16 @@ TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPage) {
                 ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
 }
 
+TEST_F(StorePrompts, ThePrivacyButtonOfTheRealNameNoticeNeedsAHost) {
+    const platform::LocalTime saturday = *platform::ParseLocalTime("2026-03-07T20:30");
+    Launch({.now = saturday, .settings = {.identityHost = "127.0.0.1:1", .country = "CN"}});
+    EXPECT_TRUE(IsShown("notice"));
+    EXPECT_FALSE(IsShown("notice/Card/Privacy"));
+    Launch({.language = platform::Language::chinese,
+            .now = saturday,
+            .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example", .country = "CN"}});
+    Tap("notice/Card/Privacy");
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://privacy.example/app_privacy_google_zh20220728.html"));
+}
+
 }  // namespace

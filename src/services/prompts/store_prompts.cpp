@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
+#include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_utils.h"
@@ -11,6 +12,7 @@
 REGISTER(GetHighPraise, .role = Role::Base);
 REGISTER(GetNewVersion, .role = Role::Base);
 REGISTER(MyVersionChecker, .role = Role::AddedAtRunTime);
+REGISTER(YinSiBtnUI);
 
 namespace {
 
@@ -64,4 +66,15 @@ void GetNewVersion::RemindUpdate() {
 
 void MyVersionChecker::CheckVersion() {
     object->Destroy();
+}
+
+void YinSiBtnUI::Start() {
+    YinSiBtn = Get<Button>();
+    const std::string& host = Engine::Host().settings.privacyHost;
+    if (host.empty()) return object->SetActive(false);
+    YinSiBtn->onClick.Add(this, [host] {
+        const char* page =
+            DontDestory::Iszh() ? "/app_privacy_google_zh20220728.html" : "/app_privacy_en_20220728.html";
+        if (!Engine::Host().device.OpenUrl("https://" + host + page)) LogWarning("Cannot open the privacy policy");
+    });
 }

@@ -38,3 +38,13 @@ struct RequestStoreReview {
 
 /// The store's pages for this game: the review page, or its front page when `review` is false. Empty without a store.
 std::string AppleStoreLink(bool review);
+
+class Button;
+
+/// The privacy policy's button: it opens the policy's page in the browser, and is hidden while no host serves one.
+class YinSiBtnUI : public Component {
+public:
+    Ref<Button> YinSiBtn;
+
+    void Start() override;
+};
