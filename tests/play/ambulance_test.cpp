@@ -11,6 +11,7 @@
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/minigames.h"
 #include "core/sound/sounds/props.h"
+#include "engine/graphics/camera.h"
 #include "engine/rig/rig.h"
 #include "hospital/basement/ambulance.h"
 #include "hospital/basement/back_door.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr float kDriveOut = 6.2f, kDriveIn = 5.2f;
+/// Where the back door's panel stands, open and shut, and where a colour dot holds the can.
+constexpr float kDoorOpenX = -5.03f, kDoorShutX = -0.48f;
+constexpr Vec3 kOnTheDot{0.027f, 1.185f, 0};
 
 class Ambulance : public PlayTest {
 protected:
@@ -72,6 +76,7 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     const Vec2 home = Car()->object->XY();
     Tap("AmbulanceButton/Press");
     EXPECT_TRUE(Heard(Sound::jiuhucheMove));
+    EXPECT_TRUE(Heard(Sound::autoDoor));  // open, the back door slides shut
     const Ref<Object> pressed = Find("AmbulanceButton/Press")->Child("Pressed");
     EXPECT_TRUE(pressed->IsShown());
     Wait(0.5f);
@@ -82,6 +87,7 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     Wait(kDriveOut);
     EXPECT_TRUE(Car()->isOut);
     EXPECT_GT(Car()->object->XY().x, home.x + 20);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorShutX, 0.001f);
 
     TakeTrace();
     Reveal("GarageButton");
@@ -95,6 +101,9 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     EXPECT_EQ(mermaid->Name(), "Special_MeiRenYu");
     EXPECT_EQ(mermaid.As<Character_Spine>()->face_spine->Current(), "nanguo");
     EXPECT_TRUE(Find("BackDoor/Opened")->IsShown());
+    EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
+    Wait(1);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
 
     Restart();
     EXPECT_TRUE(HasArrived(CharaNameEnum::Special_MeiRenYu));
@@ -191,11 +200,31 @@ TEST_F(Ambulance, TheDoorsTheSeatAndTheKey) {
     Tap("BackDoor/Opened");
     EXPECT_TRUE(Heard(Sound::autoDoor));
     Wait(1.1f);
-    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kShutX, 0.001f);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorShutX, 0.001f);
     Tap("BackDoor/Closed");
     EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
     Wait(1.1f);
-    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kOpenX, 0.001f);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
+
+    // Shut, the ambulance drives out in silence and opens it with its own sound on return.
+    Tap("BackDoor/Opened");
+    Wait(1.1f);
+    TakeTrace();
+    RoundTrip();
+    EXPECT_FALSE(Heard(Sound::autoDoor));
+    EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
+    Wait(1);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
+
+    // Out of use, neither a tap nor the ambulance moves it.
+    Find<Car_HouMenSwitch>("BackDoor")->SetCanUse(false);
+    TakeTrace();
+    Tap("BackDoor/Opened");
+    RoundTrip();
+    EXPECT_FALSE(Heard(Sound::autoDoor));
+    EXPECT_FALSE(Heard(Sound::jiuhucheOpenDoor));
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
+    Find<Car_HouMenSwitch>("BackDoor")->SetCanUse(true);
 
     Tap("FrontDoor/Closed");
     EXPECT_TRUE(Find("FrontDoor/Opened")->IsShown());
@@ -215,7 +244,7 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Tap("RedDot");
     const Ref<Object> can = Find("Brush");
     EXPECT_EQ(can->Parent(), Find("RedDot"));
-    EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_EQ(can->LocalPosition(), kOnTheDot);
     const Ref<PenQiBrushToy> spray = can->Get<PenQiBrushToy>();
     EXPECT_EQ(spray->color, Find<Car_Brush_Line>("RedDot")->color);
 
@@ -225,12 +254,12 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Up();
     Wait(0.3f);
     EXPECT_EQ(can->Parent(), Find("RedDot"));
-    EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_EQ(can->LocalPosition(), kOnTheDot);
     EXPECT_TRUE(Heard(Sound::penQingXinJi));
 
     TakeTrace();
     Drag("BandBrush", Find("Stripe")->XY() + Vec2(-6, 0.2f), 0.6f);
-    EXPECT_EQ(Find("BandBrush")->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_EQ(Find("BandBrush")->LocalPosition(), kOnTheDot);
     EXPECT_TRUE(Reported("负一层救护车涂色的点击次数"));
 }
 
@@ -252,7 +281,6 @@ TEST_F(PharmacyBoard, WhoeverLeavesTheTrayInTheBuildingOrdersAPotionAndDrinkingI
     EXPECT_EQ(board->CharaNames.back(), "Mao");
     EXPECT_EQ(board->CurCharaName, before);  // a newcomer does not change the order on show
 
-    // Those who came out elsewhere are left aside.
     board->CharaNames = {"Mao"};
     board->ShowYao();
     ASSERT_EQ(board->CurCharaName, "Mao");
@@ -267,6 +295,13 @@ TEST_F(PharmacyBoard, WhoeverLeavesTheTrayInTheBuildingOrdersAPotionAndDrinkingI
     Give(potion, "Mao/Mouth");  // a hidden board keeps no order
     Wait(4);
     EXPECT_EQ(std::ranges::count(Events(), std::string("负一层药房给药的次数")), 1);
+
+    // Whoever comes out of the tray in another room orders nothing.
+    Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
+    Enter("DarkMagic");
+    Bring("Houzi", Camera::Main()->View().At({0.5f, 0.3f}));
+    EXPECT_FALSE(Find("Houzi")->Get<Character>()->IsInTray());
+    EXPECT_FALSE(Contains(board->CharaNames, "Houzi"));
 }
 
 }  // namespace
