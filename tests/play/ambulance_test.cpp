@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "behaviours/painting/spray_can.h"
+#include "behaviours/painting/stroke_recorder.h"
 #include "characters/character.h"
 #include "characters/special_character.h"
 #include "characters/tray/tray.h"
+#include "core/camera/move_cam.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
@@ -12,9 +14,11 @@
 #include "core/sound/sounds/minigames.h"
 #include "core/sound/sounds/props.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/rig/rig.h"
 #include "hospital/basement/ambulance.h"
 #include "hospital/basement/back_door.h"
+#include "hospital/basement/car_line_painting.h"
 #include "hospital/basement/car_paint.h"
 #include "hospital/basement/car_wash.h"
 #include "hospital/basement/pharmacy_board.h"
@@ -261,6 +265,54 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Drag("BandBrush", Find("Stripe")->XY() + Vec2(-6, 0.2f), 0.6f);
     EXPECT_EQ(Find("BandBrush")->LocalPosition(), kOnTheDot);
     EXPECT_TRUE(Reported("负一层救护车涂色的点击次数"));
+}
+
+// The car's line painter is not placed in the basement: it is built here by hand and handed screen positions.
+TEST_F(Ambulance, TheLinePainterDrawsALineForEachStrokeInTheColourOfTheButtonChosen) {
+    const Ref<Object> station = Object::Create("LineStation", Find("AmbulanceBay"));
+    const Ref<Car_MyPaint_Line> painter = station->Add<Car_MyPaint_Line>();
+    const Ref<Object> canvasObject = Object::Create("LineCanvas", station);
+    const Ref<Car_Paint_LineRenderer> canvas = canvasObject->Add<Car_Paint_LineRenderer>();
+    canvas->recognize = canvasObject->Add<Demo1>();
+    canvas->brushSize = 0.3f;
+    const Ref<Object> guide = Object::Create("Guide", Find("AmbulanceBay"));
+    canvas->defObj = {guide};
+    const Ref<Car_Brush_Line> red = Find<Car_Brush_Line>("RedDot"), blue = Find<Car_Brush_Line>("BlueDot");
+    painter->brushes = {red, blue};
+    Wait(0.1f);
+
+    painter->ChooseBrush(blue, true);
+    EXPECT_EQ(canvas->choosedColor, blue->color);
+    EXPECT_EQ(canvas->brushSize, 0.3f);  // a colour button lends no size
+    EXPECT_TRUE(blue->isChoosed);
+    EXPECT_FALSE(red->isChoosed);
+
+    const Camera& camera = *Camera::Main();
+    const Vec2 from = Find("Stretcher")->XY(), to = from + Vec2(2, 1);
+    TakeTrace();
+    for (const Vec2 point : {from, from + Vec2(1, 0.5f), to}) canvas->OnBrushDrag(camera.WorldToScreen(point));
+    EXPECT_FALSE(MoveCam::Instance()->canUse);
+    ASSERT_EQ(canvasObject->ChildCount(), 1);
+    const Ref<LineRenderer> line = canvasObject->Child(0)->Get<LineRenderer>();
+    EXPECT_EQ(line->color, blue->color);
+    ASSERT_EQ(line->points.size(), 3u);
+    EXPECT_LT(Distance(line->points.back() - line->points.front(), to - from), 0.01f);
+    canvas->OnBrushExit();
+    EXPECT_TRUE(MoveCam::Instance()->canUse);
+
+    canvas->OnBrushDrag(camera.WorldToScreen(from));
+    EXPECT_EQ(canvasObject->ChildCount(), 2);  // a new stroke, a new line
+    canvas->OnBrushExit();
+
+    painter->ChooseBrush(red, false);
+    canvas->OnBrushDrag(camera.WorldToScreen(to));
+    EXPECT_EQ(canvasObject->ChildCount(), 2);  // put down, it draws nothing
+
+    canvas->CleanAllLine();
+    Wait(0.1f);
+    EXPECT_EQ(canvasObject->ChildCount(), 0);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_TRUE(canvas->defObj.empty());
 }
 
 }  // namespace
