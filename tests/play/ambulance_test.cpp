@@ -130,6 +130,26 @@ TEST_F(Ambulance, AReturnWithSomeoneAboardBringsNobodyAndWithAllSpecialsInAPatie
     }
 }
 
+TEST_F(Ambulance, ASpecialWhoCannotBeFetchedTakesTheChanceOfAnyoneComing) {
+    Unload();
+    for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = name != CharaNameEnum::Special_XueRen;
+    std::erase_if(BanShi::Instance()->outBanshiSpecialChara,
+                  [](const Ref<Character_Spine>& visitor) { return visitor->object->name == "Special_XueRen"; });
+    int empty = 0;
+    for (int trip = 0; trip < 12; ++trip) {
+        RoundTrip();
+        if (!OnTheStretcher()) {
+            ++empty;
+            continue;
+        }
+        EXPECT_TRUE(OnTheStretcher().As<Character>());
+        Unload();
+    }
+    EXPECT_GT(empty, 0);
+    EXPECT_LT(empty, 12);
+    EXPECT_FALSE(HasArrived(CharaNameEnum::Special_XueRen));
+}
+
 TEST_F(Ambulance, OnlyTheFirstButtonLetsTheSnowmanSayHello) {
     Unload();
     for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = name != CharaNameEnum::Special_XueRen;
