@@ -165,8 +165,13 @@ TEST_F(ColourLab, TheTreatmentGameOpenedDuringAPourOrTheHeatingLeavesNothingStuc
 }
 
 TEST_F(ColourLab, TheLampLightsOnlyForAFinishedPourAndHeatingCannotPutItOut) {
+    TakeTrace();
     Tap("Lamp");
-    Wait(0.5f);
+    Wait(0.1f);
+    EXPECT_GT(Find("Lamp")->LocalScale().x, 1.7f) << "the lamp swells at a tap";
+    Wait(0.4f);
+    EXPECT_FLOAT_EQ(Find("Lamp")->LocalScale().x, 1.65f);
+    EXPECT_TRUE(TakeTrace().sounds.empty()) << "the lamp has no click of its own";
     EXPECT_FALSE(IsShown("Lamp/Flame"));
     EXPECT_EQ(instrument->yiqiState, empty);
 
