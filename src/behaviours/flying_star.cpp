@@ -24,7 +24,7 @@ void Move_Star::Update() {
     onMoveFinished.RaiseOnce();
 }
 
-Routine ShowOffAndFly(Ref<Object> found, Ref<Object> target) {
+Routine ShowOffAndFly(Ref<Object> found, Ref<Object> target, std::function<void()> arrived) {
     const Ref<Object> glory = Spawn(MyGlobal::ShowSpecial_Effect(), found->Position(), found);
     Scale(found, kShownOffScale, kGrowSeconds);
     co_await Seconds(kShowOffSeconds);
@@ -33,8 +33,9 @@ Routine ShowOffAndFly(Ref<Object> found, Ref<Object> target) {
     const Ref<Object> trail = Spawn(Template::Load("Effect/StarMove"), found->Position(), found);
     const Ref<Move_Star> flight = found->Add<Move_Star>();
     flight->target_Tf = target;
-    flight->onMoveFinished.Add(found, [found, trail] {
+    flight->onMoveFinished.Add(found, [found, trail, arrived] {
         GameObjectPool::Instance()->MyDestory(trail, kTrailLingerSeconds);
+        if (arrived) arrived();
         found->SetActive(false);
     });
 }

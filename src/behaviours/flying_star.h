@@ -19,5 +19,6 @@ private:
     bool canMove = true;
 };
 
-/// Shows off something just found, grown in a glory, then sends it as a star to `target`, where it goes out.
-Routine ShowOffAndFly(Ref<Object> found, Ref<Object> target);
+/// Shows off something just found, grown in a glory, then sends it as a star to `target`, where it goes out once
+/// `arrived` has been called.
+Routine ShowOffAndFly(Ref<Object> found, Ref<Object> target, std::function<void()> arrived = {});

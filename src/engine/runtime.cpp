@@ -50,6 +50,7 @@ void Engine::Step(bool draw) {
     time.BeginFrame();
     PerRun<InputSystem>().BeginFrame(host_.window);
     PerRun<UiSystem>().Dispatch(PerRun<InputSystem>());
+    host_.http.Poll();
     Guarded(nullptr, [&] { host_.replies.Deliver(); });
     scene.RunStarts();
     time.RunFixedSteps([&] {

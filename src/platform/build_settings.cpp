@@ -50,6 +50,10 @@ bool IsHostOrNothing(std::string_view text) {
                             std::ranges::all_of(port, isDigit));
 }
 
+bool IsProductName(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c >= ' ' && c != 0x7f; });
+}
+
 bool IsCountry(std::string_view text) {
     return text.size() == 2 && std::ranges::all_of(text, [](char c) { return c >= 'A' && c <= 'Z'; });
 }
@@ -73,6 +77,12 @@ const Text kTexts[] = {
     {"promotion_host", &BuildSettings::promotionHost, IsHostOrNothing, kHost},
     {"poll_host", &BuildSettings::pollHost, IsHostOrNothing, kHost},
     {"identity_host", &BuildSettings::identityHost, IsHostOrNothing, kHost},
+    {"app_info_host", &BuildSettings::appInfoHost, IsHostOrNothing, kHost},
+    {"cross_promo_host", &BuildSettings::crossPromoHost, IsHostOrNothing, kHost},
+    {"vote_host", &BuildSettings::voteHost, IsHostOrNothing, kHost},
+    {"privacy_host", &BuildSettings::privacyHost, IsHostOrNothing, kHost},
+    {"store_host", &BuildSettings::storeHost, IsHostOrNothing, kHost},
+    {"product_name", &BuildSettings::productName, IsProductName, "a name of printable characters"},
     {"country", &BuildSettings::country, IsCountry, "two capital letters such as US"},
     {"recommended_package", &BuildSettings::recommendedPackage, IsPackageOrNothing, "a package name, or nothing"},
 };

@@ -22,6 +22,12 @@ struct BuildSettings {
     std::string promotionHost;
     std::string pollHost;
     std::string identityHost;
+    std::string appInfoHost;     ///< Tells whether a newer version is out.
+    std::string crossPromoHost;  ///< Our other games, for the promotion pages.
+    std::string voteHost;        ///< Where a rating is sent.
+    std::string privacyHost;     ///< Serves the privacy policy; without one the game shows its own.
+    std::string storeHost;       ///< The store's web pages for a game.
+    std::string productName = "Marigold Hospital";
     std::string country = "US";
     std::string recommendedPackage;  ///< Another game to recommend on the title screen.
     AdvertMode adverts = AdvertMode::local;

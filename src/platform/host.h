@@ -8,6 +8,7 @@
 #include "platform/build_settings.h"
 #include "platform/device.h"
 #include "platform/folder_lock.h"
+#include "platform/http.h"
 #include "platform/services/replies.h"
 #include "platform/settings_store.h"
 #include "platform/window.h"
@@ -47,6 +48,7 @@ public:
     Window window;
     SettingsStore store;
     Replies replies;
+    Http http{replies};
 };
 
 }  // namespace platform

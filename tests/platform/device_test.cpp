@@ -79,11 +79,14 @@ TEST(CommandLine, RefusesBadValuesInOneClearLine) {
 TEST(CommandLine, TakesEveryGoodSetting) {
     const HostOptions options =
         Parse({"--set=app_id=com.example.game_2", "--set=banner_id=ca-app-pub-1/2", "--set=poll_host=127.0.0.1:8080",
-               "--set=identity_host=", "--set=recommended_package=", "--set=consent=required"});
+               "--set=identity_host=", "--set=recommended_package=", "--set=consent=required",
+               "--set=privacy_host=privacy.example.org", "--set=product_name=Marigold 2"});
     EXPECT_EQ(options.settings.appId, "com.example.game_2");
     EXPECT_EQ(options.settings.bannerId, "ca-app-pub-1/2");
     EXPECT_EQ(options.settings.pollHost, "127.0.0.1:8080");
     EXPECT_TRUE(options.settings.consentRequired);
+    EXPECT_EQ(options.settings.privacyHost, "privacy.example.org");
+    EXPECT_EQ(options.settings.productName, "Marigold 2");
 }
 
 TEST(Device, OpensOnlyWebAndStoreAddresses) {

@@ -94,7 +94,8 @@ TEST_F(EarNoseThroat, AReturningPatientWaitsUntilTheHeadphonesAreUp) {
 }
 
 TEST_F(EarNoseThroat, TwoPatientsWearTheHearingChairOutAndARobotMendsIt) {
-    Reveal("HearingChair");
+    Carry("Maraca", "HearingChair");
+    EXPECT_FALSE(Find("Maraca")->IsUnder(HearingChair()->object)) << "a toy neither sits nor wears it";
     Bring("Tuzi", "HearingChair");
     Wait(kMoveSeconds);
     Carry("Tuzi", Find("HearingChair")->XY() + Vec2(4, -0.8f));

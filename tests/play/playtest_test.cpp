@@ -14,6 +14,7 @@
 #include "playtest/preview.h"
 #include "playtest/script.h"
 #include "playtest/toddler.h"
+#include "support/network_watch.h"
 
 namespace {
 
@@ -126,8 +127,10 @@ TEST(Preview, DrawsOnePropAndOnRequestItsColliders) {
                 ThrowsMessage<std::invalid_argument>(HasSubstr("no template or sheet 'machines/nothing'")));
 }
 
-TEST(Monkey, FindsNothingInAFewMinutes) {
+TEST(Monkey, FindsNothingInAFewMinutesAndOpensNoConnection) {
+    const size_t connections = network_watch::Tried();
     const std::string answer = Answers("monkey 300", true);
+    EXPECT_EQ(network_watch::Tried(), connections) << "with the default settings the game stays off the network";
     EXPECT_THAT(answer, HasSubstr("SelectRoom"));
     EXPECT_THAT(answer, HasSubstr("LayerDaily")) << "the calendar comes up on the first return to the map";
 }

@@ -7,7 +7,7 @@
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sounds/characters.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/ui/button.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input_system.h"
+#include "engine/input/pointer_handler.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -27,7 +28,7 @@ void UiSystem::Dispatch(const InputSystem& input) {
     std::erase_if(presses_, [&](const Press& press) {
         const bool gone = std::ranges::count(press.onCover ? covered : game, press.fingerId, &Touch::fingerId) == 0;
         const bool lost = gone || (press.onCover && !cover);
-        if (lost) End(press, false);
+        if (lost) End(press, false, false);
         return lost;
     });
     for (const Touch& touch : game) Guarded({}, [&] { Handle(touch, {}); });
@@ -43,21 +44,30 @@ void UiSystem::Handle(const Touch& touch, Owner cover) {
     if (press == presses_.end()) return;
 
     Move(*press, touch);
-    if (!touch.Lifted()) return;
+    if (!touch.Lifted()) {
+        if (press->handler) Guarded(press->handler.As<Entity>(), [&] { press->handler->OnMouseDrag(); });
+        return;
+    }
     const Press ended = *press;
     presses_.erase(press);
     const Ref<UiImage> under = TopImage(touch.position, cover);
-    End(ended, touch.phase == TouchPhase::Ended && under && under->GetInParent<Button>() == ended.button);
+    const bool lifted = touch.phase == TouchPhase::Ended;
+    End(ended, lifted && under && under->GetInParent<Button>() == ended.button, lifted);
 }
 
 void UiSystem::Begin(const Touch& touch, Owner cover) {
     const Ref<UiImage> image = TopImage(touch.position, cover);
     if (!image) return;
-    Press press{touch.fingerId, bool(cover), image->GetInParent<Canvas>(), image->GetInParent<Button>(),
-                image->GetInParent<ScrollRect>()};
+    Press press{touch.fingerId,
+                bool(cover),
+                image->GetInParent<Canvas>(),
+                image->GetInParent<Button>(),
+                image->GetInParent<ScrollRect>(),
+                image->GetInParent<PointerHandler>()};
     // A button takes one finger at a time, so two fingers make one click.
     if (press.button && (!press.button->CanClick() || std::exchange(press.button->held_, true))) press.button = nullptr;
     presses_.push_back(press);
+    if (press.handler) Guarded(press.handler.As<Entity>(), [&] { press.handler->OnMouseDown(); });
 }
 
 void UiSystem::Move(Press& press, const Touch& touch) {
@@ -73,8 +83,12 @@ void UiSystem::Move(Press& press, const Touch& touch) {
     }
 }
 
-void UiSystem::End(Press press, bool clickable) {
+void UiSystem::End(Press press, bool clickable, bool lifted) {
     if (press.scrolling && press.list) press.list->EndDrag();
+    if (press.handler) {
+        Guarded(press.handler.As<Entity>(),
+                [&] { lifted ? press.handler->OnMouseUp() : press.handler->OnMouseCancel(); });
+    }
     if (!press.button) return;
     const bool stillHeld = std::exchange(press.button->held_, false);
     if (clickable && stillHeld && press.button->CanClick()) press.button->onClick();

@@ -17,9 +17,8 @@
     X(clickZhangYu, 125) X(taiZouSick, 126) X(openLianZi, 127) X(jiXieYiJia, 128) X(shuiLongTou, 130) \
     X(diShuiTool, 137) X(fenSeTool, 138) X(blueGrayTool, 139) X(blueTool, 140) X(greenTool, 141) \
     X(baiSeChuangLianSwitch, 142) X(toothToy, 145) X(daJinYa, 151) \
-    X(jianYa, 152) X(hongChun, 153) X(jingYaZui, 154) X(huanXiao, 155) X(xiXueGui, 156) X(qiMuMa, 157) \
-    X(chaungLing, 159) X(babyYongQuan, 160) X(switchLianZi, 161) X(bChao, 162) X(dragBaby1, 163) X(dragBaby2, 164) \
-    X(dragBaby3, 165) X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168) X(baiYeChuang, 170) \
+    X(jianYa, 152) X(hongChun, 153) X(jingYaZui, 154) X(huanXiao, 155) X(xiXueGui, 156) \
+    X(chaungLing, 159) X(switchLianZi, 161) X(baiYeChuang, 170) \
     X(colorOrangeEffect, 171) X(colorRedEffect, 172) X(colorYellowGreenEffect, 173) X(colorYellowEffect, 174) \
     X(colorBlueGreenEffect, 175) X(colorBlueEffect, 176) X(colorGreenEffect, 177) X(colorPurpleEffect, 178) \
     X(clickShaoBei, 184) X(liuShengJi, 187) X(openTreeDoor, 188) X(closeTreeDoor, 189) \

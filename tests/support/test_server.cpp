@@ -1,0 +1,113 @@
+#include "support/test_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+std::string ContentType(const std::string& name) {
+    if (name.ends_with(".png")) return "image/png";
+    if (name.ends_with(".json")) return "application/json";
+    return "text/plain";
+}
+
+/// Counts a request in service from its start to its end.
+class InService {
+public:
+    InService(std::atomic<int>& atOnce, std::atomic<int>& most) : atOnce_(atOnce) {
+        const int now = ++atOnce_;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+    }
+    ~InService() { --atOnce_; }
+
+private:
+    std::atomic<int>& atOnce_;
+};
+
+}  // namespace
+
+std::string WebFixture(const std::string& name) {
+    std::ifstream file(std::string(TEST_FIXTURES) + "/web/" + name, std::ios::binary);
+    if (!file) throw std::runtime_error("no fixture " + name);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
+    auto& server = *server_;
+    server.Get("/files/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::string name = request.matches[1];
+        response.set_content(WebFixture(name), ContentType(name).c_str());
+    });
+    server.Get("/slow/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const InService counted(atOnce_, mostAtOnce_);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const std::string name = request.matches[1];
+        response.set_content(WebFixture(name), ContentType(name).c_str());
+    });
+    server.Get("/cut/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::string name = request.matches[1];
+        auto bytes = std::make_shared<std::string>(WebFixture(name));
+        response.set_content_provider(bytes->size(), ContentType(name).c_str(),
+                                      [bytes](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(bytes->data(), bytes->size() / 2);
+                                          return false;  // Drops the line.
+                                      });
+    });
+    server.Get(R"(/status/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        response.status = std::stoi(request.matches[1]);
+    });
+    server.Get(R"(/big/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+    });
+    server.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        response.set_content(request.get_header_value("Content-Type") + "\n" + request.body, "text/plain");
+    });
+    port_ = server.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("the test server found no port");
+    thread_ = std::thread([&server] { server.listen_after_bind(); });
+}
+
+TestServer::~TestServer() {
+    server_->stop();
+    thread_.join();
+}
+
+std::string TestServer::Host() const {
+    return "127.0.0.1:" + std::to_string(port_);
+}
+
+std::string TestServer::Url(const std::string& path) const {
+    return "http://" + Host() + path;
+}
+
+int TestServer::Requests(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = requests_.find(path);
+    return found == requests_.end() ? 0 : found->second;
+}
+
+int TestServer::AllRequests() const {
+    const std::lock_guard lock(mutex_);
+    int all = 0;
+    for (const auto& [path, count] : requests_) all += count;
+    return all;
+}
+
+void TestServer::Count(const std::string& path) {
+    const std::lock_guard lock(mutex_);
+    ++requests_[path];
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+/// A web server of the tests' own on 127.0.0.1, answering from the files of tests/fixtures/web:
+///   /files/NAME       the file as it stands
+///   /slow/NAME        the file, after a second
+///   /cut/NAME         half the file, with the length of the whole, then the line is dropped
+///   /status/CODE      an empty answer with that status
+///   /big/BYTES        that many bytes of nothing much
+class TestServer {
+public:
+    TestServer();
+    ~TestServer();
+
+    /// "127.0.0.1:PORT", for a setting of the build.
+    std::string Host() const;
+    /// "http://127.0.0.1:PORT" followed by `path`.
+    std::string Url(const std::string& path) const;
+    /// How often `path` has been asked for.
+    int Requests(const std::string& path) const;
+    int AllRequests() const;
+    /// The most requests that were being answered at one moment.
+    int MostAtOnce() const { return mostAtOnce_; }
+
+private:
+    void Count(const std::string& path);
+
+    std::unique_ptr<httplib::Server> server_;
+    int port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::map<std::string, int> requests_;
+    std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;
+};
+
+/// The fixture file's bytes.
+std::string WebFixture(const std::string& name);
