@@ -2,6 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/props.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/axis_moves.h"

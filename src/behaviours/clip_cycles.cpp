@@ -1,6 +1,7 @@
 #include "behaviours/clip_cycles.h"
 
 #include "behaviours/rig_rules.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
 #include "interaction/vessel.h"

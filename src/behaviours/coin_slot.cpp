@@ -1,5 +1,6 @@
 #include "behaviours/coin_slot.h"
 
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/scales.h"

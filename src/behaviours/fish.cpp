@@ -2,6 +2,7 @@
 
 #include "core/my_const.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/base/random.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/moves.h"
 

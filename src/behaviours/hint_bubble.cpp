@@ -1,5 +1,6 @@
 #include "behaviours/hint_bubble.h"
 
+#include "engine/base/random.h"
 #include "engine/tween/scales.h"
 
 REGISTER(HintBubble);

@@ -4,6 +4,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/shared.h"
 #include "core/util/polygon_geometry.h"
+#include "engine/base/random.h"
 #include "engine/graphics/sorting_group.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"

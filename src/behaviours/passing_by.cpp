@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/util/polygon_geometry.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/moves.h"

@@ -2,6 +2,7 @@
 
 #include "behaviours/rig_rules.h"
 #include "core/camera/scene_property.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween.h"

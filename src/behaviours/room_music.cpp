@@ -6,6 +6,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
 #include "core/sound/sounds/props.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(SceneMusicGlobal);

@@ -2,6 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/sound/sounds/props.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "interaction/toys.h"

@@ -4,6 +4,7 @@
 #include "core/my_const.h"
 #include "core/my_event.h"
 #include "core/sound/sounds/characters.h"
+#include "engine/base/random.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"

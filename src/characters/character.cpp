@@ -6,6 +6,7 @@
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/tween_slot.h"

@@ -2,6 +2,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/characters.h"
+#include "engine/base/random.h"
 #include "engine/rig/rig.h"
 
 using enum CharacterFace;

@@ -1,6 +1,7 @@
 #include "characters/body/hand.h"
 #include "characters/character.h"
 #include "core/rooms/my_global.h"
+#include "engine/base/random.h"
 #include "engine/tween/rotations.h"
 #include "services/analytics/my_flurry.h"
 

@@ -1,6 +1,7 @@
 #include "core/cast_names.h"
 #include "core/enums.h"
 #include "core/machine_names.h"
+#include "engine/base/random.h"
 #include "engine/tween/scales.h"
 #include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/random.h"
 #include "engine/graphics/image.h"
 #include "interaction/vessel.h"
 #include "platform/temporary_folder.h"

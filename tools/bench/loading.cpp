@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "areas/title/title_screen.h"
 #include "core/app/dont_destory.h"
@@ -80,7 +81,7 @@ void Tour(benchmark::State& state) try {
             });
         };
         through(Start_Anim::LoadMainScene, [] { return MyGlobal::Existing() != nullptr; });
-        state.counters["into_the_hospital_longest_frame_ms"] = longest;
+        const double intoTheHospital = std::exchange(longest, 0);
         const auto go = [&](SceneNameType room, bool inOrOut) {
             through([&] { DontDestory::Instance()->LoadSceneFakeAsync(room, inOrOut); },
                     [&] { return player.Room() == EnumName(room); });
@@ -89,7 +90,9 @@ void Tour(benchmark::State& state) try {
             go(room, true);
             go(SceneNameType::SelectRoom, false);
         }
-        state.counters["longest_loading_frame_ms"] = longest;
+        state.counters["into_the_hospital_longest_frame_ms"] = intoTheHospital;
+        state.counters["room_switch_longest_frame_ms"] = longest;
+        state.counters["longest_loading_frame_ms"] = std::max(longest, intoTheHospital);
         state.counters["longest_loading_step_ms"] = longestStep;  // The game's part of it, without the drawing.
         state.counters["most_uploaded_in_a_loading_frame_MB"] = mostUploaded / (1024 * 1024);
         state.counters["resident_MB"] = ResidentMegabytes();

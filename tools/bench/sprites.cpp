@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
+#include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"

@@ -4,6 +4,7 @@
 #include "core/interface/game_ui.h"
 #include "core/interface/sign_in.h"
 #include "core/my_const.h"
+#include "engine/base/random.h"
 #include "engine/ui/ui.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"

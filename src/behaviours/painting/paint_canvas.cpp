@@ -2,6 +2,7 @@
 
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
+#include "engine/base/random.h"
 #include "engine/graphics/camera.h"
 
 REGISTER(PaintCanvas, .role = Role::Base);

@@ -4,6 +4,7 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/base/random.h"
 #include "hospital/basement/pharmacy_board.h"
 #include "hospital/surgery/beaker.h"
 #include "interaction/food/cup.h"

@@ -3,6 +3,7 @@
 #include "core/camera/scene_property.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
+#include "engine/base/random.h"
 #include "engine/runtime.h"
 #include "engine/ui/ui.h"
 #include "platform/host.h"

@@ -2,6 +2,7 @@
 
 #include "core/app/dont_destory.h"
 #include "core/my_const.h"
+#include "engine/base/random.h"
 #include "engine/content/load_request.h"
 #include "engine/graphics/text.h"
 #include "engine/ui/ui_image.h"

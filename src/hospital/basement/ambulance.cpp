@@ -9,6 +9,7 @@
 #include "core/record/save_read_info.h"
 #include "core/room_slots.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/random.h"
 #include "engine/tween/moves.h"
 #include "hospital/basement/back_door.h"
 #include "hospital/care/special_need.h"

@@ -6,6 +6,7 @@
 #include "characters/tray/tray.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
+#include "engine/base/random.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(FuYi_QuYao);

@@ -4,6 +4,7 @@
 #include "characters/tray/tray.h"
 #include "core/cast_names.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/random.h"
 #include "engine/tween/wobbles.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessel.h"

@@ -2,6 +2,7 @@
 
 #include "behaviours/coin_slot.h"
 #include "core/game_object_pool.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/colours.h"

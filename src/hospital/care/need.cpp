@@ -7,6 +7,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
+#include "engine/base/random.h"
 #include "hospital/care/dial.h"
 #include "interaction/tap_target.h"
 #include "services/analytics/my_flurry.h"

@@ -2,6 +2,7 @@
 
 #include "characters/cast_member.h"
 #include "core/record/save_read_info.h"
+#include "engine/base/random.h"
 #include "minigames/host.h"
 
 REGISTER(SpecialNeed);

@@ -2,6 +2,7 @@
 
 #include "characters/character.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "interaction/tap_target.h"

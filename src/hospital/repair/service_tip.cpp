@@ -1,6 +1,7 @@
 #include "hospital/repair/service_tip.h"
 
 #include "core/interface/game_ui.h"
+#include "engine/base/random.h"
 #include "engine/tween/scales.h"
 #include "hospital/repair/wear.h"
 #include "interaction/tap_target.h"

@@ -6,6 +6,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"

@@ -1,6 +1,7 @@
 #include "hospital/robot/robot_move.h"
 
 #include "behaviours/fish.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/moves.h"
 #include "hospital/robot/robot.h"

@@ -4,6 +4,7 @@
 #include "core/machine_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/collider.h"

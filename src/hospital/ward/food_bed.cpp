@@ -7,6 +7,7 @@
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/interface.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/moves.h"

@@ -3,6 +3,7 @@
 #include "core/cast_names.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/random.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/physics.h"
 

@@ -1,6 +1,7 @@
 #include "interaction/vessels/seats.h"
 
 #include "core/sound/sounds/handling.h"
+#include "engine/base/random.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/tween/scales.h"
 #include "interaction/hit_sth.h"

@@ -1,6 +1,7 @@
 #include "minigames/ear/ear_game.h"
 
 #include "core/cast_names.h"
+#include "engine/base/random.h"
 #include "engine/tween/colours.h"
 #include "engine/tween/wobbles.h"
 #include "minigames/patient_look.h"

@@ -1,6 +1,7 @@
 #include "minigames/teeth/teeth_game.h"
 
 #include "core/sound/sounds/minigames.h"
+#include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
