@@ -110,6 +110,7 @@ TEST_F(WardBeds, TheRightArrowRestsAtTheRightEndUntilTheRailMovesLeft) {
     Wait(0.5f);
     Up();
     EXPECT_EQ(Find("ColourCorner/Rail/Peg1")->XY().x, x);
+    Reveal("ColourCorner/LeftArrow");
     Down("ColourCorner/LeftArrow");
     Wait(0.2f);
     Up();
