@@ -5,7 +5,7 @@
 #include "core/record/save_read_info.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "interaction/goods.h"
 #include "interaction/tap_target.h"
 #include "quest/dark_magic/ore_furnace.h"
