@@ -1,6 +1,6 @@
 #include "hospital/basement/back_door.h"
 
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "interaction/tap_target.h"
 
 REGISTER(Car_HouMenSwitch);

@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 
 REGISTER(Wxs_Vessel);
 REGISTER(Wxs_ColorCtrl);
