@@ -3,6 +3,7 @@
 #include "core/sound/sounds/shared.h"
 #include "engine/graphics/line_renderer.h"
 #include "play/play_test.h"
+#include "quest/dark_magic/locked_shelves.h"
 #include "quest/dark_magic/magic_circle.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
@@ -21,6 +22,8 @@ protected:
 
     /// Drags the tool's entry out of the bar onto a target.
     void DropTheToolOn(const std::string& target) {
+        if (!LToolsBar::Instance()->isOpen) Tap("OpenClose_Btn");
+        Wait(0.5f);
         Reveal(target);
         Drag("LtoolItem", target, 1.2f);
         Wait(1.5f);
@@ -145,7 +148,7 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     EnterTheCorner();
     EXPECT_TRUE(IsShown("EggCupboard/Opened"));
     EXPECT_FALSE(IsShown("EggCupboard/Closed"));
-    EXPECT_FALSE(Find("EggKey")) << "a key whose cupboard is open is gone";
+    EXPECT_EQ(Scene::FindAll<DM_KeyItem>().size(), 1) << "a key whose cupboard is open is gone";
     EXPECT_TRUE(IsShown("BlockCupboard/Closed"));
     Reveal("BlockKey");
     Carry("BlockKey", "BlockCupboard");
@@ -155,8 +158,8 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
 }
 
 TEST(MagicCircleTable, ReadsShapesAfterTwoHeaderLines) {
-    const auto shapes =
-        DM_MagicCircle::ReadMagicCircleData("name,edges\r\n名字,边\r\n\r\ntri,01-12-20,extra\r\nodd,3x-4\nlong,013-34\n");
+    const auto shapes = DM_MagicCircle::ReadMagicCircleData(
+        "name,edges\r\n名字,边\r\n\r\ntri,01-12-20,extra\r\nodd,3x-4\nlong,013-34\n");
     ASSERT_EQ(shapes.size(), 3);
     EXPECT_EQ(shapes[0].circleName, "tri");
     EXPECT_EQ(shapes[0].indexPoints, (std::vector<Int2>{{0, 1}, {1, 2}, {2, 0}}));

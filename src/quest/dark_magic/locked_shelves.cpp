@@ -81,8 +81,9 @@ void DM_KeyVessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
         inGoods->MoveAlong(Axis::y, MoveLocalY(key, target.y + kHop, kHopSeconds)
                                         .Ease(InOutSine)
                                         .OnComplete({inGoods, [inGoods, key, target] {
-                                                         inGoods->MoveAlong(Axis::y, MoveLocalY(key, target.y, kDropSeconds)
-                                                                                         .Ease(InCubic));
+                                                         inGoods->MoveAlong(
+                                                             Axis::y,
+                                                             MoveLocalY(key, target.y, kDropSeconds).Ease(InCubic));
                                                      }}));
     }
     inGoods->MoveAlong(Axis::x, MoveLocalX(key, target.x, kSlideSeconds));

@@ -121,7 +121,8 @@ void MC_Point::OnTouchDrag() {
     const Ref<DM_MagicCircle> circle = magicCircle;
     const Vec2 finger = touchPos_W.xy();
     for (const Ref<MC_Point>& other : circle->mcPoints) {
-        if (other == this || !other->this_Coll2D()->Bounds().Contains(finger) || !circle->CanAddPointID(other)) continue;
+        if (other == this || !other->this_Coll2D()->Bounds().Contains(finger) || !circle->CanAddPointID(other))
+            continue;
         isContact = true;
         if (const auto candle = circle->CandleOf(other)) candle->SelectScaleAnim();
         const std::size_t edges = circle->allPointsID.size();
@@ -157,7 +158,8 @@ void DM_MagicCircle::Describe(Fields& fields) {
 
 void DM_MagicCircle::Check(Problems& problems) const {
     problems.Require(Resources::Exists(pointData), "finds no shape table '" + pointData + "'");
-    problems.Require(textAnim && createStuffVessel && createStuffEffect && failObj, "needs its digits, result, effect and fail animation");
+    problems.Require(textAnim && createStuffVessel && createStuffEffect && failObj,
+                     "needs its digits, result, effect and fail animation");
     problems.Require(tbVessels.size() == mcPoints.size(), "needs one candle for each point");
 }
 
@@ -170,7 +172,8 @@ void DM_MagicCircle::Start() {
     SetActive(textAnim->object, false);
     if (DecideAllTBUnlocked()) return;
     SetCanDraw(false);
-    for (const Ref<DM_CandleLToVessel>& candle : tbVessels) candle->onChildAddedFin.Add(this, &DM_MagicCircle::CandleLit);
+    for (const Ref<DM_CandleLToVessel>& candle : tbVessels)
+        candle->onChildAddedFin.Add(this, &DM_MagicCircle::CandleLit);
 }
 
 const std::vector<DM_MagicCircle::CircleData>& DM_MagicCircle::CircleDataList() {
@@ -317,7 +320,8 @@ const DM_MagicCircle::CircleData* DM_MagicCircle::DecideFinCircle() {
 }
 
 void DM_MagicCircle::CreateStuff(const std::string& stuffName) {
-    const auto found = std::ranges::find_if(stuffObjs, [&stuffName](const Ref<Object>& o) { return o->name == stuffName; });
+    const auto found =
+        std::ranges::find_if(stuffObjs, [&stuffName](const Ref<Object>& o) { return o->name == stuffName; });
     if (found == stuffObjs.end()) return;
     const Ref<Object> stuff = *found;
     const Vec3 effectAt = createStuffEffect->Position();
@@ -416,9 +420,9 @@ void DM_MagicCircle::FadeHideAllLineAnim(CallBack<> onHideFin) {
                           }
                       });
                   }).OnComplete({this, [this, onHideFin = std::move(onHideFin)] {
-                      SetCanDraw(true);
-                      onHideFin();
-                  }}));
+                                     SetCanDraw(true);
+                                     onHideFin();
+                                 }}));
 }
 
 Ref<DM_CandleLToVessel> DM_MagicCircle::CandleOf(Ref<MC_Point> point) const {
@@ -428,15 +432,15 @@ Ref<DM_CandleLToVessel> DM_MagicCircle::CandleOf(Ref<MC_Point> point) const {
 }
 
 void DM_MagicCircle::CandleLit(Ref<Goods> tool) {
-    const auto lit = std::ranges::find_if(tbVessels, [&tool](const auto& candle) { return tool->object->IsUnder(candle->object); });
-    if (lit != tbVessels.end() && unlockCandleEffect)
-        Spawn(unlockCandleEffect, (*lit)->object->Position(), object);
+    const auto lit =
+        std::ranges::find_if(tbVessels, [&tool](const auto& candle) { return tool->object->IsUnder(candle->object); });
+    if (lit != tbVessels.end() && unlockCandleEffect) Spawn(unlockCandleEffect, (*lit)->object->Position(), object);
     if (!DecideAllTBUnlocked()) return;
     for (const Ref<DM_CandleLToVessel>& candle : tbVessels) {
         if (unlockCandleEffect) Spawn(unlockCandleEffect, candle->object->Position(), object);
     }
-    const Ref<Object> effect =
-        GameObjectPool::Instance()->CreateObject(createStuffEffect, createStuffEffect->Position(), object, createStuffEffect->Angle());
+    const Ref<Object> effect = GameObjectPool::Instance()->CreateObject(
+        createStuffEffect, createStuffEffect->Position(), object, createStuffEffect->Angle());
     for (const char* name : {"yellowStar", "P_gathering"}) {
         if (const Ref<Object> part = effect->Find(name)) StopParticles(part);
     }
