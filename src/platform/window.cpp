@@ -117,6 +117,17 @@ Viewport Window::ScreenViewport() const {
     return Letterbox(screen_, pixels);
 }
 
+void Window::SetTextInput(bool wanted) {
+    if (wanted == textInput_) return;
+    textInput_ = wanted;
+    if (Headless()) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
 void Window::TakeEvents(std::vector<InputEvent>& events) {
     for (SDL_Event event; !Headless() && SDL_PollEvent(&event);) Translate(event);
     events.insert(events.end(), posted_.begin(), posted_.end());
@@ -138,6 +149,10 @@ void Window::Translate(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Post({Kind::focusLost});
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Post({Kind::focusGained});
+            return;
+        case SDL_TEXTINPUT: return Post({.kind = Kind::typed, .text = event.text.text});
+        case SDL_KEYDOWN:
+            if (textInput_ && event.key.keysym.sym == SDLK_BACKSPACE) Post({Kind::erased});
             return;
         case SDL_QUIT: return Post({Kind::quit});
     }

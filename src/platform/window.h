@@ -54,6 +54,9 @@ public:
 
     /// Queues an event as if the device had reported it.
     void Post(const InputEvent& event) { posted_.push_back(event); }
+    /// Asks the input method for text while a field wants it; typed text then comes as events.
+    void SetTextInput(bool wanted);
+    bool TextInputWanted() const { return textInput_; }
     /// Appends all that happened since the last call.
     void TakeEvents(std::vector<InputEvent>& events);
 
@@ -71,6 +74,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::vector<InputEvent> posted_;
+    bool textInput_ = false;
 };
 
 }  // namespace platform

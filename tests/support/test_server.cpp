@@ -76,6 +76,16 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
         Count(request.path);
         response.set_content(request.get_header_value("Content-Type") + "\n" + request.body, "text/plain");
     });
+    server.Post("/idverify/verify.do", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        identityBodies_.push_back(request.body);
+        response.set_content(WebFixture(identityReply_), "application/json");
+    });
+    server.Get("/idverify/get_date.do", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        response.set_content(WebFixture("idverify_dates.json"), "application/json");
+    });
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
     thread_ = std::thread([&server] { server.listen_after_bind(); });
@@ -98,6 +108,16 @@ int TestServer::Requests(const std::string& path) const {
     const std::lock_guard lock(mutex_);
     const auto found = requests_.find(path);
     return found == requests_.end() ? 0 : found->second;
+}
+
+void TestServer::SetIdentityReply(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    identityReply_ = fixture;
+}
+
+std::vector<std::string> TestServer::IdentityBodies() const {
+    const std::lock_guard lock(mutex_);
+    return identityBodies_;
 }
 
 int TestServer::AllRequests() const {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace httplib {
 class Server;
@@ -17,6 +18,8 @@ class Server;
 ///   /cut/NAME         half the file, with the length of the whole, then the line is dropped
 ///   /status/CODE      an empty answer with that status
 ///   /big/BYTES        that many bytes of nothing much
+///   /idverify/...     the identity service: POST verify.do answers the fixture `identityReply`, and keeps the body;
+///                     GET get_date.do answers "idverify_dates.json"
 class TestServer {
 public:
     TestServer();
@@ -31,6 +34,10 @@ public:
     int AllRequests() const;
     /// The most requests that were being answered at one moment.
     int MostAtOnce() const { return mostAtOnce_; }
+    /// The fixture that the identity service answers a verification with.
+    void SetIdentityReply(const std::string& fixture);
+    /// The bodies posted to the identity service, as they came.
+    std::vector<std::string> IdentityBodies() const;
 
 private:
     void Count(const std::string& path);
@@ -40,6 +47,8 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     std::map<std::string, int> requests_;
+    std::string identityReply_ = "idverify_minor.json";
+    std::vector<std::string> identityBodies_;
     std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;
 };
 

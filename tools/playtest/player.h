@@ -81,6 +81,10 @@ public:
     /// Swipes the room, or the list that holds the target, until the target is in view.
     void Reveal(const Target& target);
     void SetFocus(bool focused);
+    /// Taps a text field, rubs out what it holds and writes `text` in it, as the keyboard would.
+    void Type(const Target& field, const std::string& text);
+    /// Whether something in the game has asked to end it.
+    bool QuitAsked() const;
 
     /// The shown object of this name, or with this end of its path.
     Ref<Object> Find(std::string_view nameOrPath) const { return Target(std::string(nameOrPath)).Resolve(); }

@@ -1,4 +1,6 @@
+#include "engine/base/per_run.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input_system.h"
 #include "playtest/aim.h"
 #include "playtest/player.h"
 
@@ -105,6 +107,18 @@ void Player::Steer(const Target& goal, int finger) {
     }
     Move(goal, kDragSeconds, finger);
     WaitFrames(kRestFrames);
+}
+
+void Player::Type(const Target& field, const std::string& text) {
+    constexpr int kRubOut = 64;
+    Tap(field);
+    for (int count = 0; count < kRubOut; ++count) Host().window.Post({Kind::erased});
+    Host().window.Post({.kind = Kind::typed, .text = text});
+    WaitFrames(1);
+}
+
+bool Player::QuitAsked() const {
+    return PerRun<InputSystem>().QuitRequested();
 }
 
 void Player::SetFocus(bool focused) {

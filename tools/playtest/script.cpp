@@ -115,6 +115,8 @@ void State(Player& player, const Words&, Answer& answer) {
     answer.Add("room", player.Room());
     answer.Add("camera", Aim::MainCamera()->object->XY());
     answer.Add("time", Data::OfNumber(Time::Now()));
+    answer.Add("clock", platform::FormatLocalTime(player.Host().device.Now()));
+    if (player.QuitAsked()) answer.Add("quitting", true);
 }
 
 void StoredRecord(Player& player, const Words&, Answer& answer) {
@@ -176,6 +178,8 @@ const Command kCommands[] = {
     {"enter ROOM [FLOOR]", "goes to a room slot; floors are 0 to 4, or B1 and 1F to 4F",
      [](Player& p, const Words& w, Answer&) { p.Enter(w.Text(1), Floor(w)); }},
     {"tap T", "taps", [](Player& p, const Words& w, Answer&) { p.Tap(w.Aimed(1)); }},
+    {"type T TEXT", "taps a text field and writes TEXT in it, in place of what it held",
+     [](Player& p, const Words& w, Answer&) { p.Type(w.Aimed(1), w.Text(2)); }},
     {"drag T T [S]", "drags with one finger",
      [](Player& p, const Words& w, Answer&) { p.Drag(w.Aimed(1), w.Aimed(2), w.Number(3, kDrag)); }},
     {"carry T T", "drags, scrolling the room on the way",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// Cuts off and returns what stands before the first `separator`, or all of `text` when there is none.
@@ -18,4 +19,17 @@ constexpr std::string_view Trim(std::string_view text) {
 
 constexpr bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != text.npos;
+}
+
+/// Characters, not bytes, of UTF-8 text.
+constexpr int CountCharacters(std::string_view text) {
+    int count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+    return count;
+}
+
+/// Takes the last character off UTF-8 text, however many bytes it has.
+inline void EraseLastCharacter(std::string& text) {
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xc0) == 0x80) text.pop_back();
+    if (!text.empty()) text.pop_back();
 }

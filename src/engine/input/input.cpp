@@ -4,6 +4,8 @@
 
 #include "engine/base/per_run.h"
 #include "engine/input/input_system.h"
+#include "engine/runtime.h"
+#include "platform/host.h"
 
 namespace Input {
 namespace {
@@ -38,6 +40,22 @@ bool PointerHeld() {
 
 bool PointerUp() {
     return System().Pointer() && System().Pointer()->Lifted();
+}
+
+const std::string& Typed() {
+    return System().Typed();
+}
+
+int Erased() {
+    return System().Erased();
+}
+
+void WantText(bool wanted) {
+    Engine::Host().window.SetTextInput(wanted);
+}
+
+void Quit() {
+    System().RequestQuit();
 }
 
 void Capture(Owner cover) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/base/ref.h"
 #include "engine/input/touch.h"
@@ -18,6 +19,14 @@ Vec2 PointerPosition();
 bool PointerDown();  ///< It came down in this frame.
 bool PointerHeld();
 bool PointerUp();  ///< It was lifted in this frame.
+
+/// The text typed in this frame, in UTF-8, and the characters rubbed out before it.
+const std::string& Typed();
+int Erased();
+/// Asks the input method for text, while a field is being written in.
+void WantText(bool wanted);
+/// Ends the game at the end of this frame.
+void Quit();
 
 /// Sends all touches to something that covers the game, such as an advert, until its `Release` or its end.
 /// Fingers that the game holds are cancelled. Covers stack: the latest gets the touches.

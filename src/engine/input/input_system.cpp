@@ -1,6 +1,7 @@
 #include "engine/input/input_system.h"
 
 #include "engine/base/lists.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "platform/window.h"
@@ -9,6 +10,8 @@ void InputSystem::BeginFrame(platform::Window& window) {
     if (std::erase(covers_, Owner()) > 0) CancelAll();
 
     events_.clear();
+    typed_.clear();
+    erased_ = 0;
     window.TakeEvents(events_);
     for (const platform::InputEvent& event : events_) Route(event);
 
@@ -28,6 +31,14 @@ void InputSystem::Route(const platform::InputEvent& event) {
             if (focused_ != (event.kind == focusGained)) Scene::AnnounceFocus(focused_ = !focused_);
             break;
         case quit: quitRequested_ = true; break;
+        case typed: typed_ += event.text; break;
+        case erased:
+            if (typed_.empty()) {
+                ++erased_;
+            } else {
+                EraseLastCharacter(typed_);
+            }
+            break;
     }
 }
 

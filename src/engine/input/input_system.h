@@ -14,6 +14,10 @@ class InputSystem {
 public:
     void BeginFrame(platform::Window& window);
     bool QuitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+    /// What was typed in this frame, and how many characters were rubbed out before it.
+    const std::string& Typed() const { return typed_; }
+    int Erased() const { return erased_; }
 
     std::span<const Touch> GameTouches() const { return game_.Touches(); }
     /// Empty when the pointer is not on the screen.
@@ -38,4 +42,6 @@ private:
     Vec2 pointerPosition_;
     bool focused_ = true;
     bool quitRequested_ = false;
+    std::string typed_;
+    int erased_ = 0;
 };
