@@ -76,7 +76,8 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     EXPECT_TRUE(IsShown("MagicCircle/Candle0/Unlocked"));
     // The triangle 0-2-3 is "blue": its lines fade and leave the key, touchable a moment later.
     Reveal("MagicCircle");
-    DrawChain({0, 2, 3, 0});
+    DrawChain({0, 2, 3, 0, 1});
+    EXPECT_EQ(Circle()->allPointsID.size(), 3) << "a completed shape lets the finger go";
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::ToUse);
     EXPECT_TRUE(IsShown("MagicCircle/Result/blue"));
     Wait(2.5f);

@@ -32,6 +32,7 @@ void DM_Cat::Start() {
 }
 
 void DM_Cat::BallLanded(Ref<Goods> ball) {
+    catBallVessel->Uncount(ball);
     ball->object->Destroy();
     if (anim) {
         anim->Play(kHappy);

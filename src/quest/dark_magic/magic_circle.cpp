@@ -125,10 +125,9 @@ void MC_Point::OnTouchDrag() {
             continue;
         isContact = true;
         if (const auto candle = circle->CandleOf(other)) candle->SelectScaleAnim();
-        const std::size_t edges = circle->allPointsID.size();
         circle->FinALine(other);
-        // A completed shape wipes the edges and lets every finger go; otherwise the finger draws on from there.
-        if (circle->allPointsID.size() <= edges) return;
+        // A completed shape has let every finger go; otherwise the finger draws on from there.
+        if (circle->DecideFinCircle()) return;
         const int finger = FingerID;
         TouchFrame::Instance()->RemoveTouchItem_Up(this);
         TouchFrame::Instance()->AddTouchItem_Down(other, finger);
