@@ -10,6 +10,7 @@ constexpr int kSpawnTimeGrowth = 20;
 MyID MyConst::MyGameId() {
     const platform::BuildSettings& settings = Engine::Host().settings;
     MyID id;
+    id.platformID = settings.appId;
     id.Ad_appId = settings.appId;
     id.Ad_banner = settings.bannerId;
     id.Ad_interstitial = settings.interstitialId;

@@ -55,7 +55,8 @@ LocalTime Device::Now() const {
 }
 
 bool Device::OpenUrl(const std::string& url) {
-    const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://");
+    const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://") ||
+                       url.starts_with("itms-apps://");
     const bool plain = std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
     if (!known || !plain) return false;
     if (!openedUrls) return SDL_OpenURL(url.c_str()) == 0;

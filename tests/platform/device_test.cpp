@@ -95,7 +95,9 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
         EXPECT_FALSE(host.device.OpenUrl(url)) << url;
     }
     EXPECT_TRUE(host.device.OpenUrl("market://details?id=a.b"));
-    EXPECT_EQ(*host.device.openedUrls, std::vector<std::string>{"market://details?id=a.b"});
+    EXPECT_TRUE(host.device.OpenUrl("itms-apps://apps.example/us/app/id1"));
+    EXPECT_EQ(*host.device.openedUrls,
+              (std::vector<std::string>{"market://details?id=a.b", "itms-apps://apps.example/us/app/id1"}));
 }
 
 TEST(AnalyticsFile, StaysBounded) {

@@ -31,7 +31,7 @@ protected:
 
     /// Against the test's own server.
     void LaunchOn(const TestServer& server, const char* now) {
-        Launch({.now = platform::ParseLocalTime(now), .settings = {.identityHost = server.Url(""), .country = "CN"}});
+        Launch({.now = platform::ParseLocalTime(now), .settings = {.identityHost = server.Host(), .country = "CN"}});
     }
 
     void LaunchIn(const char* now, const char* country = "CN") {

@@ -17,7 +17,9 @@
 #include "services/adverts/rewarded_adverts.h"
 #include "services/analytics/my_flurry.h"
 #include "services/logo/logo_video.h"
+#include "services/native/vexa_user.h"
 #include "services/promotion/recommendation.h"
+#include "services/prompts/store_prompts.h"
 
 REGISTER(Start_Anim);
 
@@ -45,6 +47,9 @@ void Start_Anim::Awake() {
 }
 
 void Start_Anim::Start() {
+    VexaUser::DoInit();
+    GetNewVersion::HintNewVersion();
+    MyVersionChecker::Instance()->CheckVersion();
     RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);
     ATT::OnReady({this, [this](bool granted) {
                       AdMobInterstitialAds::InitMobileAds(granted);

@@ -7,10 +7,11 @@ namespace {
 
 constexpr double kPatienceSeconds = 15;
 
-/// The service's address: a bare host is reached over TLS; a host given with its scheme, such as a test's own
-/// server, as it says.
+/// The service's address. It is reached over TLS, except on this machine's own loopback, where only a test's own
+/// server answers.
 std::string ServiceUrl(const std::string& host, const std::string& path) {
-    return (host.find("://") == std::string::npos ? "https://" + host : host) + path;
+    const bool loopback = host.starts_with("127.0.0.1") || host.starts_with("localhost");
+    return (loopback ? "http://" : "https://") + host + path;
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "core/mono_singleton.h"
+
+/// Asks for a rating, and takes the player's parent to the store's review page.
+class GetHighPraise : public Component {
+public:
+    /// The code that an alert's rate button reports on each kind of device, so that the reply names the store.
+    enum class Paltform { ios = 1, android = -2 };
+
+    /// The rating alert; its rate button opens the store.
+    static void HighPraise();
+    /// `paltform` is a `Paltform`; any other code opens nothing.
+    static void OpenAppStore(int paltform);
+    static void OpenHighPraise() { OpenAppStore(static_cast<int>(Paltform::android)); }
+};
+
+/// Update reminders. The game has none to give while no store is asked what its newest version is.
+class GetNewVersion : public Component {
+public:
+    static void HintNewVersion() {}
+    /// The update alert; its update button opens the store's page.
+    static void RemindUpdate();
+};
+
+/// Would ask the store for its newest version; the game asks nothing, and the checker goes.
+class MyVersionChecker : public MonoSingleton<MyVersionChecker> {
+public:
+    void CheckVersion();
+};
+
+/// The device's own review sheet, which a desktop does not have.
+struct RequestStoreReview {
+    static void RequestReview() {}
+};
+
+/// The store's pages for this game: the review page, or its front page when `review` is false. Empty without a store.
+std::string AppleStoreLink(bool review);
+
+class Button;
+
+/// The privacy policy's button: it opens the policy's page in the browser, and is hidden while no host serves one.
+class YinSiBtnUI : public Component {
+public:
+    Ref<Button> YinSiBtn;
+
+    void Start() override;
+};

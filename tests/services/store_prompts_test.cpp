@@ -1,0 +1,55 @@
+#include "services/prompts/store_prompts.h"
+
+#include <gmock/gmock.h>
+
+#include "play/play_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using StorePrompts = PlayTest;
+
+TEST_F(StorePrompts, TheAlertsReplyNamesTheStore) {
+    Launch({.settings = {.appId = "org.marigold.hospital", .storeHost = "apps.example"}});
+    for (const int code : {1, -2, -3, 0}) GetHighPraise::OpenAppStore(code);
+    EXPECT_THAT(*Host().device.openedUrls,
+                ElementsAre("itms-apps://apps.example/us/app/idorg.marigold.hospital?mt=8&action=write-review",
+                            "market://details?id=org.marigold.hospital&showAllReviews=true"));
+
+    // Without a store host, there is no page of the other store to open.
+    Launch();
+    GetHighPraise::OpenAppStore(1);
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+}
+
+TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPage) {
+    Wait(8);
+    GetHighPraise::HighPraise();
+    WaitFrames(2);
+    EXPECT_TRUE(IsShown("Alert"));
+    Tap("AlertNo");
+    WaitFrames(2);
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+    GetHighPraise::HighPraise();
+    WaitFrames(2);
+    Tap("AlertYes");
+    WaitFrames(2);
+    EXPECT_THAT(*Host().device.openedUrls,
+                ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
+}
+
+TEST_F(StorePrompts, ThePrivacyButtonOfTheRealNameNoticeNeedsAHost) {
+    const platform::LocalTime saturday = *platform::ParseLocalTime("2026-03-07T20:30");
+    Launch({.now = saturday, .settings = {.identityHost = "127.0.0.1:1", .country = "CN"}});
+    EXPECT_TRUE(IsShown("notice"));
+    EXPECT_FALSE(IsShown("notice/Card/Privacy"));
+    Launch({.language = platform::Language::chinese,
+            .now = saturday,
+            .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example", .country = "CN"}});
+    Tap("notice/Card/Privacy");
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://privacy.example/app_privacy_google_zh20220728.html"));
+}
+
+}  // namespace
