@@ -63,6 +63,7 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     TakeTrace();
     GiveTheCatItsBall();
     EXPECT_FALSE(Heard(Sound::collectLtool)) << "the cat has nothing more to give";
+    EXPECT_FALSE(IsShown("MagicCat/green"));
     EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::IsUsing);
 
     // The flame lights candle 0; the other four burn already.
