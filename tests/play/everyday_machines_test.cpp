@@ -54,10 +54,11 @@ TEST_F(Mop, WipesAPuddleOnceWithOneSound) {
     Wait(1);
     Down(mop);
     Move(puddle->XY(), 0.4f);
-    for (int rub = 0; rub < 4; ++rub) MoveBy({rub % 2 ? 0.2f : -0.2f, 0}, 0.2f);
-    Wait(0.5f);
-    Up();
+    MoveBy(puddle->XY() - mop->XY(), 0.1f);
+    // Rubbing on does not start the shrinking over again: the puddle is gone in its half second.
+    for (int rub = 0; rub < 4; ++rub) MoveBy({rub % 2 ? 0.05f : -0.05f, 0}, 0.2f);
     EXPECT_FALSE(puddle);
+    Up();
     EXPECT_EQ(std::ranges::count(TakeTrace().sounds, std::string("tuoBaClearWuZi")), 1);
 }
 

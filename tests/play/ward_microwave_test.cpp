@@ -56,7 +56,16 @@ TEST_F(Microwave, OnlyAnOpenDoorLetsFoodInAndOutAndWhatComesOutSteamsOnceUntilIt
     }
     EXPECT_TRUE(bun->Child("HotSmoke")->IsShown());
 
-    for (int respawn = 0; respawn < 2; ++respawn) {  // The second respawn finds no steam to take away.
+    for (int respawn = 0; respawn < 2; ++respawn) {
+        if (respawn == 1) {  // Steamed again, and the steam has gone before the food respawns.
+            Carry(bun, plate);
+            Wait(1.2f);
+            Carry(bun, floor);
+            Wait(1);
+            ASSERT_EQ(SteamOn(bun), 1);
+            bun->Child("HotSmoke")->Destroy();
+            WaitFrames(1);
+        }
         Carry(bun, "Bin");
         Wait(2.5f);
         EXPECT_EQ(bun->Get<Goods>()->parentVessel, counter);
