@@ -37,9 +37,9 @@ std::string DefaultDataFolder() try {
     return {};
 }
 
-void Play(platform::Host& host) {
+void Play(platform::Host& host, const char* scene) {
     Engine engine(host);
-    Scene::Load("Start");
+    Scene::Load(scene);
     engine.Step(/*draw=*/false);
 
     for (Clock::time_point due = Clock::now(); !PerRun<InputSystem>().QuitRequested();) {
@@ -56,9 +56,10 @@ void Play(platform::Host& host) {
 
 int main(int argc, char** argv) try {
     platform::HostOptions options{.language = platform::SystemLanguage(), .seed = std::random_device()(), .now = {}};
-    bool fullscreen = false;
+    bool fullscreen = false, gallery = false;
     platform::CommandLine line("marigold", "Marigold Hospital, a pretend-play hospital for children.", options);
     line.AddFlag("--fullscreen", fullscreen, "Fill the display");
+    line.AddFlag("--gallery", gallery, "For developers: show the views that nothing in the game opens yet");
     if (!line.Parse(argc, argv)) return 0;
 
     RequireContent();
@@ -66,7 +67,7 @@ int main(int argc, char** argv) try {
     options.title = "Marigold Hospital";
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     platform::Host host(options);
-    Play(host);
+    Play(host, gallery ? "Gallery" : "Start");
     return 0;
 } catch (const platform::FolderInUse& inUse) {
     platform::ShowMessage("Marigold Hospital", "Marigold Hospital is open already: look for it among the windows.");

@@ -138,6 +138,14 @@ void BuildSettings::Set(std::string_view assignment) {
     throw std::invalid_argument(fmt::format("there is no setting '{}'; there are {}", Shown(key), Keys()));
 }
 
+const std::string& BuildSettings::Host(std::string_view name) const {
+    static const std::string kNone;
+    for (const Text& text : kTexts) {
+        if (text.key.ends_with("_host") && text.key.substr(0, text.key.size() - 5) == name) return this->*text.member;
+    }
+    return kNone;
+}
+
 std::string BuildSettings::Keys() {
     std::string keys = "adverts (local, demo, none), consent (none, required)";
     for (const Text& text : kTexts) keys += fmt::format(", {}", text.key);

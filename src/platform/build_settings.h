@@ -36,6 +36,9 @@ struct BuildSettings {
     /// Applies one "KEY=VALUE". Throws std::invalid_argument, naming what would have been right.
     void Set(std::string_view assignment);
 
+    /// The host of that name: "privacy" for `privacyHost`, and so on; empty for a name that is none.
+    const std::string& Host(std::string_view name) const;
+
     /// The keys that `Set` knows, for help texts.
     static std::string Keys();
 };

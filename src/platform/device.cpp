@@ -54,14 +54,17 @@ LocalTime Device::Now() const {
     return now + local.tm_gmtoff;
 }
 
+bool Device::IsStoreAddress(const std::string& url) {
+    return url.starts_with("market://") || url.starts_with("itms-apps://");
+}
+
 bool Device::OpenUrl(const std::string& url) {
-    const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://") ||
-                       url.starts_with("itms-apps://");
+    const bool known = url.starts_with("http://") || url.starts_with("https://") || IsStoreAddress(url);
     const bool plain = std::ranges::all_of(url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
     if (!known || !plain) return false;
-    if (!openedUrls) return SDL_OpenURL(url.c_str()) == 0;
-    openedUrls->push_back(url);
-    return true;
+    if (openedUrls) openedUrls->push_back(url);
+    if (IsStoreAddress(url) && !hasStore) return false;
+    return openedUrls || SDL_OpenURL(url.c_str()) == 0;
 }
 
 Language SystemLanguage() {

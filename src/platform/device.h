@@ -43,10 +43,14 @@ struct Device {
     std::vector<std::shared_ptr<DeviceCamera>> cameras;
     /// When set, addresses are noted here in place of being opened.
     std::optional<std::vector<std::string>> openedUrls;
+    /// A desktop has no store app to take a store's address.
+    bool hasStore = false;
 
     LocalTime Now() const;
-    /// Hands a web or store address to the system. False for any other kind of address, and when nothing takes it.
+    /// Hands a web or store address (http, https, market, itms-apps) to the system, never to a shell. False for any
+    /// other kind of address, for a store's without a store app (though it is still noted), and when nothing takes it.
     bool OpenUrl(const std::string& url);
+    static bool IsStoreAddress(const std::string& url);
 };
 
 /// The language that the user's locale asks for.

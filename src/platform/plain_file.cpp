@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -40,6 +41,27 @@ std::optional<std::string> ReadPlainFile(const std::string& path, std::size_t mo
         if (text.size() > mostBytes) Refuse("it is longer than it could be");
     }
     return text;
+}
+
+void ReplaceFile(const std::string& path, const std::string& bytes) {
+    std::string written = path + ".new-XXXXXX";
+    const int file = mkostemp(written.data(), O_CLOEXEC);
+    if (file < 0) Refuse(std::error_code(errno, std::generic_category()).message());
+    bool whole = true;
+    {
+        const Closer closer{file};
+        for (size_t at = 0; whole && at < bytes.size();) {
+            const ssize_t wrote = write(file, bytes.data() + at, bytes.size() - at);
+            whole = wrote > 0 || (wrote < 0 && errno == EINTR);
+            at += wrote > 0 ? size_t(wrote) : 0;
+        }
+        whole = whole && fsync(file) == 0;
+    }
+    if (!whole || rename(written.c_str(), path.c_str()) != 0) {
+        const std::string why = std::error_code(errno, std::generic_category()).message();
+        unlink(written.c_str());
+        Refuse(why);
+    }
 }
 
 }  // namespace platform

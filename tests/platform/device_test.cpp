@@ -94,10 +94,12 @@ TEST(Device, OpensOnlyWebAndStoreAddresses) {
     for (const char* url : {"file:///etc/passwd", "--help", "javascript:go()", "https://a.example/ b", ""}) {
         EXPECT_FALSE(host.device.OpenUrl(url)) << url;
     }
-    EXPECT_TRUE(host.device.OpenUrl("market://details?id=a.b"));
-    EXPECT_TRUE(host.device.OpenUrl("itms-apps://apps.example/us/app/id1"));
-    EXPECT_EQ(*host.device.openedUrls,
-              (std::vector<std::string>{"market://details?id=a.b", "itms-apps://apps.example/us/app/id1"}));
+    EXPECT_TRUE(host.device.OpenUrl("https://a.example/b"));
+    EXPECT_FALSE(host.device.OpenUrl("market://details?id=a.b")) << "a desktop has no store";
+    host.device.hasStore = true;
+    EXPECT_TRUE(host.device.OpenUrl("itms-apps://itunes.example/app/id1"));
+    EXPECT_EQ(*host.device.openedUrls, (std::vector<std::string>{"https://a.example/b", "market://details?id=a.b",
+                                                                 "itms-apps://itunes.example/app/id1"}));
 }
 
 TEST(AnalyticsFile, StaysBounded) {

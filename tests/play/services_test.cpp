@@ -54,6 +54,7 @@ TEST_F(Services, TheRecommendationComesFromTheSecondLaunchUnlessThatGameIsInstal
     Tap("Download");
     EXPECT_FALSE(IsShown("Download"));
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.garden"));
+    EXPECT_TRUE(IsShown("Toast/Strip/Message")) << "a desktop has no store, and says so";
     EXPECT_THAT(Events(), ElementsAre("Zq推荐页展示", "Zq推荐页去下载"));
 
     Restart([](platform::Host& host) { host.settings = {}; });

@@ -55,6 +55,11 @@ void Player::Start(const std::function<void(platform::Host&)>& before) {
     WaitFrames(2);
 }
 
+void Player::OpenGallery() {
+    Scene::Load("Gallery");
+    WaitFrames(2);
+}
+
 void Player::Quit() {
     session_.reset();
     fingers_.clear();

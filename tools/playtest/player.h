@@ -42,6 +42,8 @@ public:
     /// Quits, and launches again on the same data. `meanwhile` may tamper with the host before the game starts.
     void Restart(const std::function<void(platform::Host&)>& meanwhile = {});
     void Quit();
+    /// Leaves whatever is shown for the developers' gallery.
+    void OpenGallery();
 
     /// Short cut: leaves the title if need be, switches to a room slot and waits until the loading screen has closed.
     /// Floors of the building count from 0, the basement; naming one skips the first visit's tour.

@@ -209,6 +209,8 @@ const Command kCommands[] = {
      "every outfit, headwear or treatment game on every ordinary character, as a PNG",
      [](Player& p, const Words& w, Answer&) { Lookbook(p, w.Text(1), w.Text(2)); }},
     {"restart", "quits and launches again on the same data", [](Player& p, const Words&, Answer&) { p.Restart(); }},
+    {"gallery", "the developers' gallery, as marigold --gallery opens it",
+     [](Player& p, const Words&, Answer&) { p.OpenGallery(); }},
 };
 
 void Run(Player& player, const Words& words, Answer& answer) {

@@ -1,5 +1,6 @@
 #include "services/native/vexa_utils.h"
 
+#include "core/app/dont_destory.h"
 #include "engine/engine.h"
 #include "engine/runtime.h"
 #include "platform/host.h"
@@ -66,8 +67,14 @@ void VexaUtils::Jump2Update() {
     OpenInStore(StoreLink(Engine::Host().settings.appId));
 }
 
-void VexaUtils::OpenInStore(const std::string& link) {
-    if (!Engine::Host().device.OpenUrl(link)) LogWarning("Cannot open {}", link);
+void VexaUtils::OpenLink(const std::string& link) {
+    platform::Device& device = Engine::Host().device;
+    if (device.OpenUrl(link)) return;
+    if (platform::Device::IsStoreAddress(link) && !device.hasStore) {
+        return ShowToast(DontDestory::Iszh() ? "请在手机或平板上打开应用商店" : "The store opens on a phone or tablet",
+                         false);
+    }
+    LogWarning("Cannot open {}", link);
 }
 
 bool VexaUtils::IsAppInstalled(const std::string& checkscheme) {

@@ -21,7 +21,9 @@ struct VexaUtils {
     static void Jump2Update();
 
     static std::string StoreLink(const std::string& package) { return "market://details?id=" + package; }
-    static void OpenInStore(const std::string& link);
+    static void OpenInStore(const std::string& link) { OpenLink(link); }
+    /// The one way out of the game to a web page or a store; a store's address on a desktop says so in a toast.
+    static void OpenLink(const std::string& link);
     /// A desktop has one handler for every store.
     static void GotoHuaweiMarket(const std::string& url) { OpenInStore(url); }
     static void GotoHonorMarket(const std::string& url) { OpenInStore(url); }

@@ -1,0 +1,124 @@
+#include "services/parents/settings_menu.h"
+
+#include <fmt/core.h>
+
+#include "engine/input/input.h"
+#include "engine/runtime.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
+#include "platform/host.h"
+#include "services/adverts/advert_consent.h"
+#include "services/parents/for_parents.h"
+#include "services/parents/parent_verify.h"
+
+REGISTER(SettingUI);
+REGISTER(LumoSettingUI);
+
+namespace {
+
+bool IsWithin(Ref<Object> object, Ref<Object> ancestor) {
+    for (; object; object = object->Parent()) {
+        if (object == ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string EscapeForUri(std::string_view text) {
+    constexpr std::string_view kKept =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~:/?#[]@!$&'()*+,;=";
+    std::string escaped;
+    for (const char c : text) {
+        if (kKept.find(c) != kKept.npos) {
+            escaped += c;
+        } else {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        }
+    }
+    return escaped;
+}
+
+void SettingUI::Describe(Fields& fields) {
+    FIELDS(expandDirection, btnSetting, btnContact, btnPrivacy, btnOption, menuObj);
+}
+
+void SettingUI::Check(Problems& problems) const {
+    problems.Require(btnSetting && btnContact && btnPrivacy && btnOption && menuObj,
+                     "needs btnSetting, btnContact, btnPrivacy, btnOption and menuObj");
+}
+
+SettingUI::Twin SettingUI::Resources() const {
+    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app="};
+}
+
+SettingUI::Twin LumoSettingUI::Resources() const {
+    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app="};
+}
+
+void SettingUI::Start() {
+    LogDebug("{}", Engine::Host().settings.productName);
+    btnSetting->onClick.Add(this, &SettingUI::ToggleMenu);
+    btnContact->onClick.Add(this, &SettingUI::ShowContact);
+    btnPrivacy->onClick.Add(this, &SettingUI::ShowPrivacy);
+    btnOption->onClick.Add(this, [] { UMPController::Instance()->ShowPrivacyOptionsForm(); });
+    ChangeDirection(expandDirection);
+}
+
+void SettingUI::ChangeDirection(ExpandDirection direction) {
+    expandDirection = direction;
+    switch (direction) {
+        case ExpandDirection::Up: menuObj->SetLocalAngle(180); break;
+        case ExpandDirection::Down: menuObj->SetLocalAngle(0); break;
+        case ExpandDirection::Left: menuObj->SetLocalAngle(-90); break;
+        case ExpandDirection::Right: menuObj->SetLocalAngle(90); break;
+    }
+    for (const Ref<Object>& child : menuObj->ChildList()) child->SetLocalAngle(-menuObj->LocalAngle());
+}
+
+bool SettingUI::MenuShown() const {
+    return menuObj->IsActive();
+}
+
+void SettingUI::ToggleMenu() {
+    if (!MenuShown()) SetActive(btnOption->object, UMPController::Instance()->PrivacyOptionRequired());
+    menuObj->SetActive(!MenuShown());
+}
+
+void SettingUI::Update() {
+    if (!MenuShown() || !Input::PointerDown()) return;
+    // The gear is not outside: its own tap closes the menu, and must not find it closed already.
+    for (const Ref<UiImage>& hit : Ui::Raycast(Input::PointerPosition())) {
+        if (IsWithin(hit->object, menuObj) || IsWithin(hit->object, btnSetting->object)) return;
+    }
+    menuObj->SetActive(false);
+}
+
+Ref<Object> SettingUI::Page(Ref<Object>& page, std::string_view path) {
+    if (!page) page = Instantiate(Template::Load(std::string(path)), object->Parent());
+    page->SetSiblingIndex(int(page->Parent()->ChildList().size()) - 1);
+    return page;
+}
+
+void SettingUI::ShowContact() {
+    menuObj->SetActive(false);
+    Page(gate, Resources().gate)->Get<ParentVerify>()->Show({this, [this](bool passed) {
+                                                                 if (!passed) return;
+                                                                 Page(contactView, Resources().parentsPage);
+                                                                 contactView->Get<ForParents>()->Show();
+                                                             }});
+}
+
+std::string SettingUI::PrivacyAddress() const {
+    const platform::BuildSettings& settings = Engine::Host().settings;
+    if (settings.privacyHost.empty()) return {};
+    return fmt::format("https://{}{}{}", settings.privacyHost, Resources().privacyPath,
+                       EscapeForUri(settings.productName));
+}
+
+void SettingUI::ShowPrivacy() {
+    menuObj->SetActive(false);
+    const std::string address = PrivacyAddress();
+    if (!address.empty() && Engine::Host().device.OpenUrl(address)) return;
+    Page(privacyView, Resources().privacyPage)->SetActive(true);
+}

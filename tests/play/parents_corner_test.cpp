@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/text.h"
+#include "engine/ui/ui.h"
+#include "platform/host.h"
+#include "play/play_test.h"
+#include "services/parents/parent_verify.h"
+#include "services/parents/settings_menu.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ParentsCorner : public PlayTest {
+protected:
+    void OpenMenu() {
+        WaitUntil([this] { return IsShown("btnSetting"); });
+        Tap("btnSetting");
+        ASSERT_TRUE(IsShown("btnContact"));
+    }
+    Ref<ParentVerify> Gate() { return Find<ParentVerify>("ParentVerify"); }
+    /// The button of an answer that the gate holds right, or else wrong.
+    std::string AnswerButton(bool right) {
+        const int index = right ? Gate()->answerIndex : (Gate()->answerIndex + 1) % 4;
+        return "ParentVerify/Card/Options/Answer" + std::to_string(index + 1);
+    }
+    std::string TextOf(std::string_view path) { return Find<Text>(path)->text; }
+};
+
+TEST_F(ParentsCorner, TheGearOpensItsButtonsAndASecondTapOrAPressOutsideClosesThem) {
+    OpenMenu();
+    EXPECT_TRUE(IsShown("btnPrivacy"));
+    EXPECT_FALSE(IsShown("btnOption")) << "no privacy options where the law asks for none";
+    Tap("btnSetting");
+    EXPECT_FALSE(IsShown("btnContact"));
+
+    Tap("btnSetting");
+    EXPECT_TRUE(IsShown("btnContact"));
+    Tap(Vec2(5.5f, -4.5f));  // The lawn.
+    EXPECT_FALSE(IsShown("btnContact"));
+    EXPECT_FALSE(IsShown("Comic")) << "the press only closed the menu";
+}
+
+TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParentsPage) {
+    OpenMenu();
+    Tap("btnContact");
+    EXPECT_FALSE(IsShown("btnContact"));
+    ASSERT_TRUE(IsShown("ParentVerify"));
+    EXPECT_FALSE(IsShown("ForParents"));
+    const std::string question = TextOf("ParentVerify/Card/Sum/Question");
+    EXPECT_THAT(question, testing::MatchesRegex("[0-9][0-9] [+] [0-9][0-9] = "));
+
+    Tap(AnswerButton(false));
+    Tap(AnswerButton(true));  // Too soon: the gate takes no taps while it shakes.
+    Wait(0.5f);
+    EXPECT_FALSE(IsShown("ForParents"));
+    Wait(1.2f);
+    EXPECT_TRUE(Gate()->canCheck) << "asks anew";
+    EXPECT_TRUE(TextOf("ParentVerify/Card/Sum/Box/Answer").empty());
+
+    Tap(AnswerButton(true));
+    EXPECT_FALSE(IsShown("ParentVerify"));
+    ASSERT_TRUE(IsShown("ForParents"));
+    EXPECT_EQ(TextOf("ForParents/Page/Heading"), "For parents");
+    EXPECT_FALSE(IsShown("Advice")) << "the Chinese players' advice";
+    for (const char* link : {"btnGames", "btnRate", "ForParents/Page/Links/btnPrivacy"}) {
+        EXPECT_FALSE(IsShown(link)) << link << " has no host to lead to";
+    }
+    const Ref<Object> page = Find("ForParents");
+    Tap("btnHome");
+    EXPECT_FALSE(IsShown("ForParents"));
+
+    OpenMenu();
+    Tap("btnContact");
+    Tap("ParentVerify/Card/btnBack");
+    EXPECT_FALSE(IsShown("ParentVerify"));
+    EXPECT_FALSE(IsShown("ForParents"));
+    OpenMenu();
+    Tap("btnContact");
+    Tap(AnswerButton(true));
+    EXPECT_EQ(Find("ForParents"), page) << "one page, shown again";
+}
+
+TEST_F(ParentsCorner, ThePrivacyPolicyIsOurOwnPageInEitherLanguageWithoutAHost) {
+    OpenMenu();
+    Tap("btnPrivacy");
+    ASSERT_TRUE(IsShown("Privacy"));
+    EXPECT_THAT(TextOf("Privacy/Page/Policy"), HasSubstr("asks for no personal information"));
+    Tap("Privacy/Page/btnHome");
+    EXPECT_FALSE(IsShown("Privacy"));
+    EXPECT_THAT(*Host().device.openedUrls, testing::IsEmpty());
+
+    Launch({.language = platform::Language::chinese});
+    OpenMenu();
+    Tap("btnPrivacy");
+    EXPECT_THAT(TextOf("Privacy/Page/Policy"), HasSubstr("不索取"));
+}
+
+TEST_F(ParentsCorner, WithHostsTheLinksLeadOutWithTheProductNameEscaped) {
+    platform::HostOptions options;
+    options.settings.privacyHost = "privacy.example.org";
+    options.settings.voteHost = "vote.example.org";
+    options.settings.productName = "Marigold Hospital 2";
+    Launch(options);
+    OpenMenu();
+    Tap("btnPrivacy");
+    EXPECT_FALSE(IsShown("Privacy"));
+    EXPECT_THAT(
+        *Host().device.openedUrls,
+        testing::ElementsAre("https://privacy.example.org/privacy/vexa-privacy.html#app=Marigold%20Hospital%202"));
+
+    OpenMenu();
+    Tap("btnContact");
+    Tap(AnswerButton(true));
+    EXPECT_TRUE(IsShown("btnRate"));
+    EXPECT_FALSE(IsShown("btnGames"));
+    Tap("ForParents/Page/Links/btnPrivacy");
+    EXPECT_EQ(Host().device.openedUrls->back(),
+              "https://privacy.example.org/privacy/vexa-privacy.html#app=Marigold%20Hospital%202");
+    EXPECT_EQ(EscapeForUri("Ünï code/?#"), "%C3%9Cn%C3%AF%20code/?#");
+}
+
+TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnParentsPage) {
+    OpenGallery();
+    OpenMenu();
+    const Ref<Object> menu = Find("LumoSettings/Settings/Menu");
+    EXPECT_FLOAT_EQ(menu->LocalAngle(), 90);
+    EXPECT_GT(Ui::ScreenPosition(Find("btnPrivacy")).x, Ui::ScreenPosition(Find("btnContact")).x);
+    EXPECT_FLOAT_EQ(Find("btnContact")->Angle(), 0) << "the buttons stay upright";
+    Tap("btnContact");
+    Tap(AnswerButton(true));
+    EXPECT_TRUE(IsShown("LumoForParents"));
+    EXPECT_FALSE(IsShown("ForParents"));
+}
+
+}  // namespace
