@@ -5,8 +5,8 @@
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/local_axis_moves.h"
+#include "engine/tween/shaped_scales.h"
 
 REGISTER(MangHeJi);
 

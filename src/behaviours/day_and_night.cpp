@@ -9,8 +9,8 @@
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
+#include "engine/tween/local_axis_moves.h"
 
 REGISTER(ChangeWeather);
 REGISTER(XChangeWeather);

@@ -3,7 +3,7 @@
 #include "core/my_const.h"
 #include "core/util/polygon_geometry.h"
 #include "engine/base/random.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
 
 REGISTER(FishMoveRange);

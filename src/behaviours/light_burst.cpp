@@ -1,8 +1,8 @@
 #include "behaviours/light_burst.h"
 
 #include "engine/content/require_fields.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/tween/rotations.h"
-#include "engine/tween/scales.h"
 
 namespace VexaEffect {
 
@@ -35,8 +35,8 @@ void ShowSpecial::Init() {
 void ShowSpecial::OnEnable() {
     Init();
     scaleTween = Sequence(this)
-                     .Append(Scale(guang_Tf, 1, kLightSeconds))
-                     .Insert(kItemDelay, Scale(showObj, 1, kLightSeconds - kItemDelay));
+                     .Append(GrowIn(guang_Tf, kLightSeconds))
+                     .Insert(kItemDelay, GrowIn(showObj, kLightSeconds - kItemDelay));
     rotateTween.Restart();
 }
 

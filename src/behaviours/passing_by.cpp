@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
 
 REGISTER(GoCar);

@@ -5,8 +5,8 @@
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/texture.h"
-#include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
+#include "engine/tween/local_axis_moves.h"
 #include "interaction/goods.h"
 
 REGISTER(TakePicture);

@@ -4,7 +4,7 @@
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/tap_target.h"
 #include "interaction/toys.h"
 

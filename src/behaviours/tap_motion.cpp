@@ -2,9 +2,10 @@
 
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/rotations.h"
 #include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "engine/tween/tween_animation.h"
 
 REGISTER(ClickDoorSwitch);

@@ -3,6 +3,7 @@
 #include "core/sound/sounds/props.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/food/cup.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessel.h"

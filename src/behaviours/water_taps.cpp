@@ -4,7 +4,7 @@
 #include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/food/cup.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/holders.h"

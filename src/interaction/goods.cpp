@@ -10,7 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/moves.h"
 #include "engine/tween/rotations.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "engine/tween/tween_slot.h"
 #include "interaction/character_roles.h"
 #include "interaction/edge_scrolling.h"

@@ -4,7 +4,7 @@
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/ui/rect_transform.h"
 #include "interaction/character_roles.h"
 #include "interaction/hit_sth.h"

@@ -1,10 +1,10 @@
 #include "quest/hint_book.h"
 
 #include "core/sound/sound.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/colours.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/ui/ui.h"
 #include "quest/magic_tools.h"
 #include "services/analytics/my_flurry.h"
@@ -40,11 +40,11 @@ void LToolsClue_Panel::ShowHint(int index) {
     if (index >= 0 && index < Count(cluePictures)) rImg->sprite = cluePictures[index];
     rImg->SetNativeSize();
     hintPanel->SetLocalScale(0);
-    scale_.Replace(Scale(hintPanel, 1, kClueGrowSeconds).Ease(OutBack));
+    scale_.Replace(GrowIn(hintPanel, kClueGrowSeconds).Ease(OutBack));
 }
 
 void LToolsClue_Panel::HideHint() {
-    scale_.Replace(Scale(hintPanel, 0, kClueShrinkSeconds)).OnComplete(this, [this] { object->SetActive(false); });
+    scale_.Replace(ShrinkAway(hintPanel, kClueShrinkSeconds)).OnComplete(this, [this] { object->SetActive(false); });
 }
 
 void LToolsHint_Book_Page::Describe(Fields& fields) {
@@ -119,7 +119,7 @@ void HintBook::OpenPanel() {
     object->SetActive(true);
     close_Btn->object->SetActive(true);
     lToolsHint_Book->object->SetLocalScale(kBookStartScale);
-    bookScale_.Replace(Scale(lToolsHint_Book->object, 1, kBookGrowSeconds).Ease(OutBack));
+    bookScale_.Replace(GrowIn(lToolsHint_Book->object, kBookGrowSeconds).Ease(OutBack));
     bg_Img->color = Color::White().WithAlpha(0);
     bgFade_.Replace(Fade(bg_Img, 1, kBackdropSeconds));
 }

@@ -4,9 +4,9 @@
 #include "core/camera/move_cam.h"
 #include "core/my_event.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/ui/ui.h"
 
 REGISTER(HintReel);
@@ -90,11 +90,11 @@ void LToHint::ShowHint(bool isShow, std::string_view hintName, std::optional<Col
         hintRoll->ShowHint(hintName);
         reel->SetActive(true);
         reel->SetLocalScale(0);
-        reelScale_.Replace(Scale(reel, 1, kUnrollSeconds).Ease(OutBack));
+        reelScale_.Replace(GrowIn(reel, kUnrollSeconds).Ease(OutBack));
         return;
     }
     canClick = false;
-    reelScale_.Replace(Scale(reel, 0, kRollUpSeconds)).OnComplete(this, [this, reel] {
+    reelScale_.Replace(ShrinkAway(reel, kRollUpSeconds)).OnComplete(this, [this, reel] {
         darkMask_Img->object->SetActive(false);
         reel->SetActive(false);
         darkMask_Img->color = startDarkMaskColor;

@@ -5,7 +5,7 @@
 #include "core/my_event.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"

@@ -185,6 +185,8 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
             toy->object->SetXY(place);
             toy->MouseUp();
             Wait(2);
+            // A toy still on its way to its place, as one rising in a chamber, is out of reach a moment longer.
+            Within(2, [&] { return toy->this_Coll2D()->IsEnabled(); });
 
             SCOPED_TRACE(fmt::format("let go at {}, {} and now at {}", place.x, place.y, toy->Path()));
             Reveal(toy);

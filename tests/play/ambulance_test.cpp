@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "behaviours/painting/spray_can.h"
+#include "behaviours/painting/stroke_recorder.h"
 #include "characters/character.h"
 #include "characters/special_character.h"
 #include "characters/tray/tray.h"
+#include "core/camera/move_cam.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
@@ -11,9 +13,12 @@
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/minigames.h"
 #include "core/sound/sounds/props.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/rig/rig.h"
 #include "hospital/basement/ambulance.h"
 #include "hospital/basement/back_door.h"
+#include "hospital/basement/car_line_painting.h"
 #include "hospital/basement/car_paint.h"
 #include "hospital/basement/car_wash.h"
 #include "hospital/basement/pharmacy_board.h"
@@ -23,6 +28,9 @@
 namespace {
 
 constexpr float kDriveOut = 6.2f, kDriveIn = 5.2f;
+/// Where the back door's panel stands, open and shut, and where a colour dot holds the can.
+constexpr float kDoorOpenX = -5.03f, kDoorShutX = -0.48f;
+constexpr Vec3 kOnTheDot{0.027f, 1.185f, 0};
 
 class Ambulance : public PlayTest {
 protected:
@@ -72,6 +80,7 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     const Vec2 home = Car()->object->XY();
     Tap("AmbulanceButton/Press");
     EXPECT_TRUE(Heard(Sound::jiuhucheMove));
+    EXPECT_TRUE(Heard(Sound::autoDoor));  // open, the back door slides shut
     const Ref<Object> pressed = Find("AmbulanceButton/Press")->Child("Pressed");
     EXPECT_TRUE(pressed->IsShown());
     Wait(0.5f);
@@ -82,6 +91,7 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     Wait(kDriveOut);
     EXPECT_TRUE(Car()->isOut);
     EXPECT_GT(Car()->object->XY().x, home.x + 20);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorShutX, 0.001f);
 
     TakeTrace();
     Reveal("GarageButton");
@@ -95,6 +105,9 @@ TEST_F(Ambulance, TheFirstVisitFindsAPatientAndTheFirstReturnBringsTheMermaid) {
     EXPECT_EQ(mermaid->Name(), "Special_MeiRenYu");
     EXPECT_EQ(mermaid.As<Character_Spine>()->face_spine->Current(), "nanguo");
     EXPECT_TRUE(Find("BackDoor/Opened")->IsShown());
+    EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
+    Wait(1);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
 
     Restart();
     EXPECT_TRUE(HasArrived(CharaNameEnum::Special_MeiRenYu));
@@ -115,6 +128,26 @@ TEST_F(Ambulance, AReturnWithSomeoneAboardBringsNobodyAndWithAllSpecialsInAPatie
         ASSERT_TRUE(patient);
         EXPECT_EQ(patient->State(), CharaState::sick);
     }
+}
+
+TEST_F(Ambulance, ASpecialWhoCannotBeFetchedTakesTheChanceOfAnyoneComing) {
+    Unload();
+    for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = name != CharaNameEnum::Special_XueRen;
+    std::erase_if(BanShi::Instance()->outBanshiSpecialChara,
+                  [](const Ref<Character_Spine>& visitor) { return visitor->object->name == "Special_XueRen"; });
+    int empty = 0;
+    for (int trip = 0; trip < 12; ++trip) {
+        RoundTrip();
+        if (!OnTheStretcher()) {
+            ++empty;
+            continue;
+        }
+        EXPECT_TRUE(OnTheStretcher().As<Character>());
+        Unload();
+    }
+    EXPECT_GT(empty, 0);
+    EXPECT_LT(empty, 12);
+    EXPECT_FALSE(HasArrived(CharaNameEnum::Special_XueRen));
 }
 
 TEST_F(Ambulance, OnlyTheFirstButtonLetsTheSnowmanSayHello) {
@@ -191,11 +224,31 @@ TEST_F(Ambulance, TheDoorsTheSeatAndTheKey) {
     Tap("BackDoor/Opened");
     EXPECT_TRUE(Heard(Sound::autoDoor));
     Wait(1.1f);
-    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kShutX, 0.001f);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorShutX, 0.001f);
     Tap("BackDoor/Closed");
     EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
     Wait(1.1f);
-    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, Car_HouMenSwitch::kOpenX, 0.001f);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
+
+    // Shut, the ambulance drives out in silence and opens it with its own sound on return.
+    Tap("BackDoor/Opened");
+    Wait(1.1f);
+    TakeTrace();
+    RoundTrip();
+    EXPECT_FALSE(Heard(Sound::autoDoor));
+    EXPECT_TRUE(Heard(Sound::jiuhucheOpenDoor));
+    Wait(1);
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
+
+    // Out of use, neither a tap nor the ambulance moves it.
+    Find<Car_HouMenSwitch>("BackDoor")->SetCanUse(false);
+    TakeTrace();
+    Tap("BackDoor/Opened");
+    RoundTrip();
+    EXPECT_FALSE(Heard(Sound::autoDoor));
+    EXPECT_FALSE(Heard(Sound::jiuhucheOpenDoor));
+    EXPECT_NEAR(Find("BackDoor/Panel")->LocalPosition().x, kDoorOpenX, 0.001f);
+    Find<Car_HouMenSwitch>("BackDoor")->SetCanUse(true);
 
     Tap("FrontDoor/Closed");
     EXPECT_TRUE(Find("FrontDoor/Opened")->IsShown());
@@ -215,7 +268,7 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Tap("RedDot");
     const Ref<Object> can = Find("Brush");
     EXPECT_EQ(can->Parent(), Find("RedDot"));
-    EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_EQ(can->LocalPosition(), kOnTheDot);
     const Ref<PenQiBrushToy> spray = can->Get<PenQiBrushToy>();
     EXPECT_EQ(spray->color, Find<Car_Brush_Line>("RedDot")->color);
 
@@ -225,13 +278,61 @@ TEST_F(Ambulance, TheCanTakesTheColourOfTheDotTappedAndSpraysTheCar) {
     Up();
     Wait(0.3f);
     EXPECT_EQ(can->Parent(), Find("RedDot"));
-    EXPECT_EQ(can->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_EQ(can->LocalPosition(), kOnTheDot);
     EXPECT_TRUE(Heard(Sound::penQingXinJi));
 
     TakeTrace();
     Drag("BandBrush", Find("Stripe")->XY() + Vec2(-6, 0.2f), 0.6f);
-    EXPECT_EQ(Find("BandBrush")->LocalPosition(), Car_Brush_Line::kCanPlace);
+    EXPECT_EQ(Find("BandBrush")->LocalPosition(), kOnTheDot);
     EXPECT_TRUE(Reported("负一层救护车涂色的点击次数"));
+}
+
+// The car's line painter is not placed in the basement: it is built here by hand and handed screen positions.
+TEST_F(Ambulance, TheLinePainterDrawsALineForEachStrokeInTheColourOfTheButtonChosen) {
+    const Ref<Object> station = Object::Create("LineStation", Find("AmbulanceBay"));
+    const Ref<Car_MyPaint_Line> painter = station->Add<Car_MyPaint_Line>();
+    const Ref<Object> canvasObject = Object::Create("LineCanvas", station);
+    const Ref<Car_Paint_LineRenderer> canvas = canvasObject->Add<Car_Paint_LineRenderer>();
+    canvas->recognize = canvasObject->Add<Demo1>();
+    canvas->brushSize = 0.3f;
+    const Ref<Object> guide = Object::Create("Guide", Find("AmbulanceBay"));
+    canvas->defObj = {guide};
+    const Ref<Car_Brush_Line> red = Find<Car_Brush_Line>("RedDot"), blue = Find<Car_Brush_Line>("BlueDot");
+    painter->brushes = {red, blue};
+    Wait(0.1f);
+
+    painter->ChooseBrush(blue, true);
+    EXPECT_EQ(canvas->choosedColor, blue->color);
+    EXPECT_EQ(canvas->brushSize, 0.3f);  // a colour button lends no size
+    EXPECT_TRUE(blue->isChoosed);
+    EXPECT_FALSE(red->isChoosed);
+
+    const Camera& camera = *Camera::Main();
+    const Vec2 from = Find("Stretcher")->XY(), to = from + Vec2(2, 1);
+    TakeTrace();
+    for (const Vec2 point : {from, from + Vec2(1, 0.5f), to}) canvas->OnBrushDrag(camera.WorldToScreen(point));
+    EXPECT_FALSE(MoveCam::Instance()->canUse);
+    ASSERT_EQ(canvasObject->ChildCount(), 1);
+    const Ref<LineRenderer> line = canvasObject->Child(0)->Get<LineRenderer>();
+    EXPECT_EQ(line->color, blue->color);
+    ASSERT_EQ(line->points.size(), 3u);
+    EXPECT_LT(Distance(line->points.back() - line->points.front(), to - from), 0.01f);
+    canvas->OnBrushExit();
+    EXPECT_TRUE(MoveCam::Instance()->canUse);
+
+    canvas->OnBrushDrag(camera.WorldToScreen(from));
+    EXPECT_EQ(canvasObject->ChildCount(), 2);  // a new stroke, a new line
+    canvas->OnBrushExit();
+
+    painter->ChooseBrush(red, false);
+    canvas->OnBrushDrag(camera.WorldToScreen(to));
+    EXPECT_EQ(canvasObject->ChildCount(), 2);  // put down, it draws nothing
+
+    canvas->CleanAllLine();
+    Wait(0.1f);
+    EXPECT_EQ(canvasObject->ChildCount(), 0);
+    EXPECT_FALSE(guide->IsActive());
+    EXPECT_TRUE(canvas->defObj.empty());
 }
 
 }  // namespace
@@ -252,7 +353,6 @@ TEST_F(PharmacyBoard, WhoeverLeavesTheTrayInTheBuildingOrdersAPotionAndDrinkingI
     EXPECT_EQ(board->CharaNames.back(), "Mao");
     EXPECT_EQ(board->CurCharaName, before);  // a newcomer does not change the order on show
 
-    // Those who came out elsewhere are left aside.
     board->CharaNames = {"Mao"};
     board->ShowYao();
     ASSERT_EQ(board->CurCharaName, "Mao");
@@ -267,6 +367,13 @@ TEST_F(PharmacyBoard, WhoeverLeavesTheTrayInTheBuildingOrdersAPotionAndDrinkingI
     Give(potion, "Mao/Mouth");  // a hidden board keeps no order
     Wait(4);
     EXPECT_EQ(std::ranges::count(Events(), std::string("负一层药房给药的次数")), 1);
+
+    // Whoever comes out of the tray in another room orders nothing.
+    Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
+    Enter("DarkMagic");
+    Bring("Houzi", Camera::Main()->View().At({0.5f, 0.3f}));
+    EXPECT_FALSE(Find("Houzi")->Get<Character>()->IsInTray());
+    EXPECT_FALSE(Contains(board->CharaNames, "Houzi"));
 }
 
 }  // namespace

@@ -50,8 +50,11 @@ TEST_F(BubbleChamber, AToyRisesThenFloatsAndTakingItOutEarlyCancelsTheFloat) {
     EXPECT_FALSE(Bobs(toy));
 
     Carry(toy, inside);
-    Wait(3.2f);
+    Wait(1.5f);
+    EXPECT_FALSE(toy->this_Coll2D()->IsEnabled()) << "a rising toy is out of reach";
+    Wait(1.7f);
     EXPECT_NEAR(Height(toy), 0.85f, 0.1f) << "a toy first rises";
+    EXPECT_TRUE(toy->this_Coll2D()->IsEnabled()) << "a floating toy can be taken";
     EXPECT_TRUE(Bobs(toy));
 
     Enter("SelectRoom");

@@ -165,8 +165,13 @@ TEST_F(ColourLab, TheTreatmentGameOpenedDuringAPourOrTheHeatingLeavesNothingStuc
 }
 
 TEST_F(ColourLab, TheLampLightsOnlyForAFinishedPourAndHeatingCannotPutItOut) {
+    TakeTrace();
     Tap("Lamp");
-    Wait(0.5f);
+    Wait(0.1f);
+    EXPECT_GT(Find("Lamp")->LocalScale().x, 1.7f) << "the lamp swells at a tap";
+    Wait(0.4f);
+    EXPECT_FLOAT_EQ(Find("Lamp")->LocalScale().x, 1.65f);
+    EXPECT_TRUE(TakeTrace().sounds.empty()) << "the lamp has no click of its own";
     EXPECT_FALSE(IsShown("Lamp/Flame"));
     EXPECT_EQ(instrument->yiqiState, empty);
 
@@ -205,8 +210,13 @@ TEST_F(ColourLab, TheMixTableGivesEachPairOneColourWhicheverComesFirst) {
         {{0, 1}, 2, kOrange},
         {{1, 0}, 2, kOrange},
         {{0, 3}, 4, Color::Hex(0x820ED6)},
+        {{3, 1}, 5, Color::Hex(0x00B02E)},
         {{5, 1}, 6, Color::Hex(0x9ACD32)},
         {{3, 5}, 7, Color::Hex(0x00B8A0)},
+        {{0, 4}, 8, kMuddy},
+        {{5, 0}, 8, kMuddy},
+        {{1, 4}, 8, kMuddy},
+        {{4, 3}, 8, kMuddy},
         {{4, 5}, 8, kMuddy},
         {{0, 1, 3}, 8, kMuddy},
         {{2}, 2, Color::Black()},

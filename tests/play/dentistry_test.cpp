@@ -2,8 +2,9 @@
 #include "characters/dressing/headwear.h"
 #include "core/my_const.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/audio_manager.h"
 #include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/graphics/sorting_group.h"
 #include "hospital/dentistry/dental_bed.h"
 #include "hospital/dentistry/floss_shop.h"
@@ -235,8 +236,15 @@ TEST_F(Dentistry, TheBrushScrubsOnlyOverTheGiantTooth) {
     EXPECT_EQ(group->order, LineTool::kHeldOrder);
     EXPECT_NEAR(brush->object->XY().y, brush->LimitMax.y, 1e-3f);
     EXPECT_GE(brush->object->XY().x, brush->LimitMin.x);
+    const auto scrubbing = [] {
+        return std::ranges::any_of(AudioManager::Instance()->SourceItems, [](const Ref<AudioSourceItem>& player) {
+            return player->audioSource->IsPlaying() && player->audioname == EnumName(Sound::shuaYa);
+        });
+    };
+    EXPECT_TRUE(scrubbing());
     Up();
     WaitFrames(2);
+    EXPECT_FALSE(scrubbing()) << "the scrubbing stops with the hand";
     EXPECT_EQ(brush->object->LocalPosition(), rest);
     EXPECT_FALSE(brush->Effect->IsActive());
     EXPECT_EQ(group->order, LineTool::kRestingOrder);

@@ -2,8 +2,8 @@
 #include "characters/dressing/headwear.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
-#include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/rig/rig.h"
 #include "hospital/ear_nose_throat/eye_test.h"
 #include "hospital/ear_nose_throat/hearing_chair.h"
@@ -93,28 +93,37 @@ TEST_F(EarNoseThroat, AReturningPatientWaitsUntilTheHeadphonesAreUp) {
     EXPECT_TRUE(Find("Mao")->IsUnder(HearingChair()->object));
 }
 
-TEST_F(EarNoseThroat, TwoPatientsWearTheHearingChairOutAndARobotMendsIt) {
-    Carry("Maraca", "HearingChair");
-    EXPECT_FALSE(Find("Maraca")->IsUnder(HearingChair()->object)) << "a toy neither sits nor wears it";
-    Bring("Tuzi", "HearingChair");
-    Wait(kMoveSeconds);
-    Carry("Tuzi", Find("HearingChair")->XY() + Vec2(4, -0.8f));
-    Wait(kMoveSeconds + 0.2f);
-    Bring("Mao", "HearingChair");
-    Wait(kMoveSeconds);
-    GetUp("Mao");
-    Wait(kMoveSeconds + 0.2f);
-    EXPECT_TRUE(IsShown("HearingChair/ServiceTip"));
-    Carry("Mao", "HearingChair");
-    EXPECT_FALSE(Find("Mao")->IsUnder(HearingChair()->object)) << "closed until it is mended";
+TEST_F(EarNoseThroat, TwoPatientsWearEachTestChairOutAndARobotMendsIt) {
+    struct Case {
+        std::string chair;
+        Vec2 aside;  // Where a patient is set down beside it.
+    };
+    for (const Case& test : {Case{"HearingChair", {4, -0.8f}}, Case{"EyeChair", {-3.5f, -0.8f}}}) {
+        SCOPED_TRACE(test.chair);
+        const Ref<Object> chair = Find(test.chair);
+        Reveal(test.chair);
+        Carry("Maraca", test.chair);
+        EXPECT_FALSE(Find("Maraca")->IsUnder(chair)) << "a toy neither sits nor wears it";
+        for (const char* patient : {"Tuzi", "Mao"}) {
+            Bring(patient, test.chair);
+            Wait(kMoveSeconds);
+            Carry(patient, chair->XY() + test.aside);
+            Wait(kMoveSeconds + 0.2f);
+        }
+        EXPECT_TRUE(IsShown(test.chair + "/ServiceTip"));
+        Carry("Mao", test.chair);
+        EXPECT_FALSE(Find("Mao")->IsUnder(chair)) << "closed until it is mended";
 
-    Record().XiuLiRobotCount = 1;
-    SaveRecord();
-    Tap("HearingChair/ServiceTip");
-    Tap("Use_Btn");
-    Wait(kRepairSeconds);
-    Carry("Mao", "HearingChair");
-    EXPECT_TRUE(Find("Mao")->IsUnder(HearingChair()->object));
+        Record().XiuLiRobotCount = 1;
+        SaveRecord();
+        Tap(test.chair + "/ServiceTip");
+        Tap("Use_Btn");
+        Wait(kRepairSeconds);
+        Carry("Mao", test.chair);
+        EXPECT_TRUE(Find("Mao")->IsUnder(chair));
+        GetUp("Mao");
+        Wait(kMoveSeconds + 0.2f);
+    }
 }
 
 TEST_F(EarNoseThroat, EachButtonPlaysItsOwnToneAndOnlyOnePlaysAtATime) {
@@ -143,10 +152,12 @@ TEST_F(EarNoseThroat, TheKnobSetsHowLoudTheTonesAre) {
     ASSERT_TRUE(HearingChair()->PlayingTone());
     EXPECT_FLOAT_EQ(HearingChair()->PlayingTone().Item()->audioSource->volume, quieter);
 
+    const SoundHandle tone = HearingChair()->PlayingTone();
     Drag(knob, knob->XY() + Vec2(0, 0.4f));
     const float louder = 1 - std::abs(knob->LocalPosition().y);
     EXPECT_GT(louder, quieter);
     ASSERT_TRUE(HearingChair()->PlayingTone()) << "the tone goes on, louder";
+    EXPECT_TRUE(tone.IsPlaying()) << "and is the same tone, never started again at each step of the drag";
     EXPECT_FLOAT_EQ(HearingChair()->PlayingTone().Item()->audioSource->volume, louder);
 
     Drag(knob, knob->XY() + Vec2(0, 3));
@@ -157,15 +168,32 @@ TEST_F(EarNoseThroat, TheKnobSetsHowLoudTheTonesAre) {
 
 TEST_F(EarNoseThroat, AToneThatHasEndedNeverSilencesTheSoundThatTookItsPlayer) {
     Reveal("SoundBox");
+    // Lets the chair's tone end, then loops another sound on the very player that the tone had.
+    const auto takeOverTheTone = [&] {
+        const Ref<AudioSourceItem> player = HearingChair()->PlayingTone().Item();
+        WaitUntil([&] { return !HearingChair()->PlayingTone(); });
+        WaitFrames(4);  // A player rests a few frames before it is handed out again.
+        std::vector<SoundHandle> fillers;
+        while (player->audioname != EnumName(Sound::WgRoom_3)) {
+            if (fillers.size() > 64) throw PlayError("the tone's player is never used again");
+            fillers.push_back(LoopSound(Sound::WgRoom_3));
+        }
+        const SoundHandle other = fillers.back();
+        fillers.pop_back();
+        for (const SoundHandle& filler : fillers) filler.Stop();
+        return other;
+    };
     Tap("SoundBox/Yellow");
-    WaitUntil([&] { return !HearingChair()->PlayingTone(); });
-    const SoundHandle other = LoopSound(Sound::WgRoom_3);
+    const SoundHandle first = takeOverTheTone();
     Tap("SoundBox/Blue");
+    WaitFrames(2);
+    EXPECT_TRUE(first.IsPlaying(Sound::WgRoom_3)) << "the next tone stops only the chair's own";
+
+    const SoundHandle second = takeOverTheTone();
     const Ref<Object> knob = Find("Knob");
-    WaitUntil([&] { return !HearingChair()->PlayingTone(); });
     Drag(knob, knob->XY() + Vec2(0, -0.3f));
-    EXPECT_TRUE(other.IsPlaying(Sound::WgRoom_3));
-    EXPECT_FLOAT_EQ(other.Item()->audioSource->volume, 1);
+    ASSERT_TRUE(second.IsPlaying(Sound::WgRoom_3));
+    EXPECT_FLOAT_EQ(second.Item()->audioSource->volume, 1) << "the knob sets the loudness of the chair's tone only";
     EXPECT_TRUE(Plays("WgRoom_9")) << "a step of the knob plays the chosen tone again";
 }
 

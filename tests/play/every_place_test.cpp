@@ -100,7 +100,7 @@ TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
     EXPECT_THAT(dullAround, IsEmpty());
 }
 
-TEST_P(EveryPlace, EverythingAnswersATapWithASound) {
+TEST_P(EveryPlace, EverythingAnswersATapWithASoundOrAMove) {
     std::vector<std::string> silent;
     for (const Ref<Object>& thing : Touchables()) {
         if (!thing || !thing->IsShown() || LeadsAway(thing) || Contains(thing->Path(), "电梯")) continue;
@@ -108,10 +108,16 @@ TEST_P(EveryPlace, EverythingAnswersATapWithASound) {
         LookAt(thing->Get<Collider>()->Bounds().Center().x);
         if (!TakesATouch(thing)) continue;
         const std::string path = thing->Path();
+        const Vec3 size = thing->WorldScale(), place = thing->Position();
         TakeTrace();
         Tap(thing);
-        Wait(0.5f);
-        if (TakeTrace().sounds.empty()) silent.push_back(path);
+        Wait(0.1f);
+        // A button whose click is switched off may answer by moving instead, as the spirit lamp swells.
+        const auto button = thing->Get<MyCollButton>();
+        const bool moved = thing->WorldScale() != size || thing->Position() != place;
+        const bool quietOnPurpose = button && !button->clickPlaySound && moved;
+        Wait(0.4f);
+        if (TakeTrace().sounds.empty() && !quietOnPurpose) silent.push_back(path);
     }
     EXPECT_THAT(silent, IsEmpty());
 }

@@ -1,7 +1,7 @@
 #include "quest/magic_tools.h"
 #include "core/camera/move_cam.h"
 #include "core/record/save_read_info.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/ui.h"
 #include "interaction/vessel.h"

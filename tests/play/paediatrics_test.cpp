@@ -1,6 +1,6 @@
 #include "characters/character.h"
 #include "characters/dressing/clothes_slot.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "hospital/obstetrics/angel.h"
 #include "hospital/obstetrics/baby.h"
 #include "hospital/paediatrics/swim_ring.h"

@@ -1,7 +1,7 @@
 #include "hospital/robot/robot.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/robot/defibrillator.h"

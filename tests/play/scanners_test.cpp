@@ -5,6 +5,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"

@@ -4,7 +4,6 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/interface.h"
-#include "core/sound/sounds/shared.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "hospital/ward/colour_carousel.h"

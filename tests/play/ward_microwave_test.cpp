@@ -1,7 +1,6 @@
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
-#include "core/sound/sounds/hospital.h"
 #include "engine/graphics/text.h"
 #include "hospital/ward/microwave.h"
 #include "hospital/ward/thermometer.h"

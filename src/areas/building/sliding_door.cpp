@@ -9,7 +9,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sounds/areas.h"
 #include "engine/engine.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "interaction/touch_frame.h"
 
 REGISTER(EnterRoom);

@@ -20,23 +20,23 @@ Vec2 Paint_LineRenderer::GetMousePos() {
     return RoomPointAt(Input::PointerPosition());
 }
 
-void Paint_LineRenderer::CreateANewLine() {
+void Paint_LineRenderer::CreateANewLine(Vec2 at) {
     LineObjs.push_back(Object::Create("Line", object));
     ren = LineObjs.back()->Add<LineRenderer>();
     ren->order = ++sortingOrder;
     ren->color = choosedColor;
     ren->width = brushSize;
-    lastPos = GetMousePos();
+    lastPos = at;
     ren->AddWorldPoint(lastPos);
 }
 
 void Paint_LineRenderer::ContinueStroke() {
-    Extend(kShortestStep);
+    Extend(GetMousePos(), kShortestStep);
 }
 
-bool Paint_LineRenderer::Extend(float step) {
-    if (!ren || Distance(lastPos, GetMousePos()) <= step) return false;
-    lastPos = GetMousePos();
+bool Paint_LineRenderer::Extend(Vec2 to, float step) {
+    if (!ren || Distance(lastPos, to) <= step) return false;
+    lastPos = to;
     ren->AddWorldPoint(lastPos);
     return true;
 }

@@ -11,13 +11,13 @@ public:
     virtual void CleanAllLine();
 
 protected:
-    void BeginStroke() override { CreateANewLine(); }
+    void BeginStroke() override { CreateANewLine(GetMousePos()); }
     void ContinueStroke() override;
 
-    /// Starts a line at the pointer.
-    void CreateANewLine();
-    /// Draws the line on to the pointer, if that has moved further than `step`.
-    bool Extend(float step);
+    /// Starts a line at a point of the room.
+    void CreateANewLine(Vec2 at);
+    /// Draws the line on to a point of the room, if that lies further than `step` from its end.
+    bool Extend(Vec2 to, float step);
     static Vec2 GetMousePos();
 
     Ref<LineRenderer> ren;

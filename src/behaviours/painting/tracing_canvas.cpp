@@ -17,7 +17,7 @@ void DR_Paint_LineRenderer::Describe(Fields& fields) {
 }
 
 void DR_Paint_LineRenderer::BeginStroke() {
-    CreateANewLine();
+    CreateANewLine(GetMousePos());
     recognize->AddStrokeId();
 }
 
@@ -25,8 +25,8 @@ void DR_Paint_LineRenderer::ContinueStroke() {
     if (!thisColl->Contains(GetMousePos())) {
         ren = nullptr;
     } else if (!ren) {
-        CreateANewLine();
-    } else if (Extend(kShortestStep)) {
+        CreateANewLine(GetMousePos());
+    } else if (Extend(GetMousePos(), kShortestStep)) {
         recognize->AddPoint(Input::PointerPosition());
     }
 }

@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "core/my_const.h"
 #include "engine/tween/rotations.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "engine/tween/tween_slot.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"

@@ -3,7 +3,7 @@
 #include "core/camera/move_cam.h"
 #include "core/game_object_pool.h"
 #include "core/util/find_helper.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/grow_and_shrink.h"
 
 REGISTER(GameUI);
 REGISTER(UIBase, .role = Role::Base);
@@ -33,7 +33,7 @@ void UIBase::Show(const PanelArgs&) {
         return;
     }
     panelTf->SetLocalScale(kEntryScale);
-    panelScaleTween.Replace(Scale(panelTf, 1, kEntrySeconds).Ease(OutBack));
+    panelScaleTween.Replace(GrowIn(panelTf, kEntrySeconds).Ease(OutBack));
 }
 
 void UIMaskPanel::Show(const PanelArgs&) {

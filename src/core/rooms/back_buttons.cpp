@@ -8,7 +8,7 @@
 #include "core/rooms/my_global.h"
 #include "core/rooms/room_plan.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/ui/button.h"
 
 REGISTER(Back_Btn);

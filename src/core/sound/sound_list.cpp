@@ -11,6 +11,8 @@
 #include "core/sound/sounds/music.h"
 #include "core/sound/sounds/props.h"
 #include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
+#include "core/sound/sounds/specialists.h"
 #include "core/sound/sounds/voices.h"
 
 // clang-format off
@@ -25,6 +27,8 @@
     MUSIC_SOUNDS(X) \
     PROPS_SOUNDS(X) \
     SHARED_SOUNDS(X) \
+    SHARED_TOOLS_SOUNDS(X) \
+    SPECIALISTS_SOUNDS(X) \
     VOICES_SOUNDS(X)
 // clang-format on
 

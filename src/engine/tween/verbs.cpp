@@ -1,9 +1,12 @@
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
+#include "engine/tween/grow_and_shrink.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
 #include "engine/tween/numbers.h"
 #include "engine/tween/rotations.h"
 #include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "engine/tween/wobbles.h"
 
 namespace {
@@ -93,6 +96,14 @@ Tween Scale(Moved object, Vec2 to, float seconds) {
 
 Tween Scale(Moved object, float to, float seconds) {
     return Scale(object, Vec3::All(to), seconds);
+}
+
+Tween GrowIn(Moved object, float seconds) {
+    return Scale(object, 1, seconds);
+}
+
+Tween ShrinkAway(Moved object, float seconds) {
+    return Scale(object, 0, seconds);
 }
 
 Tween ScaleX(Moved object, float to, float seconds) {

@@ -1,6 +1,6 @@
 #include "hospital/basement/back_door.h"
 
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "interaction/tap_target.h"
 
 REGISTER(Car_HouMenSwitch);
@@ -21,15 +21,15 @@ void Car_HouMenSwitch::Start() {
     Init(isOpened);
 }
 
-void Car_HouMenSwitch::ChangeState(bool open, bool isPlay) {
+void Car_HouMenSwitch::ChangeState(bool newState, bool isPlay) {
     if (!canUse) return;
     if (isOpened) {
         PlaySound(openShlf_Sound);
     } else if (isPlay) {
         PlaySound(closeShlf_Sound);
     }
-    isOpened = open;
-    ChangeOpenClose(open);
+    isOpened = newState;
+    ChangeOpenClose(newState);
 }
 
 void Car_HouMenSwitch::ChangeOpenClose(bool open) {

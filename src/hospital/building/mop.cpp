@@ -3,7 +3,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/grow_and_shrink.h"
 
 REGISTER(SaoBa);
 
@@ -21,7 +21,7 @@ void SaoBa::Wipe(Ref<Object> puddle) {
     std::erase_if(wiping, [](const Ref<Object>& shrinking) { return !shrinking; });
     if (Contains(wiping, puddle)) return;
     wiping.push_back(puddle);
-    Scale(puddle, 0.f, kShrinkSeconds).OnComplete(this, [puddle] {
+    ShrinkAway(puddle, kShrinkSeconds).OnComplete(this, [puddle] {
         PlaySound(Sound::tuoBaClearWuZi);
         puddle->Destroy();
     });

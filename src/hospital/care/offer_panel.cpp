@@ -2,7 +2,7 @@
 
 #include "core/camera/move_cam.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/content/require_fields.h"
 #include "engine/ui/ui.h"
 #include "services/adverts/rewarded_adverts.h"

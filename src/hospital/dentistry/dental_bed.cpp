@@ -1,7 +1,7 @@
 #include "hospital/dentistry/dental_bed.h"
 
 #include "engine/content/require_fields.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/scales.h"
 
 REGISTER(YaBedCtrl);

@@ -2,7 +2,7 @@
 
 #include "behaviours/coin_slot.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/content/require_fields.h"
 
 REGISTER(Yc_YaXianToys);

@@ -35,7 +35,5 @@ public:
     void ChangeOpenClose(bool isOpened);
 
 private:
-    void Paid();
-
     bool isOpened_ = false;
 };

@@ -1,7 +1,7 @@
 #include "hospital/ear_nose_throat/eye_test.h"
 
 #include "characters/character.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"

@@ -2,7 +2,7 @@
 
 #include "characters/character.h"
 #include "core/coroutine_helper.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 

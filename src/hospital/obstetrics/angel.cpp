@@ -2,8 +2,8 @@
 
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/tween/moves.h"
-#include "engine/tween/scales.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(Angle);
@@ -48,9 +48,9 @@ void Angle::AddBaby(int index) {
 
 Tween Angle::BuildHeartPuff() {
     return Sequence(this)
-        .Append(Scale(heart, 1.0f, kHeartGrowSeconds))
+        .Append(GrowIn(heart, kHeartGrowSeconds))
         .Append(MoveLocal(heart, kHeartBlown, kHeartFlySeconds))
-        .Append(Scale(heart, 0.0f, kHeartFadeSeconds))
+        .Append(ShrinkAway(heart, kHeartFadeSeconds))
         .Call([this] { heart->SetLocalPosition(kHeartAtLips); })
         .Keep()
         .Pause();
@@ -62,7 +62,7 @@ Tween Angle::BuildFlight() {
     stops.reserve(AnglePoints.size());
     for (const Ref<Object>& point : AnglePoints) stops.push_back(point->Position());
     const auto hover = [this] { littleAngle->Loop("hd"); };
-    Sequence flight = Sequence(this).Append(Scale(flier, 1.0f, kStepSeconds)).Call([this, hover] {
+    Sequence flight = Sequence(this).Append(GrowIn(flier, kStepSeconds)).Call([this, hover] {
         LockCots();
         hover();
     });
@@ -71,7 +71,7 @@ Tween Angle::BuildFlight() {
         flight = flight.Append(Move(flier, stops[stop], kStepSeconds));
         if (stop < kStops - 1) flight = flight.Call([this] { Kiss(); });
     }
-    return flight.Append(Scale(flier, 0.0f, kStepSeconds))
+    return flight.Append(ShrinkAway(flier, kStepSeconds))
         .Call([flier, rest = stops[kStops]] { flier->SetPosition(rest); })
         .Call([this] { UnlockCots(); })
         .Keep();

@@ -4,7 +4,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/base/random.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"

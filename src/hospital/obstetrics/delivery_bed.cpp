@@ -7,7 +7,7 @@
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "interaction/room_root.h"
 #include "interaction/vessels/seats.h"
 #include "services/analytics/my_flurry.h"
@@ -88,7 +88,7 @@ void ErKeBedVessel::GiveBirth(Ref<Goods> mother) {
     baby->name = model->name;
     baby->SetPosition({object->XY() + kBirthPlace, object->Position().z - kInFrontOfBed});
     baby->SetLocalScale(Vec3());
-    Scale(baby, 1.0f, kGrowSeconds).OnComplete(this, [mother] {
+    GrowIn(baby, kGrowSeconds).OnComplete(this, [mother] {
         if (mother) mother->this_Coll2D()->SetEnabled(true);
     });
 }

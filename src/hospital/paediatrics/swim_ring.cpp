@@ -2,7 +2,7 @@
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "hospital/obstetrics/baby.h"

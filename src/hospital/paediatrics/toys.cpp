@@ -1,7 +1,7 @@
 #include "hospital/paediatrics/toys.h"
 
 #include "core/camera/move_cam.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"

@@ -2,7 +2,7 @@
 
 #include "characters/character.h"
 #include "characters/dressing/clothes_slot.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"

@@ -6,7 +6,7 @@
 #include "core/sound/sounds/hospital.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/physics/physics.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/tween/wobbles.h"
 
 REGISTER(ChuChanYi);
@@ -144,7 +144,7 @@ Routine CleanYue::CleanCheck() {
             const Ref<Object> puddle = hit->object;
             if (!Contains(puddle->name, "Yue") || Contains(shrinking_, puddle)) continue;
             shrinking_.push_back(puddle);
-            Scale(puddle, 0, kShrinkSeconds).OnComplete({puddle, [puddle] { puddle->Destroy(); }});
+            ShrinkAway(puddle, kShrinkSeconds).OnComplete({puddle, [puddle] { puddle->Destroy(); }});
             break;
         }
     }

@@ -6,7 +6,7 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"

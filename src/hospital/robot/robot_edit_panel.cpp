@@ -8,7 +8,7 @@
 #include "engine/content/require_fields.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"

@@ -3,7 +3,7 @@
 #include "characters/character.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 
 REGISTER(Wxs_Vessel);
 REGISTER(Wxs_ColorCtrl);
@@ -74,9 +74,10 @@ void Wxs_ColorCtrl::StartFloat(Ref<Goods> item) {
         SetAreaOpen(true);
         return;
     }
-    // The rise is the float's first part, so that taking the toy out stops it too. Unlike the bobbing it leaves the
-    // toy's collider on: a child may take the toy back at any moment.
+    // A toy rises to its place first, out of reach, and can be taken again once it floats.
+    item->this_Coll2D()->SetEnabled(false);
     VesselTween = MoveLocalY(item->object, kToyRiseY, kToyRiseSeconds).OnComplete(this, [this, item] {
+        item->this_Coll2D()->SetEnabled(true);
         SetAreaOpen(true);
         Bob(item);
     });

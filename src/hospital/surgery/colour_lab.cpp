@@ -219,6 +219,11 @@ void Wk_YiQiExit::PourOutDone() {
     wk_YiQi->_firstEnter = true;
 }
 
+void Wk_YiQiDeng::Reset() {
+    // The lamp has no click of its own: it answers by swelling, and a lit flask with its colour's sound.
+    clickPlaySound = false;
+}
+
 void Wk_YiQiDeng::Describe(Fields& fields) {
     MyCollButton::Describe(fields);
     FIELDS(tipEffect, wk_YiQi, isLighting);

@@ -129,6 +129,7 @@ public:
     Ref<Wk_YiQi> wk_YiQi;
     bool isLighting = true;
 
+    void Reset() override;
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
     void Start() override;

@@ -3,14 +3,14 @@
 #include "behaviours/tap_looks.h"
 #include "core/machine_names.h"
 #include "core/record/save_read_info.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/local_axis_moves.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/goods.h"
 
 REGISTER(Wk_HeCi);

@@ -6,12 +6,12 @@
 #include "core/machine_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/specialists.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 
 REGISTER(Wk_SaoMiao);
 

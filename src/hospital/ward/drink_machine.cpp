@@ -9,9 +9,9 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
 #include "engine/tween/moves.h"
 #include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/food/cup.h"
 #include "services/analytics/my_flurry.h"
 

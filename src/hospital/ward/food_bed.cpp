@@ -6,12 +6,11 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/interface.h"
-#include "core/sound/sounds/shared.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/tween/moves.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "hospital/ward/swatches.h"
 #include "interaction/food/food_title.h"
 #include "interaction/vessels/seats.h"
@@ -97,7 +96,7 @@ void BedNeedVessel::CloseBubble() {
     tween1.Kill();
     tween2.Kill();
     NeedGoods->Child(CurIndex)->SetActive(false);
-    Scale(NeedGoods, 0, kBubbleCloseSeconds);
+    ShrinkAway(NeedGoods, kBubbleCloseSeconds);
 }
 
 void BedNeedVessel::FixedUpdate() {

@@ -4,11 +4,9 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/interface.h"
-#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
-#include "engine/tween/scales.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(SeKuaiCtrl);

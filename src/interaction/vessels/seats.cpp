@@ -3,7 +3,7 @@
 #include "core/sound/sounds/handling.h"
 #include "engine/base/random.h"
 #include "engine/graphics/sorting_group.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/hit_sth.h"
 #include "interaction/tap_target.h"
 

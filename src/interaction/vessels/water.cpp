@@ -2,7 +2,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/handling.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "interaction/hit_sth.h"
 
 REGISTER(WaterVessel);

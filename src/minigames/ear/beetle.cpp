@@ -1,7 +1,7 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/tween/moves.h"
-#include "engine/tween/scales.h"
 #include "interaction/tap_target.h"
 #include "minigames/ear/ear_game.h"
 
@@ -29,7 +29,7 @@ public:
 private:
     Routine CrawlOut() {
         PlaySound(Sound::ErGame_3);
-        co_await Scale(this, 1, kGrowSeconds);
+        co_await GrowIn(this, kGrowSeconds);
         co_await MoveLocal(this, targetPos, kCrawlSeconds);
         Get<Collider>()->SetEnabled(true);
     }
@@ -38,7 +38,7 @@ private:
         Get<Collider>()->SetEnabled(false);
         Child(0)->SetActive(false);
         Child(1)->SetActive(true);
-        Scale(this, 0, kShrinkSeconds).Delay(kDizzySeconds);
+        ShrinkAway(this, kShrinkSeconds).Delay(kDizzySeconds);
         PlaySound(Sound::ErGame_2);
         GetInParent<Wg_Game>()->SetChongCount(1);
     }

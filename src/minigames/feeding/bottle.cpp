@@ -4,6 +4,7 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
 #include "engine/tween/rotations.h"
 #include "engine/tween/scales.h"

@@ -2,8 +2,8 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/particles/particles.h"
+#include "engine/tween/grow_and_shrink.h"
 #include "engine/tween/moves.h"
-#include "engine/tween/scales.h"
 #include "minigames/feeding/bottle.h"
 #include "minigames/feeding/feeding_game.h"
 
@@ -67,7 +67,7 @@ private:
 
         Get<SortingGroup>()->order = kPouringOrder;
         effect->Play();
-        Scale(nai, 0, kEmptySeconds);
+        ShrinkAway(nai, kEmptySeconds);
         PlaySound(Sound::ZgGame_2);
         co_await EndItemP->ScaleMove();
 

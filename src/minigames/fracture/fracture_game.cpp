@@ -2,10 +2,10 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/minigames.h"
-#include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/shaped_scales.h"
 #include "minigames/fracture/fracture_tools.h"
 
 REGISTER(Gz_Game);

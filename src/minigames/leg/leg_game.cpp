@@ -2,8 +2,8 @@
 
 #include "core/sound/sounds/minigames.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
-#include "engine/tween/scales.h"
+#include "engine/tween/local_axis_moves.h"
+#include "engine/tween/shaped_scales.h"
 
 REGISTER(Jz_Game);
 

@@ -3,8 +3,8 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
 #include "engine/tween/colours.h"
+#include "engine/tween/local_axis_moves.h"
 #include "minigames/patient_look.h"
 
 REGISTER(Yc_Game);

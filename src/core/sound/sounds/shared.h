@@ -2,11 +2,10 @@
 
 #include "core/sound/sound_group.h"
 
-/// Sounds that more than one part of the game names: silence, eating and drinking, pouring, brushing, stepping back,
-/// a find, and a drawer of the interface sliding out and in.
+/// Sounds that more than one part of the game names: silence, eating and drinking, pouring, brushing and a mask put
+/// on. Stepping back and the tools' drawer have their own group (shared_tools.h).
 // clang-format off
 #define SHARED_SOUNDS(X) \
-    X(eatFood1, 4) X(eatFood2, 5) X(none, 34) X(addCoffee, 37) X(drink, 63) X(returnLastStep, 67) X(shuaYa, 146) \
-    X(huanKouZhao, 114) X(collectLtool, 62) X(openBanshi, 10) X(closeBanshi, 11)
+    X(eatFood1, 4) X(eatFood2, 5) X(none, 34) X(addCoffee, 37) X(drink, 63) X(shuaYa, 146) X(huanKouZhao, 114)
 // clang-format on
 SOUND_GROUP(SHARED_SOUNDS);
