@@ -1,6 +1,6 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
-#include "core/sound/sounds/shared.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/line_renderer.h"
 #include "play/play_test.h"
 #include "quest/dark_magic/locked_shelves.h"

@@ -5,7 +5,7 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
-#include "engine/tween/axis_moves.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
 #include "interaction/goods.h"
 
