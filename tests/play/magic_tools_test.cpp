@@ -137,6 +137,32 @@ TEST_F(MagicTools, ARoomLeftDuringTheFlightStillPutsTheToolInTheBar) {
     EXPECT_EQ(Bar()->toolsInLBar.size(), 1) << "the ended flight adds no second entry";
 }
 
+TEST_F(MagicTools, AToolLeftLyingInATargetGoesBackToTheBarAndFreesTheTarget) {
+    CollectTheStone();
+    Wait(3);
+    Down("LtoolItem");
+    MoveBy({4, 0});
+    const Ref<ToyCollect> tool = Find<LToolItem>("LtoolItem")->toy_TC;
+    ASSERT_TRUE(tool);
+    Up();
+    // As a wrong tool dropped into a weather stone lies there.
+    tool->KillTweens();
+    const Ref<Vessel> target = Find<Vessel>("SiCeng/PicnicTable");
+    target->InVessel(tool, target->object->Position());
+    Wait(1);
+    ASSERT_EQ(tool->parentVessel, target);
+    const int held = target->itemCount;
+    EXPECT_TRUE(Bar()->toolsInLBar.empty());
+
+    Tap("BackBtn");
+    WaitForRoom("SelectRoom");
+    EXPECT_EQ(target->itemCount, held - 1) << "the target has room again";
+    EXPECT_FALSE(tool->object->IsActive());
+    Enter("School", kRoof);
+    ASSERT_EQ(Bar()->toolsInLBar.size(), 1);
+    EXPECT_EQ(Bar()->toolsInLBar[0]->toolsEnum, LToolsEnum::orange);
+}
+
 TEST_F(MagicTools, TheBarAndTheHintButtonShowOnceAToolIsFoundButNotOnTheMapNorDuringATreatmentGame) {
     Enter("DarkMagic");
     EXPECT_FALSE(IsShown("OpenClose_Btn") || IsShown("LToHintBookBtn"));

@@ -79,6 +79,10 @@ Atlas::~Atlas() {
     glDeleteTextures(1, &name_);
 }
 
+void Atlas::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, name_);
+}
+
 void Atlas::Forget() {
     // Counted across atlases, because a texture may outlive one.
     static uint32_t generations = 0;

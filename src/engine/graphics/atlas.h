@@ -31,6 +31,8 @@ public:
     ~Atlas();
 
     int Side() const { return side_; }
+    /// Draws from it again, after another picture has been drawn from.
+    void Bind() const;
     const Use& Used() const { return use_; }
     void BeginFrame();
 

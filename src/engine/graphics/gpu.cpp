@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kMostQuads = 16384;
 constexpr int kIndicesPerQuad = 6;
 constexpr int kStencilMarks = 255;
+/// Plain sprites, blended as usual: an opaque picture replaces what lies beneath.
+const DrawState kOpaque{};
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
@@ -138,8 +140,19 @@ void Gpu::KeepStill(const DrawList& list, const platform::Viewport& viewport, si
 }
 
 void Gpu::ShowStill(const platform::Viewport& viewport) {
-    ApplyStencil({});
-    still_->CopyTo(viewport);
+    // One opaque quad with the sprites' own shader: on a software renderer far cheaper than a framebuffer copy.
+    constexpr Pixel kWhole{255, 255, 255, 255};
+    const Rect view{{}, Vec2(float(viewport.width), float(viewport.height))};
+    const std::array<Vertex, 4> corners{{{view.min, {0, 0}, kWhole},
+                                         {{view.max.x, view.min.y}, {1, 0}, kWhole},
+                                         {view.max, {1, 1}, kWhole},
+                                         {{view.min.x, view.max.y}, {0, 1}, kWhole}}};
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    Apply(kOpaque, view, view);
+    still_->BindPicture();
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, kIndicesPerQuad, GL_UNSIGNED_SHORT, Offset(0));
+    atlas_.Bind();
 }
 
 bool Gpu::StartAfreshIfStale() {
@@ -180,6 +193,8 @@ Image Gpu::Read(const platform::Viewport& viewport) {
 }
 
 RenderTarget::RenderTarget(int width, int height) : width_(width), height_(height) {
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glGenRenderbuffers(2, buffers_.data());
@@ -188,26 +203,30 @@ RenderTarget::RenderTarget(int width, int height) : width_(width), height_(heigh
         glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
     attach(buffers_[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+    // The colour is a texture, so that what is drawn into it can be drawn again as a picture.
+    glGenTextures(1, &buffers_[0]);
+    glBindTexture(GL_TEXTURE_2D, buffers_[0]);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffers_[0], 0);
+    glBindTexture(GL_TEXTURE_2D, bound);
 }
 
 RenderTarget::~RenderTarget() {
     glDeleteFramebuffers(1, &framebuffer_);
-    glDeleteRenderbuffers(2, buffers_.data());
+    glDeleteTextures(1, &buffers_[0]);
+    glDeleteRenderbuffers(1, &buffers_[1]);
 }
 
 void RenderTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void RenderTarget::CopyTo(const platform::Viewport& viewport) const {
-    GLint shown = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glBlitFramebuffer(0, 0, width_, height_, viewport.x, viewport.y, viewport.x + width_, viewport.y + height_,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, shown);
+void RenderTarget::BindPicture() const {
+    glBindTexture(GL_TEXTURE_2D, buffers_[0]);
 }
 
 Image RenderTarget::Read() const {

@@ -20,13 +20,13 @@ public:
     /// Draws into it again.
     void Bind() const;
     Image Read() const;
-    /// Into the framebuffer that is drawn into, at the viewport's corner.
-    void CopyTo(const platform::Viewport& viewport) const;
+    /// Its picture, to be drawn from as the atlas is.
+    void BindPicture() const;
 
 private:
     int width_, height_;
     unsigned framebuffer_ = 0;
-    std::array<unsigned, 2> buffers_{};
+    std::array<unsigned, 2> buffers_{};  ///< The colour texture and the depth-stencil buffer.
 };
 
 /// Draws lists with OpenGL ES, into the window or into the RenderTarget that exists at the time.
