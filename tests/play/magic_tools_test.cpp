@@ -207,7 +207,7 @@ TEST_F(MagicTools, TheHintBookOpensAtTheFirstToolNotYetUsed) {
     EXPECT_FALSE(IsShown("LToolsHint"));
 }
 
-TEST_F(MagicTools, EachHintClosesWithItsButtonAndTheRoomScrollsAgain) {
+TEST_F(MagicTools, EachHintClosesWithItsButtonOrWhenTheRoomIsLeft) {
     Enter("DarkMagic");
     const Ref<Object> camera = Camera::Main()->object;
     for (const char* hint : {"circle", "cat"}) {
@@ -226,6 +226,11 @@ TEST_F(MagicTools, EachHintClosesWithItsButtonAndTheRoomScrollsAgain) {
         Wait(1);
         EXPECT_NE(camera->XY().x, before);
     }
+
+    LToHint::Instance()->ShowHint(true, "cat");
+    Wait(0.5f);
+    Enter("School", kRoof);
+    EXPECT_FALSE(IsShown("GlobalHint/bg") || IsShown("Reel")) << "a hint shown on leaving the room is gone in the next";
 }
 
 }  // namespace
