@@ -1,0 +1,174 @@
+#include "core/record/save_read_info.h"
+#include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/shared_tools.h"
+#include "engine/graphics/line_renderer.h"
+#include "play/play_test.h"
+#include "quest/dark_magic/locked_shelves.h"
+#include "quest/dark_magic/magic_circle.h"
+#include "quest/magic_tools.h"
+#include "quest/tool_bar.h"
+
+namespace {
+
+class MagicCorner : public PlayTest {
+protected:
+    void EnterTheCorner() { Enter("DarkMagic"); }
+
+    void GiveTheCatItsBall() {
+        Reveal("WoolBall");
+        Carry("WoolBall", "MagicCat/Cushion");
+        Wait(3);
+    }
+
+    /// Drags the tool's entry out of the bar onto a target.
+    void DropTheToolOn(const std::string& target) {
+        if (!LToolsBar::Instance()->isOpen) Tap("OpenClose_Btn");
+        Wait(0.5f);
+        Reveal(target);
+        Drag("LtoolItem", target, 1.2f);
+        Wait(1.5f);
+    }
+
+    /// One finger from point to point.
+    void DrawChain(std::initializer_list<int> points) {
+        auto point = [](int id) { return "MagicCircle/P" + std::to_string(id); };
+        Down(point(*points.begin()));
+        for (auto id = points.begin() + 1; id != points.end(); ++id) Move(point(*id), 0.3f);
+        Up();
+    }
+
+    Ref<DM_MagicCircle> Circle() { return Find<DM_MagicCircle>("MagicCircle"); }
+
+    int LinesDrawn() {
+        int shown = 0;
+        for (const Ref<LineRenderer>& line : Circle()->allLines) shown += line && line->object->IsShown();
+        return shown;
+    }
+};
+
+TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
+    EnterTheCorner();
+    Reveal("MagicCircle");
+    DrawChain({0, 2, 3, 0});
+    EXPECT_EQ(LinesDrawn(), 0) << "the circle draws nothing while candle 0 is dark";
+
+    // The cat gets its ball and hands over the green flame, once for ever.
+    GiveTheCatItsBall();
+    EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::IsUsing);
+    EXPECT_TRUE(Heard(Sound::collectLtool));
+    EXPECT_EQ(LToolsBar::Instance()->toolsInLBar.size(), 1);
+
+    Restart();
+    EnterTheCorner();
+    TakeTrace();
+    GiveTheCatItsBall();
+    EXPECT_FALSE(Heard(Sound::collectLtool)) << "the cat has nothing more to give";
+    EXPECT_FALSE(IsShown("MagicCat/green"));
+    EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::IsUsing);
+
+    // The flame lights candle 0; the other four burn already.
+    DropTheToolOn("MagicCircle/Candle0");
+    EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::WasUsed);
+    EXPECT_TRUE(IsShown("MagicCircle/Candle0/Unlocked"));
+    EXPECT_TRUE(Heard(Sound::unlockFurniture));
+
+    Restart();
+    EnterTheCorner();
+    EXPECT_TRUE(IsShown("MagicCircle/Candle0/Unlocked"));
+    // The triangle 0-2-3 is "blue": its lines fade and leave the key, touchable a moment later.
+    Reveal("MagicCircle");
+    DrawChain({0, 2, 3, 0, 1});
+    EXPECT_EQ(Circle()->allPointsID.size(), 3) << "a completed shape lets the finger go";
+    EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::ToUse);
+    EXPECT_TRUE(IsShown("MagicCircle/Result/blue"));
+    Wait(2.5f);
+    EXPECT_EQ(LinesDrawn(), 0);
+    Tap("MagicCircle/Result/blue");
+    Wait(3);
+    EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::IsUsing);
+
+    Restart();
+    EnterTheCorner();
+    EXPECT_FALSE(IsShown("ToolCupboard/Opened"));
+    DropTheToolOn("ToolCupboard");
+    EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::WasUsed);
+    EXPECT_TRUE(IsShown("ToolCupboard/Opened"));
+
+    Restart();
+    EnterTheCorner();
+    EXPECT_TRUE(IsShown("ToolCupboard/Opened"));
+    EXPECT_FALSE(IsShown("ToolCupboard/Closed"));
+    // The toys inside can be taken.
+    Reveal("ToolCupboard/Opened/Wand");
+    Carry("ToolCupboard/Opened/Wand", Vec2{74.5f, -4.2f});
+    EXPECT_FALSE(Find("Wand")->IsUnder(Find("ToolCupboard")));
+}
+
+TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
+    Record().circleTBDic[0] = LToolsEnum::green;
+    Record().LToolItemInfos[LToolsEnum::green] = LToolStatesEnum::WasUsed;
+    SaveRecord();
+    Restart();
+    EnterTheCorner();
+    Reveal("MagicCircle");
+    DrawChain({0, 1, 2});
+    EXPECT_EQ(LinesDrawn(), 4) << "two edges, each a core and a rim";
+    EXPECT_TRUE(IsShown("MagicCircle/Digits"));
+    // A line between two points already joined is refused; a stroke let go between points is taken back.
+    DrawChain({1, 0});
+    Down("MagicCircle/P3");
+    MoveBy({0.5f, 0.5f});
+    Up();
+    EXPECT_EQ(Circle()->allPointsID.size(), 2);
+    EXPECT_EQ(LinesDrawn(), 4);
+    Wait(5);
+    EXPECT_EQ(LinesDrawn(), 0);
+    EXPECT_FALSE(IsShown("MagicCircle/Digits"));
+    EXPECT_TRUE(Heard(Sound::wrongNum));
+    EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::Hide);
+
+    // The drawing may be made in pieces within the countdown: the square of 1-2-3-4 makes a ball.
+    DrawChain({1, 2, 3});
+    DrawChain({4, 1});
+    DrawChain({3, 4});
+    Wait(3.5f);
+    EXPECT_EQ(Count(Find("MagicCircle/Result")->ChildList()), 2) << "the key, and the ball grown into the middle";
+}
+
+TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
+    EnterTheCorner();
+    Reveal("EggKey");
+    Carry("EggKey", "BlockCupboard");
+    Wait(1);
+    EXPECT_TRUE(IsShown("BlockCupboard/Closed")) << "a key opens only its own cupboard";
+    Carry("EggKey", "EggCupboard");
+    Wait(1);
+    EXPECT_TRUE(IsShown("EggCupboard/Opened"));
+    EXPECT_EQ(Record().unlockedKeys, std::vector<int>{int(_MyTitleEnum::egg)});
+
+    Restart();
+    EnterTheCorner();
+    EXPECT_TRUE(IsShown("EggCupboard/Opened"));
+    EXPECT_FALSE(IsShown("EggCupboard/Closed"));
+    EXPECT_EQ(Scene::FindAll<DM_KeyItem>().size(), 1) << "a key whose cupboard is open is gone";
+    EXPECT_TRUE(IsShown("BlockCupboard/Closed"));
+    Reveal("BlockKey");
+    Carry("BlockKey", "BlockCupboard");
+    Wait(1);
+    EXPECT_TRUE(IsShown("BlockCupboard/Opened"));
+    EXPECT_EQ(Record().unlockedKeys, (std::vector<int>{int(_MyTitleEnum::egg), int(_MyTitleEnum::jimu)}));
+}
+
+TEST(MagicCircleTable, ReadsShapesAfterTwoHeaderLines) {
+    const auto shapes = DM_MagicCircle::ReadMagicCircleData(
+        "name,edges\r\n名字,边\r\n\r\ntri,01-12-20,extra\r\nodd,3x-4\nlong,013-34\n");
+    ASSERT_EQ(shapes.size(), 3);
+    EXPECT_EQ(shapes[0].circleName, "tri");
+    EXPECT_EQ(shapes[0].indexPoints, (std::vector<Int2>{{0, 1}, {1, 2}, {2, 0}}));
+    EXPECT_TRUE(shapes[1].indexPoints.empty()) << "an edge of anything but two digits is passed over";
+    EXPECT_EQ(shapes[2].indexPoints, (std::vector<Int2>{{0, 1}, {3, 4}})) << "a third digit is ignored";
+    EXPECT_TRUE(Int2Cal::Exist(shapes[0].indexPoints, {0, 2}));
+    EXPECT_FALSE(Int2Cal::Exist(shapes[0].indexPoints, {0, 3}));
+}
+
+}  // namespace
