@@ -155,7 +155,7 @@ void ToyCollectInSceneBtn::CreatHintObj() {
     ShowSparkleOn(hintObj, picture ? picture->order : 0);
 }
 
-void ToyCollectInSceneBtn::TMouseDown() {
+void ToyCollectInSceneBtn::TMouseDown() {  // NOLINT(bugprone-virtual-near-miss)
     if (!canClick || ToolState(lToolsEnum) != LToolStatesEnum::ToUse) return;
     SetActive(std::exchange(hintObj, {}), false);
     canClick = false;

@@ -41,7 +41,8 @@ public:
     void Start() override;
 
     void CreatHintObj();
-    virtual void TMouseDown();
+    // The collect, named as the lying tool's own; it is not the tap target's press.
+    void TMouseDown();  // NOLINT(bugprone-virtual-near-miss)
 
 private:
     void ShowForState(LToolsEnum tool);

@@ -300,7 +300,7 @@ void DM_MagicCircle::CreateWhitepoint(Ref<MC_Point> lastMcPoint, Ref<MC_Point> n
     const Vec2 p1 = lastMcPoint->object->XY(), p2 = nextMcPoint->object->XY();
     const Ref<Object> effect = Spawn(whitePointEffect, {(p1 + p2) / 2, LineParent()->Position().z}, LineParent());
     allWPEffects.push_back(effect);
-    const Vec2 up = p1.y < p2.y ? p2 - p1 : p1.y > p2.y ? p1 - p2 : p1 - p2;
+    const Vec2 up = p1.y < p2.y ? p2 - p1 : p1 - p2;
     effect->SetAngle(std::atan2(up.y, up.x) * 180 / std::numbers::pi_v<float>);
     const float distance = Distance(p1, p2);
     if (const auto particles = effect->GetInChildren<Particles>()) {
