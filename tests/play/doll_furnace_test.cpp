@@ -97,6 +97,12 @@ TEST_F(DollFurnace, ADollOnTheShelfIsThereAfterARestartAndLeavingEmptiesItsPlace
     Wait(1);
     EXPECT_EQ(Record().collectedOreDolls.at(2), -1);
     EXPECT_TRUE(Place(2)->ShadowSR()->IsEnabled());
+    // The place is free again: a doll kept from before a restart is counted like one put there.
+    EXPECT_EQ(Place(2)->itemCount, 0);
+    Drag(kept, Place(2)->object->XY() + Vec2{0, 0.6f});
+    Wait(1);
+    EXPECT_TRUE(kept->object->IsUnder(Place(2)->object));
+    EXPECT_EQ(Record().collectedOreDolls.at(2), index);
 }
 
 TEST_F(DollFurnace, ASavedPictureThatNoLongerExistsLeavesItsPlaceEmpty) {
