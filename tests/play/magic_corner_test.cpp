@@ -1,7 +1,9 @@
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/line_renderer.h"
+#include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dark_magic/locked_shelves.h"
 #include "quest/dark_magic/magic_circle.h"
@@ -157,6 +159,41 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     Wait(1);
     EXPECT_TRUE(IsShown("BlockCupboard/Opened"));
     EXPECT_EQ(Record().unlockedKeys, (std::vector<int>{int(_MyTitleEnum::egg), int(_MyTitleEnum::jimu)}));
+}
+
+TEST_F(MagicCorner, AKeyHangsOnAnyFreeHookAndHopsOntoItFromBelow) {
+    Record().unlockedKeys = {int(_MyTitleEnum::egg)};
+    EnterTheCorner();
+    const Ref<DM_KeyVessel> hook = Find<DM_KeyVessel>("EggKeyHook");
+    EXPECT_EQ(hook->itemCount, 0) << "the hook of a key that was used has room again";
+    Reveal("BlockKey");
+    const Ref<Goods> key = Find<Goods>("BlockKey");
+    // Where the key hangs: its top at the hook's point.
+    const float hangY = hook->Child(0)->LocalPosition().y - key->Bounds().Size().y;
+    struct Case {
+        float from;
+        bool hops;
+    };
+    for (const Case& drop : {Case{hangY + 0.2f, false}, Case{hangY, true}, Case{hangY - 0.4f, true}}) {
+        key->OutVessel(true);
+        key->object->SetParent(hook->object);
+        // As a finger lets it go: still at its carried size.
+        key->object->SetLocalPosition({0.4f, drop.from, -0.1f});
+        key->object->SetLocalScale(MyConst::dragScale);
+        hook->InVessel(key);
+        float highest = drop.from;
+        for (int frame = 0; frame < 30; ++frame) {
+            WaitFrames(1);
+            highest = std::max(highest, key->object->LocalPosition().y);
+        }
+        EXPECT_NEAR(key->object->LocalPosition().y, hangY, 0.01f) << drop.from;
+        EXPECT_NEAR(key->object->LocalPosition().x, 0, 0.01f) << drop.from;
+        EXPECT_EQ(highest > drop.from + 0.01f, drop.hops) << drop.from;
+        if (drop.hops) {
+            EXPECT_NEAR(highest, hangY + 0.3f, 0.05f) << drop.from;
+        }
+    }
+    EXPECT_EQ(hook->itemCount, 1);
 }
 
 TEST(MagicCircleTable, ReadsShapesAfterTwoHeaderLines) {
