@@ -1,8 +1,13 @@
+#include <cmath>
+#include <numbers>
+
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/text.h"
+#include "engine/particles/particles.h"
 #include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dark_magic/locked_shelves.h"
@@ -88,6 +93,12 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     Tap("MagicCircle/Result/blue");
     Wait(3);
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::IsUsing);
+    // Drawn again, the shape of a tool already found makes nothing, and the drawing waits for the countdown.
+    DrawChain({0, 2, 3, 0});
+    EXPECT_FALSE(IsShown("MagicCircle/Result/blue"));
+    EXPECT_EQ(LinesDrawn(), 6);
+    Wait(5);
+    EXPECT_EQ(LinesDrawn(), 0);
 
     Restart();
     EnterTheCorner();
@@ -116,6 +127,19 @@ TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
     DrawChain({0, 1, 2});
     EXPECT_EQ(LinesDrawn(), 4) << "two edges, each a core and a rim";
     EXPECT_TRUE(IsShown("MagicCircle/Digits"));
+    EXPECT_EQ(Find<Text>("MagicCircle/Digits/Text1")->text, "5");
+    // The rim is the core's cream, a third darker in value.
+    const Color rim = Circle()->allLines[1]->color;
+    EXPECT_NEAR(rim.r, 0.67f, 0.01f);
+    EXPECT_NEAR(rim.g, 0.965f * 0.67f, 0.01f);
+    EXPECT_NEAR(rim.b, 0.839f * 0.67f, 0.01f);
+    EXPECT_EQ(rim.a, 1);
+    // The sparkles lie along the edge from point 0 down to point 1, as long as it is and ten a second for each unit.
+    const Ref<Object> sparkles = Circle()->allWPEffects.at(0);
+    const Vec2 edge = Find("MagicCircle/P0")->XY() - Find("MagicCircle/P1")->XY();
+    EXPECT_NEAR(sparkles->Angle(), std::atan2(edge.y, edge.x) * 180 / std::numbers::pi_v<float>, 0.5f);
+    EXPECT_NEAR(sparkles->GetInChildren<Particles>()->area.x, Distance(edge, {}), 0.01f);
+    EXPECT_NEAR(sparkles->GetInChildren<Particles>()->rate, 10 * Distance(edge, {}), 0.1f);
     // A line between two points already joined is refused; a stroke let go between points is taken back.
     DrawChain({1, 0});
     Down("MagicCircle/P3");
@@ -123,6 +147,7 @@ TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
     Up();
     EXPECT_EQ(Circle()->allPointsID.size(), 2);
     EXPECT_EQ(LinesDrawn(), 4);
+    EXPECT_EQ(Find<Text>("MagicCircle/Digits/Text1")->text, "4") << "later strokes do not start the countdown again";
     Wait(5);
     EXPECT_EQ(LinesDrawn(), 0);
     EXPECT_FALSE(IsShown("MagicCircle/Digits"));
