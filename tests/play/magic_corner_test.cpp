@@ -8,6 +8,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/particles/particles.h"
+#include "engine/rig/rig.h"
 #include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dark_magic/locked_shelves.h"
@@ -59,8 +60,11 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     DrawChain({0, 2, 3, 0});
     EXPECT_EQ(LinesDrawn(), 0) << "the circle draws nothing while candle 0 is dark";
 
-    // The cat gets its ball and hands over the green flame, once for ever.
+    // The cat gets its ball, holds it in its paws and hands over the green flame, once for ever.
     GiveTheCatItsBall();
+    const Ref<Rig> cat = Find<Rig>("MagicCat");
+    EXPECT_EQ(cat->Current(), "huandong");
+    EXPECT_TRUE(cat->SlotPicture("钥匙").Name().ends_with("paws_ball"));
     EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::IsUsing);
     EXPECT_TRUE(Heard(Sound::collectLtool));
     EXPECT_EQ(LToolsBar::Instance()->toolsInLBar.size(), 1);
@@ -106,6 +110,8 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     DropTheToolOn("ToolCupboard");
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::WasUsed);
     EXPECT_TRUE(IsShown("ToolCupboard/Opened"));
+    // Its title joins the opened cupboards too, on the disk at once, though its own state comes from its tool.
+    EXPECT_TRUE(IsOnDisk(R"(unlockedKeys\":[)" + std::to_string(int(_MyTitleEnum::coffeeCup)) + "]"));
 
     Restart();
     EnterTheCorner();
@@ -172,6 +178,8 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     Wait(1);
     EXPECT_TRUE(IsShown("EggCupboard/Opened"));
     EXPECT_EQ(Record().unlockedKeys, std::vector<int>{int(_MyTitleEnum::egg)});
+    EXPECT_TRUE(IsOnDisk(R"(unlockedKeys\":[)" + std::to_string(int(_MyTitleEnum::egg)) + "]"))
+        << "an opened cupboard is saved at once";
 
     Restart();
     EnterTheCorner();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "engine/engine.h"
 #include "playtest/player.h"
 
@@ -13,5 +17,15 @@ protected:
     ~PlayTest() override {
         Quit();
         for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The game logged: " << error;
+    }
+
+    /// Whether a game that was killed now would find this on the disk. The file is written in the background.
+    bool IsOnDisk(std::string_view text) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            std::ifstream file(Host().device.dataFolder + "/settings.json");
+            if (Contains(std::string(std::istreambuf_iterator<char>(file), {}), text)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 };
