@@ -60,7 +60,7 @@ TEST_F(CrossPromotion, WithoutAHostNothingShowsAndNothingIsAsked) {
     const std::size_t tried = network_watch::Tried();
     WaitUntil([this] { return IsShown("btnSetting"); });
     Wait(2);
-    for (const char* view : {"btnHot", "btnFeatured", "CPDetail", "AppTile(Clone)"}) {
+    for (const char* view : {"btnHot", "btnFeatured", "CPDetail", "AppTile"}) {
         EXPECT_FALSE(IsShown(view)) << view;
     }
     EXPECT_FALSE(CPNSData::config().IsReady());
@@ -273,6 +273,28 @@ TEST_F(CrossPromotion, TheSettingsMenuCountsItsTaps) {
     Tap("btnContact");
     EXPECT_THAT(Events(), ElementsAre("设置按钮的点击次数", "隐私政策按钮的点击次数", "设置按钮的点击次数",
                                       "联系我们按钮的点击次数"));
+}
+
+TEST_F(CrossPromotion, TheGalleryShowsThePagesFilledWithoutAServer) {
+    const std::size_t tried = network_watch::Tried();
+    OpenGallery();
+    Tap("TabCrossPromotion");
+    WaitUntil([this] { return IsShown("CPDetail/Content/btnClose"); });
+    const Ref<Object> firstTile = Find("CrossPromotionSample/CPStartPage/Tiles")->ChildList()[0];
+    EXPECT_EQ(IconOf("CPDetail/Content/NewGame"), firstTile->Child("Icon")->Get<UiImage>()->sprite)
+        << "the bath game, first among the tiles";
+    EXPECT_TRUE(IconOf("CPDetail/Content/List/Apps/AppTile"));
+    Tap("CPDetail/Content/btnClose");
+    EXPECT_TRUE(IsShown("btnHot"));
+    EXPECT_TRUE(IsShown("btnFeatured"));
+    Tap("btnFeatured");
+    AnswerGate(true);
+    EXPECT_TRUE(Reported("热门推荐按钮点击次数"));
+    EXPECT_THAT(Opened(), ElementsAre("market://details?id=org.marigold.garden"));
+
+    Tap("btnParents");
+    EXPECT_TRUE(IsShown("CrossPromotion/ForParents")) << "the manager's own way in asks nothing";
+    EXPECT_EQ(network_watch::Tried(), tried);
 }
 
 TEST(CrossPromotionDetail, ThePanelReachesFurtherUpAndDownOnWiderScreens) {
