@@ -1,9 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
 #include "services/cross_promotion/cp_config.h"
@@ -27,16 +23,6 @@ protected:
     void LaunchServed(const std::string& fixture) {
         server.SetCrossPromoConfig(fixture);
         Launch({.settings = {.crossPromoHost = server.Host()}});
-    }
-
-    /// Plays frames at the pace of the clock on the wall, for the server answers in its own time.
-    void PlayUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            WaitFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done()) << "not in ten seconds";
     }
 
     static CPManager& Manager() { return *CPManager::Instance(); }
