@@ -85,6 +85,8 @@ void Mz_HeSuanMianQian::Positive(Ref<Character> patient) {
 void Mz_HeSuanMianQian::PutAway() {
     object->SetActive(false);
     After(kLetGoSeconds, [this] {
+        // Let go where it is, so that nobody is handed a swab that is no longer there.
+        isUpHitAllVessel = false;
         TouchFrame::Instance()->RemoveTouchItem_Up(this);
         After(kRegrowSeconds, [this] { RebuildAndInVessel(); });
     });
@@ -92,6 +94,7 @@ void Mz_HeSuanMianQian::PutAway() {
 
 void Mz_HeSuanMianQian::RebuildAndInVessel() {
     object->SetActive(true);
+    isUpHitAllVessel = true;
     Toys::RebuildAndInVessel();
 }
 
