@@ -32,7 +32,8 @@ void Mz_DanJia::Describe(Fields& fields) {
 void Mz_DanJia::Check(Problems& problems) const {
     REQUIRE_FIELDS(ChairHeSuan, bedVessel);
     problems.Require(!DDChairs.empty(), "needs a drip chair to carry patients to");
-    if (ChairHeSuan) problems.Require(ChairHeSuan->object->name == "ChairHeSuan", "the swab chair is named ChairHeSuan");
+    if (ChairHeSuan)
+        problems.Require(ChairHeSuan->object->name == "ChairHeSuan", "the swab chair is named ChairHeSuan");
 }
 
 void Mz_DanJia::Start() {
@@ -116,6 +117,8 @@ void Mz_DanJia::ShowUp(Ref<Character> patient) {
     CurBedChara = {};
     if (!patient) return;
     patient->startScale = Vec3::All(1);
+    // Whatever was still shrinking it on the way in is over.
+    patient->KillScale();
     patient->object->SetLocalScale(1);
 }
 
@@ -125,6 +128,7 @@ void Mz_DanJia::Abort(Ref<Character> patient) {
     ReopenSwabChair();
     if (!patient) return;
     patient->startScale = Vec3::All(1);
+    patient->KillScale();
     patient->object->SetLocalScale(1);
     patient->this_Coll2D()->SetEnabled(true);
 }
