@@ -14,7 +14,7 @@
     X(baiSeTiePiMenOpen, 107) X(guangBoLaBa, 108) X(miehuoqiPen, 111) X(kaiChuMen, 112) \
     X(guanChuMen, 113) X(switchMaTong, 115) X(openChuMen, 118) X(closeChuMen, 119) \
     X(haiMianCa, 121) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
-    X(clickZhangYu, 125) X(taiZouSick, 126) X(openLianZi, 127) X(jiXieYiJia, 128) X(shuiLongTou, 130) \
+    X(clickZhangYu, 125) X(openLianZi, 127) X(shuiLongTou, 130) \
     X(diShuiTool, 137) X(fenSeTool, 138) X(blueGrayTool, 139) X(blueTool, 140) X(greenTool, 141) \
     X(baiSeChuangLianSwitch, 142) X(toothToy, 145) X(daJinYa, 151) \
     X(jianYa, 152) X(hongChun, 153) X(jingYaZui, 154) X(huanXiao, 155) X(xiXueGui, 156) \
