@@ -7,6 +7,7 @@
 
 #include "engine/runtime.h"
 #include "platform/host.h"
+#include "platform/plain_file.h"
 #include "play/play_test.h"
 #include "services/promotion/icon_cache.h"
 #include "support/test_server.h"
@@ -62,7 +63,7 @@ TEST_F(IconCache, FetchesThreeAtATimeOnceForAllAndNeverAgainAfterARestart) {
         Entry(url).GetIcon({Find("Title"), [&] { called = true; }});
         EXPECT_TRUE(called) << "a cached icon is given inside the call: " << url;
     }
-    EXPECT_EQ(LocalFileManager::NameOf(urls[0]).size(), 40u);
+    EXPECT_EQ(LocalFileManager::NameOf("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_TRUE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[0])));
     WaitFrames(10);
     EXPECT_EQ(server.AllRequests(), requests);
@@ -72,7 +73,8 @@ TEST_F(IconCache, AFailedIconGivesItsPlaceBackAndACutIndexKeepsWhatCameBefore) {
     const std::vector<std::string> bad = {server.Url("/files/not_an_image.png"), server.Url("/status/404"),
                                           server.Url("/cut/icon_sun.png"), "ftp://127.0.0.1/icon.png",
                                           "https:///icon.png"};
-    const std::vector<std::string> good = {server.Url("/files/icon_sea.png"), server.Url("/files/icon_leaf.png"),
+    // The first good icon comes last, and still its record leads the index.
+    const std::vector<std::string> good = {server.Url("/slow/icon_sea.png"), server.Url("/files/icon_leaf.png"),
                                            server.Url("/files/icon_rose.png")};
     int called = 0;
     const Ref<Object> view = Find("Title");
@@ -84,6 +86,9 @@ TEST_F(IconCache, AFailedIconGivesItsPlaceBackAndACutIndexKeepsWhatCameBefore) {
     EXPECT_EQ(server.Requests("/files/not_an_image.png"), 1);
     EXPECT_FALSE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(bad[0])))
         << "what is no picture is not kept";
+
+    const std::string indexed = platform::ReadPlainFile(Index().string(), 1 << 20).value_or("");
+    for (const std::string& url : bad) EXPECT_THAT(indexed, testing::Not(testing::HasSubstr(url)));
 
     // The index ends half way through its third record, and the second record's picture is gone.
     const fs::path index = Index();
