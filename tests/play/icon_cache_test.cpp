@@ -56,7 +56,9 @@ TEST_F(IconCache, FetchesThreeAtATimeOnceForAllAndNeverAgainAfterARestart) {
     EXPECT_EQ(server.MostAtOnce(), 3);
     for (const std::string& url : urls) EXPECT_EQ(server.Requests(url.substr(url.find("/slow"))), 1) << url;
 
+    // Every cached icon is decoded as the game starts, so a file lost afterwards takes nothing away in this run.
     Restart();
+    fs::remove(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[0]));
     const int requests = server.AllRequests();
     for (const std::string& url : urls) {
         bool called = false;
@@ -64,7 +66,7 @@ TEST_F(IconCache, FetchesThreeAtATimeOnceForAllAndNeverAgainAfterARestart) {
         EXPECT_TRUE(called) << "a cached icon is given inside the call: " << url;
     }
     EXPECT_EQ(LocalFileManager::NameOf("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
-    EXPECT_TRUE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[0])));
+    EXPECT_TRUE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[1])));
     WaitFrames(10);
     EXPECT_EQ(server.AllRequests(), requests);
 }

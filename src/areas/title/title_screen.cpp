@@ -18,6 +18,7 @@
 #include "services/analytics/my_flurry.h"
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
+#include "services/promotion/icon_cache.h"
 #include "services/promotion/recommendation.h"
 #include "services/prompts/store_prompts.h"
 
@@ -48,8 +49,7 @@ void Start_Anim::Awake() {
 
 void Start_Anim::Start() {
     VexaUser::DoInit();
-    GetNewVersion::HintNewVersion();
-    MyVersionChecker::Instance()->CheckVersion();
+    LumoFMKUtils::Init();
     RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);
     ATT::OnReady({this, [this](bool granted) {
                       AdMobInterstitialAds::InitMobileAds(granted);
@@ -57,6 +57,7 @@ void Start_Anim::Start() {
                   }});
     if (Record().PlayCount >= 1) ZqRec::Instance()->Show();
     MyDataInfo::Increase(Record().PlayCount);
+    MyVersionChecker::Instance()->CheckVersion();
     InitAnim();
 }
 
@@ -74,6 +75,7 @@ void Start_Anim::InitAnim() {
 }
 
 void Start_Anim::PlayStartAnim() {
+    GetNewVersion::HintNewVersion();
     AudioManager::Instance()->PlayMusic(Sound::SelectRoom_Bg);
     SetActive(upCanvas, true);
     startBtn->OnMouseClick.Add(this, &Start_Anim::StartBtnFunc);

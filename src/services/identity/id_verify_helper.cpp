@@ -256,6 +256,8 @@ void IdVerifyHelper::OnVerifyReply(bool ok, const std::string& reply) {
         if (auto rules = DateSettings::Parse(config)) {
             setting = std::move(rules);
             Write(DateFile, config);
+        } else {
+            LogWarning("The rules of play that came could not be read");
         }
         lastCheckDate = DateText(Now());
         Write(UpdateFile, lastCheckDate);

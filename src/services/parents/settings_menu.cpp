@@ -49,15 +49,15 @@ void SettingUI::Check(Problems& problems) const {
 }
 
 SettingUI::Twin SettingUI::Resources() const {
-    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app="};
+    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app=", true};
 }
 
 SettingUI::Twin LumoSettingUI::Resources() const {
-    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app="};
+    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app=", false};
 }
 
 void SettingUI::Start() {
-    LogDebug("{}", Engine::Host().settings.productName);
+    if (Resources().logsProductName) LogDebug("{}", Engine::Host().settings.productName);
     btnSetting->onClick.Add(this, &SettingUI::ToggleMenu);
     btnContact->onClick.Add(this, &SettingUI::ShowContact);
     btnPrivacy->onClick.Add(this, &SettingUI::ShowPrivacy);

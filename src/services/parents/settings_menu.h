@@ -32,6 +32,7 @@ public:
 protected:
     struct Twin {
         std::string_view parentsPage, gate, privacyPage, privacyPath;
+        bool logsProductName;
     };
     virtual Twin Resources() const;
 
