@@ -32,11 +32,13 @@ public:
 protected:
     struct Twin {
         std::string_view parentsPage, gate, privacyPage, privacyPath;
-        bool logsProductName;
+        bool countsTaps;       ///< Whether its taps are raised on the promotion's analytics.
+        bool logsProductName;  ///< Whether it writes the product name to the log as it starts.
     };
     virtual Twin Resources() const;
 
 private:
+    void LogEvent(std::string_view name) const;
     void ToggleMenu();
     void ShowContact();
     void ShowPrivacy();
