@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/graphics/text.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "platform/host.h"
 #include "play/play_test.h"
@@ -29,12 +30,16 @@ protected:
         return "ParentVerify/Card/Options/Answer" + std::to_string(index + 1);
     }
     std::string TextOf(std::string_view path) { return Find<Text>(path)->text; }
+    /// How far down the column reaches, and how far down the privacy options' button lies in it.
+    float ColumnLength() { return Find<RectTransform>("Settings/Menu")->Size().y; }
+    float OptionDepth() { return -Find<SettingUI>("Settings")->btnOption->object->LocalPosition().y; }
 };
 
 TEST_F(ParentsCorner, TheGearOpensItsButtonsAndASecondTapOrAPressOutsideClosesThem) {
     OpenMenu();
     EXPECT_TRUE(IsShown("btnPrivacy"));
     EXPECT_FALSE(IsShown("btnOption")) << "no privacy options where the law asks for none";
+    EXPECT_LT(ColumnLength(), OptionDepth()) << "no empty place at the column's end";
     Tap("btnSetting");
     EXPECT_FALSE(IsShown("btnContact"));
 
@@ -53,6 +58,7 @@ TEST_F(ParentsCorner, ThePrivacyOptionsAreOfferedWhereConsentIsRequiredAndOpenTh
     Tap("AlertYes");
     OpenMenu();
     ASSERT_TRUE(IsShown("btnOption"));
+    EXPECT_GT(ColumnLength(), OptionDepth() + 60) << "the column holds all three";
     Tap("btnOption");
     WaitFor("ConsentForm");
 }

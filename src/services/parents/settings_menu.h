@@ -40,6 +40,8 @@ protected:
 private:
     void LogEvent(std::string_view name) const;
     void ToggleMenu();
+    /// Shortens the column by the room of the buttons that it does not show.
+    void FitMenu();
     void ShowContact();
     void ShowPrivacy();
     /// Made from a template under this menu's parent the first time, then shown again.
