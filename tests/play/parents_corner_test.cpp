@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/graphics/text.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_image.h"
 #include "platform/host.h"
 #include "play/play_test.h"
 #include "services/parents/parent_verify.h"
@@ -31,7 +31,7 @@ protected:
     }
     std::string TextOf(std::string_view path) { return Find<Text>(path)->text; }
     /// How far down the column reaches, and how far down the privacy options' button lies in it.
-    float ColumnLength() { return Find<RectTransform>("Settings/Menu")->Size().y; }
+    float ColumnLength() { return Find<UiImage>("Settings/Menu")->LocalBounds().Size().y; }
     float OptionDepth() { return -Find<SettingUI>("Settings")->btnOption->object->LocalPosition().y; }
 };
 
