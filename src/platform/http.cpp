@@ -65,6 +65,11 @@ std::string HttpHost(const std::string& url) {
     return std::string(rest.substr(0, rest.find_first_of("/?#")));
 }
 
+std::string ServiceUrl(const std::string& host, std::string_view path) {
+    const bool loopback = host.starts_with("127.0.0.1") || host.starts_with("localhost");
+    return (loopback ? "http://" : "https://") + host + std::string(path);
+}
+
 Http::Http(Replies& replies) : replies_(replies) {}
 
 Http::~Http() {

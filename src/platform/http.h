@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -76,5 +77,9 @@ private:
 
 /// The host of an http or https address ("example.org:8080"), or empty when it has none or is of another kind.
 std::string HttpHost(const std::string& url);
+
+/// The address of a service of the build at `host` (a setting such as "example.org"): reached over TLS, except on
+/// this machine's own loopback, where only a test's own server answers. An empty host gives an address with none.
+std::string ServiceUrl(const std::string& host, std::string_view path);
 
 }  // namespace platform

@@ -86,6 +86,14 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
         Count(request.path);
         response.set_content(WebFixture("idverify_dates.json"), "application/json");
     });
+    server.Get("/cpv2/config", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        crossPromoQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+        std::string config = WebFixture(crossPromoConfig_);
+        for (std::size_t at; (at = config.find("{server}")) != config.npos;) config.replace(at, 8, Url(""));
+        response.set_content(config, "application/json");
+    });
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
     thread_ = std::thread([&server] { server.listen_after_bind(); });
@@ -118,6 +126,16 @@ void TestServer::SetIdentityReply(const std::string& fixture) {
 std::vector<std::string> TestServer::IdentityBodies() const {
     const std::lock_guard lock(mutex_);
     return identityBodies_;
+}
+
+void TestServer::SetCrossPromoConfig(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    crossPromoConfig_ = fixture;
+}
+
+std::vector<std::string> TestServer::CrossPromoQueries() const {
+    const std::lock_guard lock(mutex_);
+    return crossPromoQueries_;
 }
 
 int TestServer::AllRequests() const {

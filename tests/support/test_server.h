@@ -20,6 +20,8 @@ class Server;
 ///   /big/BYTES        that many bytes of nothing much
 ///   /idverify/...     the identity service: POST verify.do answers the fixture `identityReply`, and keeps the body;
 ///                     GET get_date.do answers "idverify_dates.json"
+///   /cpv2/config      the promotion's configuration: the fixture `crossPromoConfig`, with "{server}" standing for
+///                     "http://127.0.0.1:PORT"
 class TestServer {
 public:
     TestServer();
@@ -38,6 +40,9 @@ public:
     void SetIdentityReply(const std::string& fixture);
     /// The bodies posted to the identity service, as they came.
     std::vector<std::string> IdentityBodies() const;
+    void SetCrossPromoConfig(const std::string& fixture);
+    /// The queries of the requests for the promotion's configuration, as they came.
+    std::vector<std::string> CrossPromoQueries() const;
 
 private:
     void Count(const std::string& path);
@@ -49,6 +54,8 @@ private:
     std::map<std::string, int> requests_;
     std::string identityReply_ = "idverify_minor.json";
     std::vector<std::string> identityBodies_;
+    std::string crossPromoConfig_ = "cp_config.json";
+    std::vector<std::string> crossPromoQueries_;
     std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;
 };
 

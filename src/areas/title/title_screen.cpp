@@ -16,6 +16,8 @@
 #include "services/adverts/interstitial_adverts.h"
 #include "services/adverts/rewarded_adverts.h"
 #include "services/analytics/my_flurry.h"
+#include "services/cross_promotion/cp_config.h"
+#include "services/cross_promotion/cp_manager.h"
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
 #include "services/promotion/recommendation.h"
@@ -48,6 +50,8 @@ void Start_Anim::Awake() {
 
 void Start_Anim::Start() {
     VexaUser::DoInit();
+    CPNSData::OnLogEvent().Add(this, [](const std::string& name) { MyFlurry::LogEvent(name); });
+    CPManager::Instance()->DoInit();
     GetNewVersion::HintNewVersion();
     MyVersionChecker::Instance()->CheckVersion();
     RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);

@@ -7,20 +7,13 @@ namespace {
 
 constexpr double kPatienceSeconds = 15;
 
-/// The service's address. It is reached over TLS, except on this machine's own loopback, where only a test's own
-/// server answers.
-std::string ServiceUrl(const std::string& host, const std::string& path) {
-    const bool loopback = host.starts_with("127.0.0.1") || host.starts_with("localhost");
-    return (loopback ? "http://" : "https://") + host + path;
-}
-
 }  // namespace
 
 void AskIdentityService(const std::string& host, const std::string& method, const std::string& path, std::string body,
                         std::function<void(bool ok, const std::string& reply)> done) {
     platform::HttpRequest request{
         .method = method,
-        .url = ServiceUrl(host, path),
+        .url = platform::ServiceUrl(host, path),
         .contentType = body.empty() ? "" : "application/json;charset=utf-8",
         .body = std::move(body),
         .timeoutSeconds = kPatienceSeconds,

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "platform/host.h"
 #include "services/adverts/advert_consent.h"
+#include "services/cross_promotion/cp_config.h"
 #include "services/parents/for_parents.h"
 #include "services/parents/parent_verify.h"
 
@@ -49,19 +50,35 @@ void SettingUI::Check(Problems& problems) const {
 }
 
 SettingUI::Twin SettingUI::Resources() const {
-    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app="};
+    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app=", true};
 }
 
 SettingUI::Twin LumoSettingUI::Resources() const {
-    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app="};
+    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app=", false};
+}
+
+void SettingUI::LogEvent(std::string_view name) const {
+    if (Resources().countsTaps) CPNSData::LogEvent(name);
 }
 
 void SettingUI::Start() {
     LogDebug("{}", Engine::Host().settings.productName);
-    btnSetting->onClick.Add(this, &SettingUI::ToggleMenu);
-    btnContact->onClick.Add(this, &SettingUI::ShowContact);
-    btnPrivacy->onClick.Add(this, &SettingUI::ShowPrivacy);
-    btnOption->onClick.Add(this, [] { UMPController::Instance()->ShowPrivacyOptionsForm(); });
+    btnSetting->onClick.Add(this, [this] {
+        LogEvent("设置按钮的点击次数");
+        ToggleMenu();
+    });
+    btnContact->onClick.Add(this, [this] {
+        LogEvent("联系我们按钮的点击次数");
+        ShowContact();
+    });
+    btnPrivacy->onClick.Add(this, [this] {
+        LogEvent("隐私政策按钮的点击次数");
+        ShowPrivacy();
+    });
+    btnOption->onClick.Add(this, [this] {
+        LogEvent("隐私选项按钮的点击次数");
+        UMPController::Instance()->ShowPrivacyOptionsForm();
+    });
     ChangeDirection(expandDirection);
 }
 

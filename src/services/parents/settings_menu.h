@@ -32,10 +32,12 @@ public:
 protected:
     struct Twin {
         std::string_view parentsPage, gate, privacyPage, privacyPath;
+        bool countsTaps;  ///< Whether its taps are raised on the promotion's analytics.
     };
     virtual Twin Resources() const;
 
 private:
+    void LogEvent(std::string_view name) const;
     void ToggleMenu();
     void ShowContact();
     void ShowPrivacy();

@@ -130,6 +130,7 @@ void LocalFileManager::CachedFile::Downloaded(const platform::HttpResponse& resp
 /// Stays LOADING for the rest of the run, so it is not tried again until the next; its place in the queue is free.
 void LocalFileManager::CachedFile::Failed(std::string_view why) {
     LogWarning("could not download file {} : {}", remote, why);
+    failed = true;
     LoadedInternal();
 }
 

@@ -64,6 +64,7 @@ public:
         std::string local;
         Sprite iconSpr;
         IconState state = IconState::NOT_START;
+        bool failed = false;  ///< Its download failed this run: it stays LOADING, and nobody is called.
 
     private:
         friend class LocalFileManager;
