@@ -5,7 +5,6 @@
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
@@ -69,20 +68,7 @@ const DM_BurnOre::DollPictures& DM_BurnOre::AllDollsDic() {
 }
 
 Sprite DM_BurnOre::GetDollSpr_Random(OreColorType colorType) {
-    std::vector<Sprite>& bag = bags_[int(colorType)];
-    if (bag.empty()) {
-        bag = AllDollsDic()[int(colorType)];
-        // Each picture is put back among those left, so every one comes out before any comes out again.
-        for (size_t i = 0; i < bag.size(); ++i) {
-            const Sprite picture = bag[i];
-            bag.erase(bag.begin() + long(i));
-            bag.insert(bag.begin() + Random::Int(0, int(bag.size())), picture);
-        }
-    }
-    if (bag.empty()) return {};
-    const Sprite picture = bag.front();
-    bag.erase(bag.begin());
-    return picture;
+    return bags_[int(colorType)].Next(AllDollsDic()[int(colorType)]);
 }
 
 Ref<Goods> DM_BurnOre::MakeDoll(const Sprite& picture, Vec3 position, Ref<Object> parent) const {

@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/routine.h"
 #include "interaction/vessel.h"
+#include "quest/dark_magic/shuffle_bag.h"
 
 class Particles;
 class Rig;
@@ -48,8 +49,8 @@ private:
 
     Ref<Particles> fireEmission;
     float fireStartRate = 0;
-    DollPictures dollsDic_, bags_;
-    bool bagsMade_ = false;
+    DollPictures dollsDic_;
+    std::array<ShuffleBag<Sprite>, kColours> bags_;
     RoutineHandle fitPosCoro;
 };
 
