@@ -46,6 +46,9 @@ public:
     void ResetLimbsRotate() override;
     /// Lowers each arm that neither holds nor hangs.
     void ResetArmRotate();
+    /// Turns the arms, or the legs, to these local angles, each in its own limb tween.
+    void TurnArms(float left, float right, float seconds);
+    void TurnLegs(float left, float right, float seconds);
     void Hang(bool byRightArm, float seconds) override;
     void StopHanging() override;
     /// The running turn of one of its arms.
@@ -91,7 +94,6 @@ protected:
     void MyDataEvent() override;
 
 private:
-    void TurnLegs(float left, float right, float seconds);
     void CountShake(float stepX);
 
     void ShowMouthPiece();

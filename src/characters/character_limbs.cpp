@@ -37,6 +37,11 @@ void Character::TurnLegs(float left, float right, float seconds) {
     RLeg_Tween.Replace(RotateLocal(RLeg_Tf, right, seconds));
 }
 
+void Character::TurnArms(float left, float right, float seconds) {
+    lArm_Hand->TurnArm(left, seconds);
+    rArm_Hand->TurnArm(right, seconds);
+}
+
 void Character::SitDown() {
     TurnLegs(-kSitAngle, kSitAngle, kSitSeconds);
 }

@@ -11,7 +11,7 @@
     X(openShelf, 54) X(closeShelf, 55) X(seeding, 57) X(grow, 58) X(manure, 59) X(water, 60) X(flower, 64) \
     X(backClick, 65) X(jqrNeed, 83) X(jqrSaoDi, 84) X(jqrMove, 85) X(jiuhucheOpenDoor, 92) X(bigScreenOpen, 95) \
     X(bigScreenClose, 96) X(putMoneyJi, 99) X(miehuoqi, 102) \
-    X(diandongChair, 106) X(baiSeTiePiMenOpen, 107) X(guangBoLaBa, 108) X(miehuoqiPen, 111) X(kaiChuMen, 112) \
+    X(baiSeTiePiMenOpen, 107) X(guangBoLaBa, 108) X(miehuoqiPen, 111) X(kaiChuMen, 112) \
     X(guanChuMen, 113) X(switchMaTong, 115) X(openChuMen, 118) X(closeChuMen, 119) \
     X(haiMianCa, 121) X(openKaoXiang, 123) X(closeKaoXiang, 124) \
     X(clickZhangYu, 125) X(taiZouSick, 126) X(openLianZi, 127) X(jiXieYiJia, 128) X(shuiLongTou, 130) \
@@ -23,7 +23,7 @@
     X(colorBlueGreenEffect, 175) X(colorBlueEffect, 176) X(colorGreenEffect, 177) X(colorPurpleEffect, 178) \
     X(clickShaoBei, 184) X(liuShengJi, 187) X(openTreeDoor, 188) X(closeTreeDoor, 189) \
     X(shouYinJi, 194) X(linYu, 195) \
-    X(faTiaoKongLong, 196) X(zhuangShiHuaTop, 203) X(ceShiTi, 204) X(showTestResult, 205) X(saYuShi, 206) \
+    X(faTiaoKongLong, 196) X(zhuangShiHuaTop, 203) \
     X(bluePangWaWa, 208) X(jianJiaoJi, 209) X(rengRen, 210) X(jiuhuche, 225) X(openclosedoor, 226) \
     X(openXiYiJi, 228) X(XiYiJiXi, 229) X(closeXiYiJi, 230) X(qTanChair, 232) \
     X(WgRoom_1, 248) X(WgRoom_6, 253) X(WgRoom_7, 254) X(WgRoom_8, 255) X(WgRoom_9, 256) \
