@@ -1,9 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <thread>
-
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
 #include "services/cross_promotion/cp_config.h"
@@ -29,16 +25,6 @@ protected:
         Launch({.settings = {.crossPromoHost = server.Host()}});
     }
 
-    /// Plays frames at the pace of the clock on the wall, for the server answers in its own time.
-    void PlayUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            WaitFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done()) << "not in ten seconds";
-    }
-
     static CPManager& Manager() { return *CPManager::Instance(); }
     std::vector<std::string> Opened() { return *Host().device.openedUrls; }
     Sprite IconOf(const std::string& path) { return Find<UiImage>(path + "/Icon")->sprite; }
@@ -60,7 +46,7 @@ TEST_F(CrossPromotion, WithoutAHostNothingShowsAndNothingIsAsked) {
     const std::size_t tried = network_watch::Tried();
     WaitUntil([this] { return IsShown("btnSetting"); });
     Wait(2);
-    for (const char* view : {"btnHot", "btnFeatured", "CPDetail", "AppTile(Clone)"}) {
+    for (const char* view : {"btnHot", "btnFeatured", "CPDetail", "AppTile"}) {
         EXPECT_FALSE(IsShown(view)) << view;
     }
     EXPECT_FALSE(CPNSData::config().IsReady());
@@ -273,6 +259,28 @@ TEST_F(CrossPromotion, TheSettingsMenuCountsItsTaps) {
     Tap("btnContact");
     EXPECT_THAT(Events(), ElementsAre("设置按钮的点击次数", "隐私政策按钮的点击次数", "设置按钮的点击次数",
                                       "联系我们按钮的点击次数"));
+}
+
+TEST_F(CrossPromotion, TheGalleryShowsThePagesFilledWithoutAServer) {
+    const std::size_t tried = network_watch::Tried();
+    OpenGallery();
+    Tap("TabCrossPromotion");
+    WaitUntil([this] { return IsShown("CPDetail/Content/btnClose"); });
+    const Ref<Object> firstTile = Find("CrossPromotionSample/CPStartPage/Tiles")->ChildList()[0];
+    EXPECT_EQ(IconOf("CPDetail/Content/NewGame"), firstTile->Child("Icon")->Get<UiImage>()->sprite)
+        << "the bath game, first among the tiles";
+    EXPECT_TRUE(IconOf("CPDetail/Content/List/Apps/AppTile"));
+    Tap("CPDetail/Content/btnClose");
+    EXPECT_TRUE(IsShown("btnHot"));
+    EXPECT_TRUE(IsShown("btnFeatured"));
+    Tap("btnFeatured");
+    AnswerGate(true);
+    EXPECT_TRUE(Reported("热门推荐按钮点击次数"));
+    EXPECT_THAT(Opened(), ElementsAre("market://details?id=org.marigold.garden"));
+
+    Tap("btnParents");
+    EXPECT_TRUE(IsShown("CrossPromotion/ForParents")) << "the manager's own way in asks nothing";
+    EXPECT_EQ(network_watch::Tried(), tried);
 }
 
 TEST(CrossPromotionDetail, ThePanelReachesFurtherUpAndDownOnWiderScreens) {

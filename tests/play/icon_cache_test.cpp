@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "engine/runtime.h"
 #include "platform/host.h"
@@ -17,16 +15,6 @@ namespace fs = std::filesystem;
 
 struct IconCache : PlayTest {
     TestServer server;
-
-    /// Plays frames at the pace of the clock on the wall, for the server answers in its own time.
-    void PlayUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            WaitFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_TRUE(done()) << "not in ten seconds";
-    }
 
     static LocalFileManager::CachedFile& Entry(const std::string& url) { return LocalFileManager::Instance().Get(url); }
     static fs::path Index() { return fs::path(Engine::Host().device.dataFolder) / LocalFileManager::FILE; }

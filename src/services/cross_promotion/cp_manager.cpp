@@ -70,7 +70,7 @@ Routine CPManager::Download() {
     Engine::Host().http.Send(
         {.url = platform::ServiceUrl(settings.crossPromoHost, query), .timeoutSeconds = kPatienceSeconds},
         [reply](const platform::HttpResponse& response) { *reply = response; });
-    co_await Until([reply] { return reply->has_value(); });
+    co_await Until([answer = reply.get()] { return answer->has_value(); });
     if (!(*reply)->ok) {
         LogWarning("the promotion's configuration did not come: {}", (*reply)->error);
         co_return;
