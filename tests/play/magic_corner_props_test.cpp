@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/sound/sounds/content_only.h"
 #include "engine/graphics/camera.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
@@ -149,6 +150,7 @@ TEST_F(MagicCornerProps, AWallMaskComesOffInTheFingerAndAHookTurnsItIntoItsOwn) 
     Up();
     Wait(1);
     EXPECT_TRUE(IsShown("MoonHook/Mask")) << "the hook shows its own mask";
+    EXPECT_TRUE(Heard(Sound::colorBlueEffect)) << "with a twinkle";
     EXPECT_FALSE(mask->object->IsShown());
 
     // A quick tap drops the mask where it is.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "play/play_test.h"
+#include "services/native/vexa_user.h"
 
 namespace {
 
@@ -50,6 +51,43 @@ TEST_F(StorePrompts, ThePrivacyButtonOfTheRealNameNoticeNeedsAHost) {
             .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example", .country = "CN"}});
     Tap("notice/Card/Privacy");
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://privacy.example/app_privacy_google_zh20220728.html"));
+}
+
+TEST_F(StorePrompts, TheGalleryHoldsTheRateButtonsTheAlertsAndTheUserCentre) {
+    OpenGallery();
+    EXPECT_FALSE(IsShown("RateInRoom"));
+    Tap("TabStore");
+    WaitFrames(1);
+    const std::string review = "market://details?id=org.marigold.hospital&showAllReviews=true";
+    Tap("RateInRoom");
+    WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre(review));
+    Tap("RateNow");
+    WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre(review, review));
+    EXPECT_THAT(Events(), ElementsAre("Lumo左下角去评价的点击次数"));
+
+    for (const char* button : {"UserCentre", "UcPrivacy", "UcProtocol", "UcParentCheck", "UcFirstSetting"}) {
+        Tap(button);
+        WaitFrames(1);
+    }
+    EXPECT_THAT(VexaUser::Client()->asked, ElementsAre("changeActivity", "start", "showUC", "showPrivacy",
+                                                       "showProtocol", "needParentVerify", "showFirstSetting"));
+
+    Tap("UpdateAlert");
+    WaitFrames(2);
+    EXPECT_TRUE(IsShown("Alert"));
+    Tap("AlertNo");
+    WaitFrames(2);
+    Tap("RatingAlert");
+    WaitFrames(2);
+    Tap("AlertYes");
+    WaitFrames(2);
+    EXPECT_EQ(Host().device.openedUrls->size(), 3u);
+
+    Tap("TabVideoAdvert");
+    WaitFrames(1);
+    EXPECT_FALSE(IsShown("RateInRoom")) << "the room's button goes with its view";
 }
 
 }  // namespace

@@ -75,10 +75,14 @@ void DM_Firework::Burst(Ref<Object> rocket, Vec3 at, float rocketHue) {
     if (const Ref<Particles> trail = rocket->GetInChildren<Particles>(Hidden::Include)) trail->Stop();
 
     const bool oneColour = Random::Coin();
-    const auto hue = [&] { return oneColour ? rocketHue : Random::Real(0, 1); };
     const std::vector<Ref<Particles>> systems = burst->GetAllInChildren<Particles>(Hidden::Include);
-    for (size_t i = 0; i + 1 < systems.size(); ++i) systems[i]->startColor = FromHsv(hue(), 1, 1);
-    if (!systems.empty()) systems.back()->startColor = FromHsv(hue(), kPaleSaturation, kPaleValue, kPaleAlpha);
+    for (size_t i = 0; i + 1 < systems.size(); ++i) {
+        systems[i]->startColor = oneColour ? FromHsv(rocketHue, 1, 1) : RandomColor();
+    }
+    if (!systems.empty()) {
+        const float paleHue = oneColour ? rocketHue : Random::Real(0, 1);
+        systems.back()->startColor = FromHsv(paleHue, kPaleSaturation, kPaleValue, kPaleAlpha);
+    }
     for (const Ref<Particles>& system : systems) system->Play();
 
     After(kRocketGoneAfter, [rocket] {

@@ -1,5 +1,7 @@
 #include "services/gallery/gallery.h"
 
+#include "core/camera/scene_property.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/button.h"
 
 REGISTER(Gallery);
@@ -13,6 +15,8 @@ void Gallery::Check(Problems& problems) const {
 }
 
 void Gallery::Start() {
+    // Tap targets in the room find their touches through the scene's camera.
+    SceneProperty::Instance()->SetMainCam_Func = Camera::Main;
     for (int index = 0; index < int(tabs.size()); ++index) {
         tabs[index]->onClick.Add(this, [this, index] { Show(index); });
     }

@@ -2,8 +2,10 @@
 
 #include "engine/base/per_run.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 
 REGISTER(VexaUserDelegate, .role = Role::AddedAtRunTime);
+REGISTER(VexaUCBtn);
 
 namespace {
 
@@ -120,4 +122,8 @@ void VexaUser::LogEvent(const std::string& eventName) {
 void VexaUser::LogEvent(const std::string& eventName, const std::string& propertyName,
                         const IVexaUserClient::Value& value) {
     if (Client()) Client()->LogEvent(eventName, propertyName, value);
+}
+
+void VexaUCBtn::Start() {
+    Get<Button>()->onClick.Add(this, [] { VexaUser::ShowUC(); });
 }

@@ -86,3 +86,9 @@ struct VexaUser {
     static void LogEvent(const std::string& eventName, const std::string& propertyName,
                          const IVexaUserClient::Value& value);
 };
+
+/// Opens the user centre when its interface button is tapped.
+class VexaUCBtn : public Component {
+public:
+    void Start() override;
+};

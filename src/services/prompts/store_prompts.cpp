@@ -3,13 +3,17 @@
 #include "core/app/dont_destory.h"
 #include "core/my_const.h"
 #include "engine/engine.h"
+#include "engine/physics/collider.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
+#include "services/analytics/my_flurry.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_utils.h"
 
 REGISTER(GetHighPraise, .role = Role::Base);
+REGISTER(HighPraiseBtn);
+REGISTER(HaoPingBtn);
 REGISTER(GetNewVersion, .role = Role::Base);
 REGISTER(MyVersionChecker, .role = Role::AddedAtRunTime);
 REGISTER(YinSiBtnUI);
@@ -77,4 +81,20 @@ void YinSiBtnUI::Start() {
             DontDestory::Iszh() ? "/app_privacy_google_zh20220728.html" : "/app_privacy_en_20220728.html";
         if (!Engine::Host().device.OpenUrl("https://" + host + page)) LogWarning("Cannot open the privacy policy");
     });
+}
+
+void HighPraiseBtn::Start() {
+    if (const Ref<Button> button = Get<Button>()) return button->onClick.Add(this, &HighPraiseBtn::HighPraiseBtnClick);
+    if (Get<Collider>()) object->GetOrAdd<MyCollButton>()->OnMouseClick.Add(this, &HighPraiseBtn::HighPraiseBtnClick);
+}
+
+void HighPraiseBtn::HighPraiseBtnClick() {
+    MyFlurry::LogEvent("Lumo左下角去评价的点击次数");
+    GetHighPraise::OpenHighPraise();
+}
+
+void HaoPingBtn::Start() {
+    // The tap target's own steps turn a release into a click.
+    MyCollButton::Start();
+    OnMouseClick.Add(this, [] { GetHighPraise::OpenAppStore(static_cast<int>(GetHighPraise::Paltform::android)); });
 }

@@ -39,7 +39,23 @@ struct RequestStoreReview {
 /// The store's pages for this game: the review page, or its front page when `review` is false. Empty without a store.
 std::string AppleStoreLink(bool review);
 
+#include "interaction/tap_target.h"
+
 class Button;
+
+/// A rate button on an interface button, or else on a tap target in a room: it goes to the store's review page at
+/// once, without the alert. On an object with neither it does nothing.
+class HighPraiseBtn : public Component {
+public:
+    void HighPraiseBtnClick();
+    void Start() override;
+};
+
+/// A rate button that is a tap target in a room: a tap goes to the store's review page.
+class HaoPingBtn : public MyCollButton {
+public:
+    void Start() override;
+};
 
 /// The privacy policy's button: it opens the policy's page in the browser, and is hidden while no host serves one.
 class YinSiBtnUI : public Component {
