@@ -77,6 +77,7 @@ TEST_F(CrossPromotion, AServedConfigurationFillsTheTitleAndSlidesTheDetailPageUp
 
     Tap("CPDetail/Content/btnClose");
     EXPECT_FALSE(IsShown("CPDetail"));
+    EXPECT_TRUE(Heard("closeConfirm"));
     WaitUntil([this] { return IsShown("btnSetting"); });
     EXPECT_TRUE(IsShown("btnHot")) << "with its own picture, as the configuration names none";
     PlayUntil([this] { return IsShown("btnFeatured"); });
@@ -87,6 +88,7 @@ TEST_F(CrossPromotion, AServedConfigurationFillsTheTitleAndSlidesTheDetailPageUp
     const Ref<Object> page = Manager().cPDetail;
     Tap("btnHot");
     EXPECT_TRUE(Reported("弹窗推荐按钮点击次数"));
+    EXPECT_TRUE(Heard("openConfirm"));
     EXPECT_TRUE(IsShown("CPDetail"));
     EXPECT_EQ(Manager().cPDetail, page);
     EXPECT_EQ(page->SiblingIndex(), int(page->Parent()->ChildList().size()) - 1);

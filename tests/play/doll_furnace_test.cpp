@@ -1,10 +1,11 @@
-#include <fstream>
 #include <set>
-#include <thread>
 
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 #include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dark_magic/doll_shelf.h"
@@ -31,16 +32,6 @@ protected:
         return Hatch()->GetLastGoods();
     }
 
-    /// Whether a game that was killed now would find this on the disk. The file is written in the background.
-    bool IsOnDisk(const std::string& text) {
-        for (int attempt = 0; attempt < 500; ++attempt) {
-            std::ifstream file(Host().device.dataFolder + "/settings.json");
-            if (std::string(std::istreambuf_iterator<char>(file), {}).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
     static std::string PictureOf(const Ref<Goods>& doll) { return doll->Get<SpriteRenderer>()->sprite.Name(); }
 };
 
@@ -48,13 +39,29 @@ TEST_F(DollFurnace, ThreeGoldOresGiveThreeDifferentGoldDollsAndTheOreComesHome) 
     EnterTheCorner();
     const Vec3 home = Find("OreGold")->Position();
     std::set<std::string> pictures;
+    const Ref<Rig> dragon = Find<Rig>("OreFurnace/Dragon");
+    const Ref<Particles> fire = Find<DM_BurnOre>("OreFurnace")->fireEffect->GetInChildren<Particles>(Hidden::Include);
+    const float flames = fire->rate;
     for (int i = 0; i < 3; ++i) {
-        const Ref<Goods> doll = Fire("OreGold");
+        // The stove blows its fire while it fires, and lets it die down once the doll is out.
+        Drag("OreGold", "OreFurnace/Hatch");
+        WaitUntil([&] { return dragon->Current() == "dianji"; }, 1);
+        Wait(0.7f);
+        EXPECT_TRUE(fire->object->IsShown());
+        EXPECT_EQ(fire->rate, flames);
+        Wait(1);
+        EXPECT_EQ(fire->rate, 0);
+        const Ref<Goods> doll = Hatch()->GetLastGoods();
         ASSERT_TRUE(doll && doll->Get<DM_Ore>() == nullptr) << "firing " << i << " gave no doll";
         EXPECT_TRUE(PictureOf(doll).starts_with("ward/magic/furnace#doll_gold_")) << PictureOf(doll);
         EXPECT_TRUE(doll->canTouch);
+        // The doll's box stands on its feet and is as tall as its picture.
+        const Rect box = doll->Get<Collider>()->Bounds(), picture = doll->Get<SpriteRenderer>()->Bounds();
+        EXPECT_NEAR(box.min.y, doll->object->Position().y, 0.01f);
+        EXPECT_NEAR(box.Size().y, picture.Size().y, 0.01f);
         pictures.insert(PictureOf(doll));
         Wait(4);
+        EXPECT_EQ(dragon->Current(), "huandong");
         EXPECT_TRUE(IsShown("OreGold"));
         EXPECT_NEAR(Find("OreGold")->Position().x, home.x, 0.01f) << "the ore is back where it lay";
     }
@@ -97,6 +104,12 @@ TEST_F(DollFurnace, ADollOnTheShelfIsThereAfterARestartAndLeavingEmptiesItsPlace
     Wait(1);
     EXPECT_EQ(Record().collectedOreDolls.at(2), -1);
     EXPECT_TRUE(Place(2)->ShadowSR()->IsEnabled());
+    // The place is free again: a doll kept from before a restart is counted like one put there.
+    EXPECT_EQ(Place(2)->itemCount, 0);
+    Drag(kept, Place(2)->object->XY() + Vec2{0, 0.6f});
+    Wait(1);
+    EXPECT_TRUE(kept->object->IsUnder(Place(2)->object));
+    EXPECT_EQ(Record().collectedOreDolls.at(2), index);
 }
 
 TEST_F(DollFurnace, ASavedPictureThatNoLongerExistsLeavesItsPlaceEmpty) {

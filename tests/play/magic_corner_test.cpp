@@ -1,7 +1,15 @@
+#include <cmath>
+#include <numbers>
+
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/text.h"
+#include "engine/particles/particles.h"
+#include "engine/rig/rig.h"
+#include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dark_magic/locked_shelves.h"
 #include "quest/dark_magic/magic_circle.h"
@@ -52,8 +60,11 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     DrawChain({0, 2, 3, 0});
     EXPECT_EQ(LinesDrawn(), 0) << "the circle draws nothing while candle 0 is dark";
 
-    // The cat gets its ball and hands over the green flame, once for ever.
+    // The cat gets its ball, holds it in its paws and hands over the green flame, once for ever.
     GiveTheCatItsBall();
+    const Ref<Rig> cat = Find<Rig>("MagicCat");
+    EXPECT_EQ(cat->Current(), "huandong");
+    EXPECT_TRUE(cat->SlotPicture("钥匙").Name().ends_with("paws_ball"));
     EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::IsUsing);
     EXPECT_TRUE(Heard(Sound::collectLtool));
     EXPECT_EQ(LToolsBar::Instance()->toolsInLBar.size(), 1);
@@ -86,6 +97,12 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     Tap("MagicCircle/Result/blue");
     Wait(3);
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::IsUsing);
+    // Drawn again, the shape of a tool already found makes nothing, and the drawing waits for the countdown.
+    DrawChain({0, 2, 3, 0});
+    EXPECT_FALSE(IsShown("MagicCircle/Result/blue"));
+    EXPECT_EQ(LinesDrawn(), 6);
+    Wait(5);
+    EXPECT_EQ(LinesDrawn(), 0);
 
     Restart();
     EnterTheCorner();
@@ -93,6 +110,8 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     DropTheToolOn("ToolCupboard");
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::WasUsed);
     EXPECT_TRUE(IsShown("ToolCupboard/Opened"));
+    // Its title joins the opened cupboards too, on the disk at once, though its own state comes from its tool.
+    EXPECT_TRUE(IsOnDisk(R"(unlockedKeys\":[)" + std::to_string(int(_MyTitleEnum::coffeeCup)) + "]"));
 
     Restart();
     EnterTheCorner();
@@ -114,6 +133,19 @@ TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
     DrawChain({0, 1, 2});
     EXPECT_EQ(LinesDrawn(), 4) << "two edges, each a core and a rim";
     EXPECT_TRUE(IsShown("MagicCircle/Digits"));
+    EXPECT_EQ(Find<Text>("MagicCircle/Digits/Text1")->text, "5");
+    // The rim is the core's cream, a third darker in value.
+    const Color rim = Circle()->allLines[1]->color;
+    EXPECT_NEAR(rim.r, 0.67f, 0.01f);
+    EXPECT_NEAR(rim.g, 0.965f * 0.67f, 0.01f);
+    EXPECT_NEAR(rim.b, 0.839f * 0.67f, 0.01f);
+    EXPECT_EQ(rim.a, 1);
+    // The sparkles lie along the edge from point 0 down to point 1, as long as it is and ten a second for each unit.
+    const Ref<Object> sparkles = Circle()->allWPEffects.at(0);
+    const Vec2 edge = Find("MagicCircle/P0")->XY() - Find("MagicCircle/P1")->XY();
+    EXPECT_NEAR(sparkles->Angle(), std::atan2(edge.y, edge.x) * 180 / std::numbers::pi_v<float>, 0.5f);
+    EXPECT_NEAR(sparkles->GetInChildren<Particles>()->area.x, Distance(edge, {}), 0.01f);
+    EXPECT_NEAR(sparkles->GetInChildren<Particles>()->rate, 10 * Distance(edge, {}), 0.1f);
     // A line between two points already joined is refused; a stroke let go between points is taken back.
     DrawChain({1, 0});
     Down("MagicCircle/P3");
@@ -121,6 +153,7 @@ TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
     Up();
     EXPECT_EQ(Circle()->allPointsID.size(), 2);
     EXPECT_EQ(LinesDrawn(), 4);
+    EXPECT_EQ(Find<Text>("MagicCircle/Digits/Text1")->text, "4") << "later strokes do not start the countdown again";
     Wait(5);
     EXPECT_EQ(LinesDrawn(), 0);
     EXPECT_FALSE(IsShown("MagicCircle/Digits"));
@@ -145,6 +178,8 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     Wait(1);
     EXPECT_TRUE(IsShown("EggCupboard/Opened"));
     EXPECT_EQ(Record().unlockedKeys, std::vector<int>{int(_MyTitleEnum::egg)});
+    EXPECT_TRUE(IsOnDisk(R"(unlockedKeys\":[)" + std::to_string(int(_MyTitleEnum::egg)) + "]"))
+        << "an opened cupboard is saved at once";
 
     Restart();
     EnterTheCorner();
@@ -157,6 +192,41 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     Wait(1);
     EXPECT_TRUE(IsShown("BlockCupboard/Opened"));
     EXPECT_EQ(Record().unlockedKeys, (std::vector<int>{int(_MyTitleEnum::egg), int(_MyTitleEnum::jimu)}));
+}
+
+TEST_F(MagicCorner, AKeyHangsOnAnyFreeHookAndHopsOntoItFromBelow) {
+    Record().unlockedKeys = {int(_MyTitleEnum::egg)};
+    EnterTheCorner();
+    const Ref<DM_KeyVessel> hook = Find<DM_KeyVessel>("EggKeyHook");
+    EXPECT_EQ(hook->itemCount, 0) << "the hook of a key that was used has room again";
+    Reveal("BlockKey");
+    const Ref<Goods> key = Find<Goods>("BlockKey");
+    // Where the key hangs: its top at the hook's point.
+    const float hangY = hook->Child(0)->LocalPosition().y - key->Bounds().Size().y;
+    struct Case {
+        float from;
+        bool hops;
+    };
+    for (const Case& drop : {Case{hangY + 0.2f, false}, Case{hangY, true}, Case{hangY - 0.4f, true}}) {
+        key->OutVessel(true);
+        key->object->SetParent(hook->object);
+        // As a finger lets it go: still at its carried size.
+        key->object->SetLocalPosition({0.4f, drop.from, -0.1f});
+        key->object->SetLocalScale(MyConst::dragScale);
+        hook->InVessel(key);
+        float highest = drop.from;
+        for (int frame = 0; frame < 30; ++frame) {
+            WaitFrames(1);
+            highest = std::max(highest, key->object->LocalPosition().y);
+        }
+        EXPECT_NEAR(key->object->LocalPosition().y, hangY, 0.01f) << drop.from;
+        EXPECT_NEAR(key->object->LocalPosition().x, 0, 0.01f) << drop.from;
+        EXPECT_EQ(highest > drop.from + 0.01f, drop.hops) << drop.from;
+        if (drop.hops) {
+            EXPECT_NEAR(highest, hangY + 0.3f, 0.05f) << drop.from;
+        }
+    }
+    EXPECT_EQ(hook->itemCount, 1);
 }
 
 TEST(MagicCircleTable, ReadsShapesAfterTwoHeaderLines) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -17,6 +18,16 @@ protected:
     ~PlayTest() override {
         Quit();
         for (const std::string& error : TakeErrors()) ADD_FAILURE() << "The game logged: " << error;
+    }
+
+    /// Whether a game that was killed now would find this on the disk. The file is written in the background.
+    bool IsOnDisk(std::string_view text) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            std::ifstream file(Host().device.dataFolder + "/settings.json");
+            if (Contains(std::string(std::istreambuf_iterator<char>(file), {}), text)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     /// Plays frames at the pace of the clock on the wall, for a test's server answers in its own time.

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <thread>
-
 #include "core/app/loading.h"
 #include "core/record/save_read_info.h"
 #include "core/util/time_tool.h"
@@ -20,15 +17,6 @@ protected:
     void LaunchDaysLater(int days) {
         Restart([days](platform::Host& host) { *host.device.simulatedTime += days * TimeTool::kSecondsPerDay; });
         Wait(8);
-    }
-    /// Whether a game that was killed now would find this on the disk. The file is written in the background.
-    bool IsOnDisk(std::string_view text) {
-        for (int attempt = 0; attempt < 500; ++attempt) {
-            std::ifstream file(Host().device.dataFolder + "/settings.json");
-            if (Contains(std::string(std::istreambuf_iterator<char>(file), {}), text)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "hospital/ear_nose_throat/tongue_depressor.h"
 
 #include "characters/character.h"
+#include "characters/ordinary_cast.h"
 #include "core/coroutine_helper.h"
 #include "core/sound/sounds/specialists.h"
 #include "engine/physics/collider.h"
@@ -20,13 +21,7 @@ void Wg_YaSheBan::Describe(Fields& fields) {
 }
 
 const std::vector<std::string>& Wg_YaSheBan::CharaName() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> ordinary;
-        for (const CharaNameEnum chara : EnumValues<CharaNameEnum>())
-            if (!EnumName(chara).starts_with("Special_")) ordinary.push_back(EnumName(chara));
-        return ordinary;
-    }();
-    return names;
+    return OrdinaryCastNames();
 }
 
 void Wg_YaSheBan::DragMove() {

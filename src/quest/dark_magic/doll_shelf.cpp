@@ -34,9 +34,9 @@ void DM_OreDollVessel::InitDoll(int sprIndex) {
     const DM_BurnOre& furnace = *dollShelf->burnOre;
     if (sprIndex < 0 || sprIndex >= int(furnace.allDollSprs.size())) return;
     const Ref<Goods> doll = furnace.MakeDoll(furnace.allDollSprs[size_t(sprIndex)], object->Position(), object);
-    doll->parentVessel = this;
+    // Counted as the place's own, so taking it out frees the place again; it lands nowhere and raises no drop.
+    InVessel_Rebuild(doll);
     ShadowSR()->SetEnabled(false);
-    ++itemCount;
 }
 
 void DM_OreDollShelf::Describe(Fields& fields) {

@@ -32,8 +32,7 @@ std::vector<Ref<Goods>> CardsIn(const DM_TarotVessel& place, Hidden hidden) {
 }  // namespace
 
 void DM_TarotProjection::Describe(Fields& fields) {
-    FIELDS(tarotVesselPar, tarotSprs_f, tarotSpr_b, projEffect, candleBtns, candleFire, collBtn, flipSound,
-           projectionSound);
+    FIELDS(tarotVesselPar, tarotSprs_f, tarotSpr_b, projEffect, candleBtns, candleFire, collBtn, projectionSound);
 }
 
 void DM_TarotProjection::Check(Problems& problems) const {
@@ -178,10 +177,7 @@ void DM_TarotVessel::ReverTarot(float delay) {
     cardTurn_ = Sequence(card)
                     .Wait(delay)
                     .Append(ScaleX(card, 0, kTurnSeconds))
-                    .Call([this, card] {
-                        card->Get<SpriteRenderer>()->sprite = tarotProjection->RandomTarSpr();
-                        PlaySound(tarotProjection->flipSound);
-                    })
+                    .Call([this, card] { card->Get<SpriteRenderer>()->sprite = tarotProjection->RandomTarSpr(); })
                     .Append(ScaleX(card, width, kTurnSeconds).Ease(InQuad));
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/sound/sound.h"
+#include "core/sound/sounds/interface.h"
 #include "engine/graphics/screen.h"
 #include "engine/tween/local_axis_moves.h"
 #include "engine/ui/button.h"
@@ -43,7 +45,10 @@ void CPDetail::OnEnable() {
 }
 
 void CPDetail::Start() {
-    btnClose->onClick.Add(this, [this] { object->SetActive(false); });
+    btnClose->onClick.Add(this, [this] {
+        PlaySound(Sound::closeConfirm);
+        object->SetActive(false);
+    });
     const Config::ConfigData& config = CPNSData::config().config;
     newGameItem->onClick.Add(this, [] {
         CPNSData::LogEvent("更新位置的点击次数");
@@ -80,6 +85,7 @@ void CPDetail::ShowIcon(Ref<Button> button, CPManager::IconItem& item) {
 
 void CPDetail::Show() {
     object->SetActive(true);
+    PlaySound(Sound::openConfirm);
     btnClose->object->SetActive(false);
     const float halfScreen = object->Get<RectTransform>()->Size().y / 2;
     content->object->SetLocalY(-halfScreen);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/app/dont_destory.h"
 #include "engine/base/random.h"
 #include "engine/content/template.h"
 #include "engine/runtime.h"
@@ -129,6 +130,7 @@ void CPManager::ShowParentVerify(const CallBack<bool>& checkedCallback) {
 }
 
 void CPManager::OpenStoreLink(const std::string& link) {
+    DontDestory::PlayClickSound();
     Page(gate, "cp/parentVerify")->Get<ParentVerify>()->Show({this, [link](bool passed) {
                                                                   if (passed) VexaUtils::OpenInStore(link);
                                                               }});
