@@ -45,6 +45,7 @@ void DM_TarotProjection::Check(Problems& problems) const {
     problems.Require(rig != nullptr, "needs the projection's animation among its children");
     if (rig) {
         std::vector<std::string> clips;
+        clips.reserve(kFortunes);
         for (int i = 0; i < kFortunes; ++i) clips.push_back("dj" + std::to_string(i));
         rig->RequireClips(problems, clips);
     }
