@@ -3,6 +3,7 @@
 #include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"
 #include "interaction/character_roles.h"
+#include "interaction/vessels/seats.h"
 #include "services/analytics/my_flurry.h"
 
 REGISTER(Wk_DianDiChair);
@@ -37,14 +38,12 @@ void Wk_DianDiChair::Start() {
 }
 
 void Wk_DianDiChair::CharacterSitDown(Ref<Goods> inGoods, bool isSitDown) {
-    const Ref<IChara> character = inGoods->Get<IChara>();
-    if (!character) return;
+    if (!inGoods->Get<IChara>()) return;
+    SetSeated(inGoods, isSitDown);
     if (isSitDown) {
-        character->SitDown();
         Run(ShuShui(), "ShuShui");
         return;
     }
-    character->ResetLimbsRotate();
     StopRoutine("ShuShui");
     for (const Ref<Rig>& bag : diandi) bag->PlayOnce("moren");
 }

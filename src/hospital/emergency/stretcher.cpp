@@ -1,5 +1,7 @@
 #include "hospital/emergency/stretcher.h"
 
+#include <numbers>
+
 #include "characters/character.h"
 #include "core/my_event.h"
 #include "core/sound/sound.h"
@@ -7,6 +9,7 @@
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/local_axis_moves.h"
+#include "engine/tween/rotations.h"
 #include "hospital/emergency/drip_chair.h"
 #include "hospital/repair/wear.h"
 #include "interaction/vessels/seats.h"
@@ -18,6 +21,7 @@ using enum CharacterFace;
 namespace {
 
 constexpr float kTurnOnSideDelay = 0.3f, kSecondRumbleDelay = 0.7f;
+constexpr float kWheelRadius = 0.22f;
 
 bool IsWithUs(Ref<Character> patient, Ref<Vessel> holder) {
     return patient && !patient->IsGhost() && patient->parentVessel == holder;
@@ -31,12 +35,14 @@ void Mz_DanJia::Describe(Fields& fields) {
 
 void Mz_DanJia::Check(Problems& problems) const {
     REQUIRE_FIELDS(ChairHeSuan, bedVessel);
+    problems.RequireChildren({"WheelL", "WheelR"});
     problems.Require(!DDChairs.empty(), "needs a drip chair to carry patients to");
     if (ChairHeSuan)
         problems.Require(ChairHeSuan->object->name == "ChairHeSuan", "the swab chair is named ChairHeSuan");
 }
 
 void Mz_DanJia::Start() {
+    wheels_ = {Find("WheelL"), Find("WheelR")};
     ChairHeSuan->onChildAdded.Add(this, &Mz_DanJia::ChairSitdown);
     ChairHeSuan->onChildRemoved.Add(this, &Mz_DanJia::ChairStand);
     bedVessel->onChildAddedFin.Add(this, &Mz_DanJia::LieOnSide);
@@ -75,16 +81,21 @@ void Mz_DanJia::MoveToTargetPos() {
     // Nobody else sits down and pushes the patient off before the stretcher is there.
     ChairHeSuan->SetVesselCanUse(false);
     PlaySound(Sound::taiZouSick);
-    trip_ = Sequence(this)
-                .Append(MoveLocalX(object, kAtSwabChair, kDriveSeconds))
-                .Call([this, patient] { PickUp(patient); })
+    const Sequence trip = Sequence(this);
+    Drive(trip, object->LocalPosition().x, kAtSwabChair);
+    trip_ = trip.Call([this, patient] { PickUp(patient); })
                 .Wait(kSecondRumbleDelay)
                 .Call([] { PlaySound(Sound::taiZouSick); })
-                .Wait(kPauseSeconds - kSecondRumbleDelay)
-                .Append(MoveLocalX(object, kAtDripChairs, kDriveSeconds))
-                .Call([this, patient] { HandOver(patient); })
-                .Wait(kShowUpSeconds)
-                .Call([this, patient] { ShowUp(patient); });
+                .Wait(kPauseSeconds - kSecondRumbleDelay);
+    Drive(trip, kAtSwabChair, kAtDripChairs);
+    trip.Call([this, patient] { HandOver(patient); }).Wait(kShowUpSeconds).Call([this, patient] { ShowUp(patient); });
+}
+
+void Mz_DanJia::Drive(const Sequence& trip, float fromX, float toX) const {
+    trip.Append(MoveLocalX(object, toX, kDriveSeconds));
+    // The wheels roll as far as the stretcher goes.
+    const float turn = -(toX - fromX) / kWheelRadius * 180 / std::numbers::pi_v<float>;
+    for (const Ref<Object>& wheel : wheels_) trip.Join(RotateBy(wheel, turn, kDriveSeconds));
 }
 
 void Mz_DanJia::PickUp(Ref<Character> patient) {

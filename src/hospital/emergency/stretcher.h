@@ -44,8 +44,10 @@ private:
     void ShowUp(Ref<Character> patient);
     /// The patient went elsewhere on the way: the trip ends, and whoever it was may be touched again.
     void Abort(Ref<Character> patient);
+    void Drive(const Sequence& trip, float fromX, float toX) const;
     Ref<Wk_DianDiChair> FreeDripChair() const;
     void ReopenSwabChair() const;
 
+    std::vector<Ref<Object>> wheels_;
     Tween trip_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -20,7 +21,7 @@ public:
             }
         }
         if (left_.empty()) return {};
-        const T entry = left_.front();
+        T entry = std::move(left_.front());
         left_.erase(left_.begin());
         return entry;
     }

@@ -32,8 +32,7 @@ std::vector<Ref<Goods>> CardsIn(const DM_TarotVessel& place, Hidden hidden) {
 }  // namespace
 
 void DM_TarotProjection::Describe(Fields& fields) {
-    FIELDS(tarotVesselPar, tarotSprs_f, tarotSpr_b, projEffect, candleBtns, candleFire, collBtn, flipSound,
-           projectionSound);
+    FIELDS(tarotVesselPar, tarotSprs_f, tarotSpr_b, projEffect, candleBtns, candleFire, collBtn, projectionSound);
 }
 
 void DM_TarotProjection::Check(Problems& problems) const {
@@ -46,6 +45,7 @@ void DM_TarotProjection::Check(Problems& problems) const {
     problems.Require(rig != nullptr, "needs the projection's animation among its children");
     if (rig) {
         std::vector<std::string> clips;
+        clips.reserve(kFortunes);
         for (int i = 0; i < kFortunes; ++i) clips.push_back("dj" + std::to_string(i));
         rig->RequireClips(problems, clips);
     }
@@ -178,10 +178,7 @@ void DM_TarotVessel::ReverTarot(float delay) {
     cardTurn_ = Sequence(card)
                     .Wait(delay)
                     .Append(ScaleX(card, 0, kTurnSeconds))
-                    .Call([this, card] {
-                        card->Get<SpriteRenderer>()->sprite = tarotProjection->RandomTarSpr();
-                        PlaySound(tarotProjection->flipSound);
-                    })
+                    .Call([this, card] { card->Get<SpriteRenderer>()->sprite = tarotProjection->RandomTarSpr(); })
                     .Append(ScaleX(card, width, kTurnSeconds).Ease(InQuad));
 }
 

@@ -28,8 +28,8 @@ public:
     std::vector<Ref<MyCollButton>> candleBtns;
     Ref<Object> candleFire;
     Ref<MyCollButton> collBtn;
-    /// Heard as a card turns over, and as the fortune shines.
-    SoundType flipSound = kNoSound, projectionSound = kNoSound;
+    /// Heard as the fortune shines.
+    SoundType projectionSound = kNoSound;
 
     Ref<Object> tarotPar;
     std::vector<Ref<DM_TarotVessel>> tarotVessels;
