@@ -48,9 +48,10 @@ void Engine::Step(bool draw) {
     Scheduler& routines = PerRun<Scheduler>();
 
     time.BeginFrame();
+    // Before the input, so that whatever a tap asks of the web is answered in a later frame.
+    host_.http.Poll();
     PerRun<InputSystem>().BeginFrame(host_.window);
     PerRun<UiSystem>().Dispatch(PerRun<InputSystem>());
-    host_.http.Poll();
     Guarded(nullptr, [&] { host_.replies.Deliver(); });
     scene.RunStarts();
     time.RunFixedSteps([&] {

@@ -82,7 +82,8 @@ HttpTicket Http::Send(HttpRequest request, HttpDone done) {
     const HttpTicket ticket = next_++;
     const bool plain = std::ranges::all_of(request.url, [](unsigned char c) { return c > ' ' && c != 0x7f; });
     if (HttpHost(request.url).empty() || !plain) {
-        Answer(ticket, std::move(done), {.error = fmt::format("'{}' is no web address with a host", request.url)});
+        refused_.push_back(
+            {ticket, std::move(done), {.error = fmt::format("'{}' is no web address with a host", request.url)}});
         return ticket;
     }
     if (!multi_) {
@@ -133,6 +134,7 @@ HttpTicket Http::Send(HttpRequest request, HttpDone done) {
 
 void Http::Cancel(HttpTicket ticket) {
     answering_.erase(ticket);
+    std::erase_if(refused_, [ticket](const Refused& refused) { return refused.ticket == ticket; });
     const auto found = transfers_.find(ticket);
     if (found == transfers_.end()) return;
     curl_multi_remove_handle(Multi(multi_), found->second->easy);
@@ -140,6 +142,9 @@ void Http::Cancel(HttpTicket ticket) {
 }
 
 void Http::Poll() {
+    for (Refused& refused : std::exchange(refused_, {})) {
+        Answer(refused.ticket, std::move(refused.done), std::move(refused.response));
+    }
     if (transfers_.empty()) return;
     int running = 0;
     curl_multi_perform(Multi(multi_), &running);

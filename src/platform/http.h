@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -34,9 +35,9 @@ struct HttpResponse {
 using HttpDone = std::function<void(const HttpResponse&)>;
 using HttpTicket = std::uint64_t;
 
-/// Talks to web servers without ever making the frame wait. `Poll` moves every request on a little, once a frame;
-/// answers come through `Replies`, so on the main thread and never inside the call that asked.
-/// Nothing opens a socket until a request with a host is sent.
+/// Talks to web servers without ever making the frame wait. `Poll` moves every request on a little, once a frame,
+/// before the frame's input; answers come through `Replies`, so on the main thread, and never in the frame that
+/// asked. Nothing opens a socket until a request with a host is sent.
 class Http {
 public:
     explicit Http(Replies& replies);
@@ -48,7 +49,7 @@ public:
     HttpTicket Send(HttpRequest request, HttpDone done);
     /// Stops a request; its `done` is never called. A ticket that has finished is ignored.
     void Cancel(HttpTicket ticket);
-    /// Called once a frame.
+    /// Called once a frame, as it begins.
     void Poll();
 
     /// Requests sent and not yet answered.
@@ -67,8 +68,16 @@ private:
     /// Hands `response` to `done` in a later frame, unless the ticket is cancelled meanwhile.
     void Answer(HttpTicket ticket, HttpDone done, HttpResponse response);
 
+    /// A request refused at once, answered at the next poll.
+    struct Refused {
+        HttpTicket ticket;
+        HttpDone done;
+        HttpResponse response;
+    };
+
     Replies& replies_;
     void* multi_ = nullptr;  // Made with the first request that has somewhere to go.
+    std::vector<Refused> refused_;
     std::map<HttpTicket, std::unique_ptr<Transfer>> transfers_;
     std::set<HttpTicket> answering_;
     HttpTicket next_ = 1;

@@ -111,6 +111,22 @@ TEST_F(ElectricCart, ThreeRidesEmptyTheBatteryThenItChargesABarEveryThreeSeconds
     for (int bar = 1; bar <= 3; ++bar) EXPECT_NEAR(BarAlpha(bar), 1, 1e-3f);
 }
 
+TEST_F(ElectricCart, ChargingGoesOnWhenTheLobbyIsShownAgain) {
+    Bring("Mao", "Cart");
+    for (int ride = 0; ride < 3; ++ride) {
+        if (ride > 0) Board();
+        Ride();
+    }
+    ASSERT_EQ(Station(), "chongdian");
+    Enter("Home");
+    Enter("School", 1);
+    Reveal("Cart");
+    EXPECT_EQ(Station(), "chongdian");
+    Wait(3 * Yi_DianDongChe::kChargeStepSeconds + 0.6f);
+    EXPECT_EQ(Cart()->DianLiangVale, 3);
+    EXPECT_EQ(Station(), "moren");
+}
+
 TEST_F(ElectricCart, AMotorStoppedByARoomChangeNeverStopsOrMovesTheSoundThatTookItsPlayer) {
     Bring("Mao", "Cart");
     Wait(Yi_DianDongChe::kStartDelaySeconds + 0.2f);

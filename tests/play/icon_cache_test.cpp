@@ -5,6 +5,7 @@
 
 #include "engine/runtime.h"
 #include "platform/host.h"
+#include "platform/plain_file.h"
 #include "play/play_test.h"
 #include "services/promotion/icon_cache.h"
 #include "support/test_server.h"
@@ -43,15 +44,17 @@ TEST_F(IconCache, FetchesThreeAtATimeOnceForAllAndNeverAgainAfterARestart) {
     EXPECT_EQ(server.MostAtOnce(), 3);
     for (const std::string& url : urls) EXPECT_EQ(server.Requests(url.substr(url.find("/slow"))), 1) << url;
 
+    // Every cached icon is decoded as the game starts, so a file lost afterwards takes nothing away in this run.
     Restart();
+    fs::remove(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[0]));
     const int requests = server.AllRequests();
     for (const std::string& url : urls) {
         bool called = false;
         Entry(url).GetIcon({Find("Title"), [&] { called = true; }});
         EXPECT_TRUE(called) << "a cached icon is given inside the call: " << url;
     }
-    EXPECT_EQ(LocalFileManager::NameOf(urls[0]).size(), 40u);
-    EXPECT_TRUE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[0])));
+    EXPECT_EQ(LocalFileManager::NameOf("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_TRUE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(urls[1])));
     WaitFrames(10);
     EXPECT_EQ(server.AllRequests(), requests);
 }
@@ -60,7 +63,8 @@ TEST_F(IconCache, AFailedIconGivesItsPlaceBackAndACutIndexKeepsWhatCameBefore) {
     const std::vector<std::string> bad = {server.Url("/files/not_an_image.png"), server.Url("/status/404"),
                                           server.Url("/cut/icon_sun.png"), "ftp://127.0.0.1/icon.png",
                                           "https:///icon.png"};
-    const std::vector<std::string> good = {server.Url("/files/icon_sea.png"), server.Url("/files/icon_leaf.png"),
+    // The first good icon comes last, and still its record leads the index.
+    const std::vector<std::string> good = {server.Url("/slow/icon_sea.png"), server.Url("/files/icon_leaf.png"),
                                            server.Url("/files/icon_rose.png")};
     int called = 0;
     const Ref<Object> view = Find("Title");
@@ -72,6 +76,9 @@ TEST_F(IconCache, AFailedIconGivesItsPlaceBackAndACutIndexKeepsWhatCameBefore) {
     EXPECT_EQ(server.Requests("/files/not_an_image.png"), 1);
     EXPECT_FALSE(fs::exists(Index().parent_path() / "icons" / LocalFileManager::NameOf(bad[0])))
         << "what is no picture is not kept";
+
+    const std::string indexed = platform::ReadPlainFile(Index().string(), 1 << 20).value_or("");
+    for (const std::string& url : bad) EXPECT_THAT(indexed, testing::Not(testing::HasSubstr(url)));
 
     // The index ends half way through its third record, and the second record's picture is gone.
     const fs::path index = Index();

@@ -54,8 +54,9 @@ TEST_F(Obstetrics, AMotherToBeGivesBirthAboveTheBedAndTheNextPatientPushesOutThe
     ASSERT_TRUE(baby);
     EXPECT_TRUE(mother->this_Coll2D()->IsEnabled());
     EXPECT_NEAR(baby->object->LocalScale().x, 1, 1e-3f);
-    EXPECT_NEAR(baby->object->XY().x, bed->object->XY().x + ErKeBedVessel::kBirthPlace.x, 1e-3f);
-    EXPECT_GT(baby->object->XY().y, bed->object->XY().y + 2);
+    // 1.1 to the right of the bed and 3 above it.
+    EXPECT_NEAR(baby->object->XY().x, bed->object->XY().x + 1.1f, 1e-3f);
+    EXPECT_NEAR(baby->object->XY().y, bed->object->XY().y + 3, 1e-3f);
     EXPECT_FALSE(baby->parentVessel);
     EXPECT_EQ(bed->itemCount, 1);
 
@@ -97,7 +98,9 @@ TEST_F(Obstetrics, ABabyCriesEatsIsDressedAndSleepsAndThreeFullCotsBringTheAngel
     Give("MilkBottle", "bao2/Mouth");
     Wait(0.3f);
     EXPECT_EQ(Face(baby), "chi");
-    Wait(3);
+    Wait(0.5f);
+    EXPECT_EQ(Face(baby), "moren") << "back as soon as the munching has ended";
+    Wait(2.5f);
     EXPECT_EQ(Find("MilkBottle")->Get<Goods>()->parentVessel, Find<Vessel>("BabyThings"));
 
     const auto clothes = Find<BaobaoClothesVessel>("bao2/ClothVessel");
@@ -135,6 +138,13 @@ TEST_F(Obstetrics, ABabyCriesEatsIsDressedAndSleepsAndThreeFullCotsBringTheAngel
     Carry(baby, floor);
     Wait(1);
     EXPECT_EQ(Find<Vessel>("Cot1")->itemCount, 0);
+    EXPECT_FALSE(Find("Cot1")->Child("Z_Particle")->IsActive());
+
+    // Each time the third cot is filled again, the angel flies again from the start.
+    Carry(baby, "Cot1");
+    Wait(0.5f);
+    EXPECT_TRUE(angel->IsFlying());
+    EXPECT_TRUE(Find("Cot1")->Child("Z_Particle")->IsActive());
 }
 
 }  // namespace

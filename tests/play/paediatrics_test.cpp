@@ -32,13 +32,15 @@ TEST_F(Paediatrics, TheProbeShowsABabyInsideAMotherToBeAndAPictureInsideAnyoneEl
     ASSERT_EQ(Find<Character>("Mao")->setClothes->clothesName, "Erc1");
     Carry("Mao", "BchaoBed");
     Wait(0.5f);
-    EXPECT_NEAR(Find("Mao")->Angle(), Er_DragTanCeYi::kLyingAngle, 0.1f);
+    EXPECT_NEAR(Find("Mao")->Angle(), 25, 0.1f) << "tilted towards the screen";
 
     Reveal("Probe");
     Down("Probe");
     Move(Vec2(24.9f, 4.8f));  // It keeps to the screen's reach.
     EXPECT_TRUE(Heard(Sound::bChao));
-    EXPECT_EQ(probe->object->XY(), Vec2(Er_DragTanCeYi::kReach.min.x, Er_DragTanCeYi::kReach.max.y));
+    EXPECT_EQ(probe->object->XY(), Vec2(25.5f, 4.3f));
+    Move(Vec2(33, -2.5f));
+    EXPECT_EQ(probe->object->XY(), Vec2(32, -1.5f));
     Rub("Mao");
     EXPECT_TRUE(Shown("BaoBao"));
     EXPECT_FALSE(Shown("Cai"));
@@ -74,8 +76,15 @@ TEST_F(Paediatrics, TheSorterTheRockingHorseTheSliderAndTheBeadAnswer) {
     // The horse rocks under its rider and stops where it is when the rider gets off.
     const Ref<Object> horse = Find("YaoMa");
     Bring("Mao", "YaoMa");
-    Wait(0.8f);
     EXPECT_TRUE(Heard(Sound::qiMuMa));
+    // It swings between where it stood and 3 degrees, 1.5 s each way.
+    float most = horse->LocalAngle(), least = most;
+    for (int frame = 0; frame < 200; ++frame, WaitFrames(1)) {
+        most = std::max(most, horse->LocalAngle());
+        least = std::min(least, horse->LocalAngle());
+    }
+    EXPECT_NEAR(most, 3, 0.05f);
+    EXPECT_NEAR(least, 0, 0.05f);
     const float tilt = horse->LocalAngle();
     EXPECT_GT(tilt, 0.5f);
     Carry("Mao", Vec2(horse->XY().x - 3, -4));

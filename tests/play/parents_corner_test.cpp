@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdio>
+#include <set>
+
 #include "engine/graphics/text.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_image.h"
 #include "platform/host.h"
 #include "play/play_test.h"
 #include "services/parents/parent_verify.h"
@@ -25,12 +30,16 @@ protected:
         return "ParentVerify/Card/Options/Answer" + std::to_string(index + 1);
     }
     std::string TextOf(std::string_view path) { return Find<Text>(path)->text; }
+    /// How far down the column reaches, and how far down the privacy options' button lies in it.
+    float ColumnLength() { return Find<UiImage>("Settings/Menu")->LocalBounds().Size().y; }
+    float OptionDepth() { return -Find<SettingUI>("Settings")->btnOption->object->LocalPosition().y; }
 };
 
 TEST_F(ParentsCorner, TheGearOpensItsButtonsAndASecondTapOrAPressOutsideClosesThem) {
     OpenMenu();
     EXPECT_TRUE(IsShown("btnPrivacy"));
     EXPECT_FALSE(IsShown("btnOption")) << "no privacy options where the law asks for none";
+    EXPECT_LT(ColumnLength(), OptionDepth()) << "no empty place at the column's end";
     Tap("btnSetting");
     EXPECT_FALSE(IsShown("btnContact"));
 
@@ -39,6 +48,19 @@ TEST_F(ParentsCorner, TheGearOpensItsButtonsAndASecondTapOrAPressOutsideClosesTh
     Tap(Vec2(5.5f, -4.5f));  // The lawn.
     EXPECT_FALSE(IsShown("btnContact"));
     EXPECT_FALSE(IsShown("Comic")) << "the press only closed the menu";
+}
+
+TEST_F(ParentsCorner, ThePrivacyOptionsAreOfferedWhereConsentIsRequiredAndOpenTheConsentForm) {
+    platform::HostOptions options;
+    options.settings.Set("consent=required");
+    Launch(options);
+    WaitFor("ConsentForm");
+    Tap("AlertYes");
+    OpenMenu();
+    ASSERT_TRUE(IsShown("btnOption"));
+    EXPECT_GT(ColumnLength(), OptionDepth() + 60) << "the column holds all three";
+    Tap("btnOption");
+    WaitFor("ConsentForm");
 }
 
 TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParentsPage) {
@@ -52,9 +74,10 @@ TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParent
 
     Tap(AnswerButton(false));
     Tap(AnswerButton(true));  // Too soon: the gate takes no taps while it shakes.
-    Wait(0.5f);
-    EXPECT_FALSE(IsShown("ForParents"));
     Wait(1.2f);
+    EXPECT_FALSE(IsShown("ForParents"));
+    EXPECT_FALSE(Gate()->canCheck) << "a wrong answer blocks taps for a second and a half";
+    Wait(0.5f);
     EXPECT_TRUE(Gate()->canCheck) << "asks anew";
     EXPECT_TRUE(TextOf("ParentVerify/Card/Sum/Box/Answer").empty());
 
@@ -79,6 +102,36 @@ TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParent
     Tap("btnContact");
     Tap(AnswerButton(true));
     EXPECT_EQ(Find("ForParents"), page) << "one page, shown again";
+}
+
+TEST_F(ParentsCorner, TheGateAsksForASumOfTwoNumbersOfTwoDigitsAmongFourDifferentAnswers) {
+    OpenMenu();
+    Tap("btnContact");
+    int smallestSum = 100, largestSum = 0, smallestFirst = 100, smallestSecond = 100;
+    std::set<int> rightPlaces;
+    for (int question = 0; question < 400; ++question) {
+        Gate()->Show({});
+        int first = 0, second = 0;
+        ASSERT_EQ(std::sscanf(TextOf("ParentVerify/Card/Sum/Question").c_str(), "%d + %d = ", &first, &second), 2);
+        const int sum = first + second;
+        smallestSum = std::min(smallestSum, sum), largestSum = std::max(largestSum, sum);
+        smallestFirst = std::min(smallestFirst, first), smallestSecond = std::min(smallestSecond, second);
+        std::set<int> answers;
+        for (int button = 1; button <= 4; ++button) {
+            const int answer =
+                std::stoi(TextOf("ParentVerify/Card/Options/Answer" + std::to_string(button) + "/Label"));
+            EXPECT_TRUE(answer == sum || (answer >= 0 && answer <= 94)) << answer;
+            answers.insert(answer);
+        }
+        EXPECT_EQ(answers.size(), 4u) << "four different answers";
+        EXPECT_EQ(TextOf(AnswerButton(true) + "/Label"), std::to_string(sum));
+        rightPlaces.insert(Gate()->answerIndex);
+    }
+    EXPECT_EQ(smallestSum, 40);
+    EXPECT_EQ(largestSum, 79);
+    EXPECT_EQ(smallestFirst, 10);
+    EXPECT_EQ(smallestSecond, 11) << "from 10 + 30 to 29 + 11 for a sum of 40";
+    EXPECT_EQ(rightPlaces.size(), 4u) << "the right answer moves from button to button";
 }
 
 TEST_F(ParentsCorner, ThePrivacyPolicyIsOurOwnPageInEitherLanguageWithoutAHost) {
@@ -120,7 +173,10 @@ TEST_F(ParentsCorner, WithHostsTheLinksLeadOutWithTheProductNameEscaped) {
     EXPECT_EQ(EscapeForUri("Ünï code/?#"), "%C3%9Cn%C3%AF%20code/?#");
 }
 
-TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnParentsPage) {
+TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnPages) {
+    platform::HostOptions options;
+    options.settings.privacyHost = "privacy.example.org";
+    Launch(options);
     OpenGallery();
     OpenMenu();
     const Ref<Object> menu = Find("LumoSettings/Settings/Menu");
@@ -131,6 +187,31 @@ TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnP
     Tap(AnswerButton(true));
     EXPECT_TRUE(IsShown("LumoForParents"));
     EXPECT_FALSE(IsShown("ForParents"));
+    Tap("btnHome");
+    OpenMenu();
+    Tap("btnPrivacy");
+    EXPECT_THAT(*Host().device.openedUrls,
+                testing::ElementsAre("https://privacy.example.org/privacy/lumo-privacy.html#app=Marigold%20Hospital"));
+}
+
+TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayWithItsButtonsUpright) {
+    const auto degrees = [](float angle) { return std::fmod(std::fmod(angle, 360.f) + 360.f, 360.f); };
+    OpenMenu();
+    const Ref<SettingUI> settings = Find<SettingUI>("Settings");
+    const struct {
+        ExpandDirection direction;
+        float angle;
+    } cases[] = {{ExpandDirection::Up, 180},
+                 {ExpandDirection::Down, 0},
+                 {ExpandDirection::Left, 270},
+                 {ExpandDirection::Right, 90}};
+    for (const auto& [direction, angle] : cases) {
+        settings->ChangeDirection(direction);
+        EXPECT_NEAR(degrees(settings->menuObj->LocalAngle()), angle, 0.01f) << angle;
+        for (const Ref<Object>& button : settings->menuObj->ChildList()) {
+            EXPECT_NEAR(std::remainder(button->Angle(), 360.f), 0, 0.01f) << angle << " " << button->name;
+        }
+    }
 }
 
 }  // namespace

@@ -87,14 +87,18 @@ TEST_F(RealName, OutsideMainlandChinaNothingIsAskedNorKept) {
 TEST_F(RealName, AMalformedEntrySendsNothingAndAnUnreadableAnswerLetsThePlayerTryAgain) {
     LaunchIn("2026-03-07T20:30");
     EXPECT_TRUE(IsShown("notice"));
-    for (const auto& [name, id] :
-         {std::pair{"张三", "1101012012050512"}, std::pair{"张", kMinorId}, std::pair{"", kMinorId}}) {
+    for (const auto& [name, id] : {std::pair{"张三", "11010120120505123"}, std::pair{"张三", "1101012012050512y"},
+                                   std::pair{"张", kMinorId}, std::pair{"", kMinorId}}) {
         Submit(name, id);
         EXPECT_TRUE(IsShown("error")) << name << " " << id;
         EXPECT_FALSE(OkTappable());
         Wait(3);
         EXPECT_TRUE(OkTappable());
     }
+    Helper().DoVerify(kMinorId, "张三李四王五赵");  // Seven: more than the field takes.
+    WaitFrames(3);
+    EXPECT_TRUE(IsShown("error"));
+    Wait(3);
     EXPECT_TRUE(asked.empty());
 
     Type("verifyForm/Card/name", "张三");
@@ -223,6 +227,30 @@ TEST_F(RealName, AStoredBirthdayIsCheckedAgainAtEveryStartAndAtMidnight) {
     Restart();
     EXPECT_TRUE(IsShown("notice"));
     EXPECT_EQ(Helper().user.state, UserState::UnVerified);
+}
+
+TEST_F(RealName, AMinorIsReleasedOnTheEighteenthBirthdayAndTheRulesAreReadAgainAtAFocusChange) {
+    answer = R"({"result":0,"birthday":"03/08/2008","config":"{\"allowed\":[],\"dis\":[]}"})";
+    LaunchIn("2026-03-07T23:59:50");  // a Saturday, the last day before coming of age
+    Submit("张三", "11010120080308123X");
+    EXPECT_EQ(Helper().user.state, UserState::Teenager);
+    EXPECT_EQ(Helper().user.age, 17);
+    EXPECT_TRUE(IsShown("forbidden"));
+    Wait(15);
+    EXPECT_EQ(Helper().user.state, UserState::Grownup);
+    EXPECT_FALSE(IsShown("forbidden")) << "let go while the forbidden view was up";
+
+    // A minor at play in the evening hour: rules that take today away count from the next focus change.
+    answer = kMinorReply;
+    LaunchIn("2026-03-07T20:30");
+    Submit("张三", kMinorId);
+    Tap("verified/Card/ok");
+    Helper().setting = DateSettings{{}, {"0307"}};
+    WaitFrames(2);
+    EXPECT_FALSE(IsShown("forbidden"));
+    SetFocus(false);
+    WaitFrames(2);
+    EXPECT_TRUE(IsShown("forbidden"));
 }
 
 TEST_F(RealName, AGrownUpPlaysAtAnyHour) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/ui/button.h"
+#include "platform/host.h"
 #include "play/play_test.h"
 #include "services/analytics/my_flurry.h"
 #include "services/desktop/animation_video.h"
@@ -93,3 +95,16 @@ TEST_F(Services, ATimedEventCountsFromItsFirstStart) {
 }
 
 }  // namespace
+
+TEST_F(Services, AWebAnswerComesInALaterFrameThanTheTapThatAsked) {
+    WaitUntil([this] { return IsShown("btnSetting"); });
+    int asked = -1, answered = -1;
+    Find<Button>("btnSetting")->onClick.Add(this, [&] {
+        asked = Time::Frame();
+        Host().http.Send({.url = "https:///nowhere"}, [&](const platform::HttpResponse&) { answered = Time::Frame(); });
+    });
+    Tap("btnSetting");
+    WaitFrames(2);
+    ASSERT_GE(asked, 0);
+    EXPECT_GT(answered, asked);
+}

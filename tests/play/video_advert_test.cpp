@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "core/sound/audio_manager.h"
@@ -67,6 +68,9 @@ TEST_F(VideoAdvert, WatchedToTheEndItPaysOnceTheCountdownOfTheClipAndASecondIsOv
     EXPECT_EQ(SkipText(), fmt::format("{}s", first));
     EXPECT_EQ(Volume(), 0) << "the game is quiet while the video plays";
     EXPECT_TRUE(Heard(ad->VideoIndex() == 0 ? "adPuddles" : "adBakery"));
+    std::optional<bool> second;
+    ad->ShowAds(CallBack<bool>(this, [&](bool earned) { second = earned; }));
+    EXPECT_EQ(second, false) << "a second showing is refused while one plays";
 
     Tap("skipBtn");
     WaitFrames(1);

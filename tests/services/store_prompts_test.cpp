@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/graphics/text.h"
 #include "play/play_test.h"
+#include "services/native/my_alert.h"
 #include "services/native/vexa_user.h"
 
 namespace {
@@ -30,6 +32,9 @@ TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPage) {
     GetHighPraise::HighPraise();
     WaitFrames(2);
     EXPECT_TRUE(IsShown("Alert"));
+    EXPECT_EQ(Find<Text>("Alert/Card/Title")->text, "Rate this game");
+    EXPECT_EQ(Find<Text>("AlertYes/Label")->text, "Rate it Now");
+    EXPECT_EQ(Find<Text>("AlertNo/Label")->text, "Remind Me Later");
     Tap("AlertNo");
     WaitFrames(2);
     EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
@@ -41,16 +46,35 @@ TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPage) {
                 ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
 }
 
+// Only the other kind of device reports 1 for its update button; this one's buttons report -1 and -2.
+TEST_F(StorePrompts, TheUpdateAlertOpensTheStoreOnlyForTheCodeOfTheOtherKindOfDevice) {
+    Launch({.language = platform::Language::chinese, .settings = {.storeHost = "apps.example"}});
+    Wait(8);
+    for (const char* button : {"AlertNo", "AlertYes"}) {
+        GetNewVersion::RemindUpdate();
+        WaitFrames(2);
+        EXPECT_EQ(Find<Text>("Alert/Card/Title")->text, "新版本发布啦");
+        EXPECT_EQ(Find<Text>("AlertYes/Label")->text, "去更新");
+        Tap(button);
+        WaitFrames(2);
+    }
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+    MyAlert::CallBack()(1);
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("itms-apps://apps.example/us/app/idorg.marigold.hospital"));
+}
+
 TEST_F(StorePrompts, ThePrivacyButtonOfTheRealNameNoticeNeedsAHost) {
     const platform::LocalTime saturday = *platform::ParseLocalTime("2026-03-07T20:30");
     Launch({.now = saturday, .settings = {.identityHost = "127.0.0.1:1", .country = "CN"}});
     EXPECT_TRUE(IsShown("notice"));
     EXPECT_FALSE(IsShown("notice/Card/Privacy"));
-    Launch({.language = platform::Language::chinese,
-            .now = saturday,
-            .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example", .country = "CN"}});
-    Tap("notice/Card/Privacy");
-    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://privacy.example/app_privacy_google_zh20220728.html"));
+    for (const platform::Language language : {platform::Language::chinese, platform::Language::english}) {
+        Launch({.language = language,
+                .now = saturday,
+                .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example", .country = "CN"}});
+        Tap("notice/Card/Privacy");
+    }
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://privacy.example/app_privacy_en_20220728.html"));
 }
 
 TEST_F(StorePrompts, TheGalleryHoldsTheRateButtonsTheAlertsAndTheUserCentre) {

@@ -28,17 +28,28 @@ TEST_F(UserCentre, NotesWhatItIsAskedAndOpensNothing) {
 
 TEST_F(UserCentre, TheParentalCheckAnswersOnceOnTheMainThreadInTheNextFrame) {
     std::vector<int> heard;
+    // The device answers on a thread of its own, each time before the frame.
+    const auto deviceAnswers = [](int times) {
+        std::thread device([times] {
+            for (int time = 0; time < times; ++time) VexaUser::Client()->OnParentVerified();
+        });
+        device.join();
+    };
     VexaUser::ShowParentVerify([&] { heard.push_back(1); });
     VexaUser::ShowParentVerify([&] { heard.push_back(2); });
-    // The device answers on a thread of its own, twice before the frame.
-    std::thread device([] {
-        VexaUser::Client()->OnParentVerified();
-        VexaUser::Client()->OnParentVerified();
-    });
-    device.join();
+    deviceAnswers(2);
     EXPECT_TRUE(heard.empty());
     WaitFrames(2);
     EXPECT_THAT(heard, ElementsAre(2));
+
+    // The relay holds one: a second hand-over before the frame replaces the first.
+    heard.clear();
+    VexaUser::ShowParentVerify([&] { heard.push_back(3); });
+    deviceAnswers(1);
+    VexaUser::ShowParentVerify([&] { heard.push_back(4); });
+    deviceAnswers(1);
+    WaitFrames(2);
+    EXPECT_THAT(heard, ElementsAre(4));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "services/cross_promotion/cp_manager.h"
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
+#include "services/promotion/icon_cache.h"
 #include "services/promotion/recommendation.h"
 #include "services/prompts/store_prompts.h"
 
@@ -50,10 +51,9 @@ void Start_Anim::Awake() {
 
 void Start_Anim::Start() {
     VexaUser::DoInit();
+    LumoFMKUtils::Init();
     CPNSData::OnLogEvent().Add(this, [](const std::string& name) { MyFlurry::LogEvent(name); });
     CPManager::Instance()->DoInit();
-    GetNewVersion::HintNewVersion();
-    MyVersionChecker::Instance()->CheckVersion();
     RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);
     ATT::OnReady({this, [this](bool granted) {
                       AdMobInterstitialAds::InitMobileAds(granted);
@@ -61,6 +61,7 @@ void Start_Anim::Start() {
                   }});
     if (Record().PlayCount >= 1) ZqRec::Instance()->Show();
     MyDataInfo::Increase(Record().PlayCount);
+    MyVersionChecker::Instance()->CheckVersion();
     InitAnim();
 }
 
@@ -78,6 +79,7 @@ void Start_Anim::InitAnim() {
 }
 
 void Start_Anim::PlayStartAnim() {
+    GetNewVersion::HintNewVersion();
     AudioManager::Instance()->PlayMusic(Sound::SelectRoom_Bg);
     SetActive(upCanvas, true);
     startBtn->OnMouseClick.Add(this, &Start_Anim::StartBtnFunc);

@@ -98,7 +98,6 @@ Vec2 Yi_DianDongChe::pintoToPolygonMinDist(Vec2 point, const std::vector<Ref<Obj
 
 void Yi_DianDongChe::ChuanSong(Ref<Object> leftPoint, Ref<Object> rightPoint) {
     StopRoutine("ChongDiangIng");
-    charging_.Stop();
     const std::vector<Ref<Object>> points = Points();
     const auto found = std::ranges::find(points, direction == Direction::left ? rightPoint : leftPoint);
     MoveToNext(object, found == points.end() ? 0 : int(found - points.begin()));
@@ -141,7 +140,7 @@ void Yi_DianDongChe::SetColliderOn(bool on) const {
 
 void Yi_DianDongChe::StartCharging() {
     ChongDianZhuang->Loop(kCharging);
-    charging_.Stop();
+    StopRoutine("ChongDiangIng");
     charging_ = Run(ChongDiangIng(), "ChongDiangIng");
 }
 

@@ -124,7 +124,7 @@ void InsideRewardAd::CdStep(TimeSpan leftTime) {
     std::string suffix = "s";
     if (leftTime < videoLenth - kSecondsBeforeSkip) {
         canSkip = true;
-        suffix += InLanguage("/跳过", "/Skip");
+        suffix = InLanguage("s/跳过", "s/Skip");
     }
     skipText->text = fmt::format("{}{}", int(leftTime), suffix);
 }

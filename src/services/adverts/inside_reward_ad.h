@@ -35,7 +35,8 @@ public:
 
     static constexpr int extraSecond = 1;
 
-    /// `onReward` learns whether the video was watched to the end.
+    /// `onReward` learns whether the video was watched to the end. While a video is showing, another one is
+    /// refused: its `onReward` hears false at once.
     void ShowAds(CallBack<bool> onReward);
     /// `onReward` runs only when the video was watched to the end.
     void ShowAds(const CallBack<>& onReward);

@@ -171,7 +171,8 @@ bool IdVerifyHelper::BirthdayPassed18(platform::LocalTime now) const {
     const UserData::Date& born = *user.birthday;
     // A birthday on the 29th of February comes of age on the 1st of March.
     const sys_days adult{year_month_day(year(born.year + kAdultYears), month(born.month), day(1))};
-    return sys_seconds(adult + days(born.day - 1)) < sys_seconds(seconds(now));
+    // Grown up from the first second of the birthday, so that the check at midnight lets them go.
+    return sys_seconds(adult + days(born.day - 1)) <= sys_seconds(seconds(now));
 }
 
 void IdVerifyHelper::CheckDate() {
@@ -255,6 +256,8 @@ void IdVerifyHelper::OnVerifyReply(bool ok, const std::string& reply) {
         if (auto rules = DateSettings::Parse(config)) {
             setting = std::move(rules);
             Write(DateFile, config);
+        } else {
+            LogWarning("The rules of play that came could not be read");
         }
         lastCheckDate = DateText(Now());
         Write(UpdateFile, lastCheckDate);

@@ -5,7 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_image.h"
 #include "platform/host.h"
 #include "services/adverts/advert_consent.h"
 #include "services/cross_promotion/cp_config.h"
@@ -50,11 +52,11 @@ void SettingUI::Check(Problems& problems) const {
 }
 
 SettingUI::Twin SettingUI::Resources() const {
-    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app=", true};
+    return {"cp/forParents", "cp/parentVerify", "cp/privacy", "/privacy/vexa-privacy.html#app=", true, true};
 }
 
 SettingUI::Twin LumoSettingUI::Resources() const {
-    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app=", false};
+    return {"lumo/forParents", "cp/parentVerify", "cp/privacy", "/privacy/lumo-privacy.html#app=", false, false};
 }
 
 void SettingUI::LogEvent(std::string_view name) const {
@@ -62,7 +64,7 @@ void SettingUI::LogEvent(std::string_view name) const {
 }
 
 void SettingUI::Start() {
-    LogDebug("{}", Engine::Host().settings.productName);
+    if (Resources().logsProductName) LogDebug("{}", Engine::Host().settings.productName);
     btnSetting->onClick.Add(this, [this] {
         LogEvent("设置按钮的点击次数");
         ToggleMenu();
@@ -98,8 +100,24 @@ bool SettingUI::MenuShown() const {
 }
 
 void SettingUI::ToggleMenu() {
-    if (!MenuShown()) SetActive(btnOption->object, UMPController::Instance()->PrivacyOptionRequired());
+    if (!MenuShown()) {
+        SetActive(btnOption->object, UMPController::Instance()->PrivacyOptionRequired());
+        FitMenu();
+    }
     menuObj->SetActive(!MenuShown());
+}
+
+void SettingUI::FitMenu() {
+    const Ref<RectTransform> column = menuObj->Get<RectTransform>();
+    const Ref<UiImage> picture = menuObj->Get<UiImage>();
+    if (!column || !picture) return;
+    float lowest = 0, lowestShown = 0;
+    for (const Ref<Object>& button : menuObj->ChildList()) {
+        lowest = std::min(lowest, button->LocalPosition().y);
+        if (button->IsActive()) lowestShown = std::min(lowestShown, button->LocalPosition().y);
+    }
+    const Vec2 drawn = picture->sprite.Size() * Sprite::kPixelsPerUnit;
+    column->SetSizeDelta({drawn.x, drawn.y - (lowestShown - lowest)});
 }
 
 void SettingUI::Update() {

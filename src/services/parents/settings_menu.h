@@ -32,13 +32,16 @@ public:
 protected:
     struct Twin {
         std::string_view parentsPage, gate, privacyPage, privacyPath;
-        bool countsTaps;  ///< Whether its taps are raised on the promotion's analytics.
+        bool countsTaps;       ///< Whether its taps are raised on the promotion's analytics.
+        bool logsProductName;  ///< Whether it writes the product name to the log as it starts.
     };
     virtual Twin Resources() const;
 
 private:
     void LogEvent(std::string_view name) const;
     void ToggleMenu();
+    /// Shortens the column by the room of the buttons that it does not show.
+    void FitMenu();
     void ShowContact();
     void ShowPrivacy();
     /// Made from a template under this menu's parent the first time, then shown again.
