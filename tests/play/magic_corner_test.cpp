@@ -177,6 +177,9 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     Carry("EggKey", "EggCupboard");
     Wait(1);
     EXPECT_TRUE(IsShown("EggCupboard/Opened"));
+    // The crystal ball inside may be taken out.
+    Carry("EggCupboard/Opened/CrystalBall", Vec2{64.2f, -4.3f});
+    EXPECT_FALSE(Find("CrystalBall")->IsUnder(Find("EggCupboard")));
     EXPECT_EQ(Record().unlockedKeys, std::vector<int>{int(_MyTitleEnum::egg)});
     EXPECT_TRUE(IsOnDisk(R"(unlockedKeys\":[)" + std::to_string(int(_MyTitleEnum::egg)) + "]"))
         << "an opened cupboard is saved at once";
