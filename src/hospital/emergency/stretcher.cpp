@@ -81,12 +81,13 @@ void Mz_DanJia::MoveToTargetPos() {
     // Nobody else sits down and pushes the patient off before the stretcher is there.
     ChairHeSuan->SetVesselCanUse(false);
     PlaySound(Sound::taiZouSick);
-    const Sequence trip = Sequence(this);
+    const Sequence trip(this);
+    trip_ = trip;
     Drive(trip, object->LocalPosition().x, kAtSwabChair);
-    trip_ = trip.Call([this, patient] { PickUp(patient); })
-                .Wait(kSecondRumbleDelay)
-                .Call([] { PlaySound(Sound::taiZouSick); })
-                .Wait(kPauseSeconds - kSecondRumbleDelay);
+    trip.Call([this, patient] { PickUp(patient); })
+        .Wait(kSecondRumbleDelay)
+        .Call([] { PlaySound(Sound::taiZouSick); })
+        .Wait(kPauseSeconds - kSecondRumbleDelay);
     Drive(trip, kAtSwabChair, kAtDripChairs);
     trip.Call([this, patient] { HandOver(patient); }).Wait(kShowUpSeconds).Call([this, patient] { ShowUp(patient); });
 }
@@ -107,8 +108,7 @@ void Mz_DanJia::PickUp(Ref<Character> patient) {
 
 void Mz_DanJia::PutCharaOnBed() {
     CurBedChara = std::exchange(CurChara, {});
-    // The patient leaves the chair without getting up from it.
-    ChairHeSuan->Uncount(CurBedChara);
+    // The plain put-in: the chair stops counting the patient, who leaves it without getting up.
     bedVessel->InVessel(CurBedChara);
 }
 
