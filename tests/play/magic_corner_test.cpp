@@ -86,6 +86,10 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     Restart();
     EnterTheCorner();
     EXPECT_TRUE(IsShown("MagicCircle/Candle0/Unlocked"));
+    // A used flame is never handed over again, nor shown at the cat.
+    GiveTheCatItsBall();
+    EXPECT_FALSE(IsShown("MagicCat/green"));
+    EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::WasUsed);
     // The triangle 0-2-3 is "blue": its lines fade and leave the key, touchable a moment later.
     Reveal("MagicCircle");
     DrawChain({0, 2, 3, 0, 1});
@@ -159,6 +163,10 @@ TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
     EXPECT_FALSE(IsShown("MagicCircle/Digits"));
     EXPECT_TRUE(Heard(Sound::wrongNum));
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::Hide);
+    Wait(1.5f);
+    EXPECT_TRUE(std::ranges::none_of(Scene::FindAll<DM_FailAnim>(), [](const Ref<DM_FailAnim>& fail) {
+        return fail->object->IsShown();
+    })) << "the fail clip puts itself away when it has played";
 
     // The drawing may be made in pieces within the countdown: the square of 1-2-3-4 makes a ball.
     DrawChain({1, 2, 3});
