@@ -204,7 +204,9 @@ TEST_F(MagicCornerProps, EachHintScrollShowsItsHintAndClosesWithItsButton) {
         const Ref<Object> camera = Camera::Main()->object;
         Tap(scroll);
         Wait(0.5f);
-        EXPECT_TRUE(IsShown(std::string("Brown/") + Find<DM_HintMagicReel>(scroll)->hintName));
+        const std::string hint = std::string("Brown/") + Find<DM_HintMagicReel>(scroll)->hintName;
+        EXPECT_TRUE(IsShown(hint));
+        EXPECT_LT(Distance(Find(hint)->XY(), Find("Reel/Brown")->XY()), 60) << "the picture lies on the scroll";
         Tap("Reel/closeBtn");
         Wait(0.3f);
         EXPECT_FALSE(IsShown("Reel"));
