@@ -78,6 +78,21 @@ TEST_F(DollFurnace, ThreeGoldOresGiveThreeDifferentGoldDollsAndTheOreComesHome) 
     EXPECT_EQ(Scene::FindAll<DM_Ore>().size(), 4u) << "no ore was made of it";
 }
 
+TEST_F(DollFurnace, AnOreWhoseColourHasNoDollsGoesHomeAndTheFurnaceStaysUsable) {
+    EnterTheCorner();
+    // A stove drawn without any cyan dolls.
+    std::erase_if(Find<DM_BurnOre>("OreFurnace")->allDollSprs,
+                  [](const Sprite& picture) { return picture.Name().find("_cyan_") != std::string::npos; });
+    const Vec3 home = Find("OreCyan")->Position();
+    Drag("OreCyan", "OreFurnace/Hatch");
+    Wait(4);
+    EXPECT_EQ(Hatch()->itemCount, 0) << "no doll";
+    EXPECT_TRUE(IsShown("OreCyan"));
+    EXPECT_NEAR(Find("OreCyan")->Position().x, home.x, 0.01f);
+    const Ref<Goods> doll = Fire("OreGold");
+    ASSERT_TRUE(doll && doll->Get<DM_Ore>() == nullptr) << "the furnace still fires";
+}
+
 TEST_F(DollFurnace, ADollOnTheShelfIsThereAfterARestartAndLeavingEmptiesItsPlace) {
     EnterTheCorner();
     const Ref<Goods> doll = Fire("OreCyan");

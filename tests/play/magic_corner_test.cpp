@@ -159,6 +159,10 @@ TEST_F(MagicCorner, AWrongDrawingVanishesWhenTheCountdownEndsWithTheFailClip) {
     EXPECT_FALSE(IsShown("MagicCircle/Digits"));
     EXPECT_TRUE(Heard(Sound::wrongNum));
     EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::Hide);
+    Wait(1.5f);
+    EXPECT_TRUE(std::ranges::none_of(Scene::FindAll<DM_FailAnim>(), [](const Ref<DM_FailAnim>& fail) {
+        return fail->object->IsShown();
+    })) << "the fail clip puts itself away when it has played";
 
     // The drawing may be made in pieces within the countdown: the square of 1-2-3-4 makes a ball.
     DrawChain({1, 2, 3});
@@ -177,6 +181,9 @@ TEST_F(MagicCorner, KeysOpenTheirOwnCupboardsForGood) {
     Carry("EggKey", "EggCupboard");
     Wait(1);
     EXPECT_TRUE(IsShown("EggCupboard/Opened"));
+    // The crystal ball inside may be taken out.
+    Carry("EggCupboard/Opened/CrystalBall", Vec2{64.2f, -4.3f});
+    EXPECT_FALSE(Find("CrystalBall")->IsUnder(Find("EggCupboard")));
     EXPECT_EQ(Record().unlockedKeys, std::vector<int>{int(_MyTitleEnum::egg)});
     EXPECT_TRUE(IsOnDisk(R"(unlockedKeys\":[)" + std::to_string(int(_MyTitleEnum::egg)) + "]"))
         << "an opened cupboard is saved at once";
