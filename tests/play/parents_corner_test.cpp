@@ -104,6 +104,20 @@ TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParent
     EXPECT_EQ(Find("ForParents"), page) << "one page, shown again";
 }
 
+TEST_F(ParentsCorner, AGateLeftWhileItShakesAsksItsNextQuestionUndisturbed) {
+    OpenMenu();
+    Tap("btnContact");
+    Tap(AnswerButton(false));
+    Tap("ParentVerify/Card/btnBack");
+    OpenMenu();
+    Tap("btnContact");
+    const std::string question = TextOf("ParentVerify/Card/Sum/Question");
+    Tap(AnswerButton(false));
+    Wait(1.2f);
+    EXPECT_EQ(TextOf("ParentVerify/Card/Sum/Question"), question) << "the first shake's end asks nothing";
+    EXPECT_FALSE(Gate()->canCheck) << "and does not cut the second one's pause short";
+}
+
 TEST_F(ParentsCorner, TheGateAsksForASumOfTwoNumbersOfTwoDigitsAmongFourDifferentAnswers) {
     OpenMenu();
     Tap("btnContact");

@@ -44,6 +44,7 @@ void ParentVerify::Show(CallBack<bool> checkedCallback) {
 }
 
 void ParentVerify::NewQuestion() {
+    ++questions_;
     answerTxt->text.clear();
     canCheck = false;
     const int a = Random::Int(40, 80), b = Random::Int(10, a - 10);
@@ -73,8 +74,11 @@ void ParentVerify::Answer(int index) {
     answerTxt->text = std::to_string(answers[index]);
     if (index == answerIndex) return Leave(true);
     const Ref<Object> box = answerTxt->object->Parent();
-    After(kShakeAfterSeconds, [this, box] {
-        Shake(box, {kShakeStrength, 0}, kShakeSeconds, kShakeVibrato).OnComplete(this, [this] { NewQuestion(); });
+    After(kShakeAfterSeconds, [this, box, question = questions_] {
+        Shake(box, {kShakeStrength, 0}, kShakeSeconds, kShakeVibrato).OnComplete(this, [this, question] {
+            // Left and opened again meanwhile: that opening asked anew already.
+            if (question == questions_) NewQuestion();
+        });
     });
 }
 

@@ -32,4 +32,6 @@ private:
 
     CallBack<bool> onChecked;
     std::vector<int> answers;
+    /// Counts the questions, so that a shake begun for an earlier one does not replace a later one.
+    int questions_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/mono_singleton.h"
+#include "interaction/tap_target.h"
 
 /// Asks for a rating, and takes the player's parent to the store's review page.
 class GetHighPraise : public Component {
@@ -38,8 +39,6 @@ struct RequestStoreReview {
 
 /// The store's pages for this game: the review page, or its front page when `review` is false. Empty without a store.
 std::string AppleStoreLink(bool review);
-
-#include "interaction/tap_target.h"
 
 class Button;
 
