@@ -84,6 +84,21 @@ TEST_F(Obstetrics, AMotherToBeGivesBirthAboveTheBedAndTheNextPatientPushesOutThe
     EXPECT_TRUE(Contains(Events(), "XLErC损坏的次数"));
 }
 
+TEST_F(Obstetrics, AMotherTakenOutBeforeTheBirthStillGetsHerBabyAndCanBeCarriedAgain) {
+    const auto bed = Find<ErKeBedVessel>("DeliveryBed");
+    Bring("Mao", Vec2(Find("MaternityRail2")->XY().x, -4));
+    Give("Erkeyi3", "Mao/Body/HitBodyPoint");
+    const auto before = Babies();
+    Carry("Mao", "DeliveryBed");
+    ASSERT_EQ(bed->GetLastGoods(), Find<Goods>("Mao"));
+    // Her own collider is off until the birth, so she is taken out by a second patient.
+    Bring("Lu", "DeliveryBed");
+    ASSERT_EQ(bed->GetLastGoods(), Find<Goods>("Lu"));
+    Wait(ErKeBedVessel::kBirthDelaySeconds + ErKeBedVessel::kGrowSeconds + 0.2f);
+    EXPECT_TRUE(Newborn(before));
+    EXPECT_TRUE(Find<Character>("Mao")->this_Coll2D()->IsEnabled());
+}
+
 TEST_F(Obstetrics, ABabyCriesEatsIsDressedAndSleepsAndThreeFullCotsBringTheAngel) {
     const Ref<Object> baby = Find("bao2");
     const Vec2 floor(Find("Cot1")->XY().x - 2, -4.3f);

@@ -32,6 +32,8 @@ class BabyBedVessel : public Bed_Vessel {
 public:
     void Reset() override;
     void Start() override;
+    /// A baby is set down in a cot like any toy, not laid down like a patient in a bed.
+    void HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos) override { Vessel::HowDoInVessel(inGoods, dropPos); }
 };
 
 /// A baby's mouth: what it is fed is swallowed, with a puff and a munching face.
