@@ -109,6 +109,25 @@ TEST_F(Web, ACancelledRequestIsNeverAnswered) {
     EXPECT_EQ(http.Waiting(), 0u);
 }
 
+TEST(SecureWeb, TrustsOnlyACertificateThatItKnows) {
+    TestServer server(TestServer::Line::secure);
+    Replies replies;
+    Http http(replies);
+    const auto ask = [&] {
+        std::optional<HttpResponse> answer;
+        http.Send({.url = server.Url("/files/hello.txt")}, [&](const HttpResponse& got) { answer = got; });
+        Frames(http, replies, [&] { return answer.has_value(); });
+        return answer.value_or(HttpResponse{});
+    };
+    const HttpResponse stranger = ask();
+    EXPECT_FALSE(stranger.ok) << "a certificate signed by nobody that the system trusts";
+    EXPECT_TRUE(stranger.bytes.empty());
+    http.certificateFile = server.CertificateFile();
+    const HttpResponse known = ask();
+    EXPECT_TRUE(known.ok) << known.error;
+    EXPECT_EQ(known.bytes, WebFixture("hello.txt"));
+}
+
 TEST(NetworkWatch, RefusesEveryAddressBeyondThisMachine) {
     Replies replies;
     Http http(replies);
