@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/sound/sound.h"
+#include "interaction/tap_target.h"
+
+/// A ghost that vanishes when it is tapped, and floats back a few seconds later.
+class St_WhiteGhost : public MyCollButton {
+public:
+    Ref<Object> ghostTf;
+    /// The shortest and longest wait before it comes back, in seconds.
+    Vec2 delayTime = {3, 5};
+    SoundType soundType = kNoSound;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+private:
+    void Vanish();
+};
