@@ -3,13 +3,16 @@
 #include "core/coroutine_helper.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
+#include "engine/tween/local_axis_moves.h"
 #include "engine/tween/scales.h"
 
 REGISTER(St_WhiteGhost);
+REGISTER(St_SwitchMulMove);
 
 namespace {
 
 constexpr float kVanishSeconds = 0.3f, kReturnSeconds = 0.5f;
+constexpr float kChugSeconds = 0.6f, kHopSeconds = 0.3f;
 
 }  // namespace
 
@@ -36,4 +39,26 @@ void St_WhiteGhost::Vanish() {
         {this,
          [this] { Scale(ghostTf, 1, kReturnSeconds).Ease(OutBack).OnComplete(this, [this] { canClick = true; }); }},
         Random::Real(delayTime.x, delayTime.y)));
+}
+
+void St_SwitchMulMove::Describe(Fields& fields) {
+    MyCollButton::Describe(fields);
+    FIELDS(moveTf, endLX, maxLY);
+}
+
+void St_SwitchMulMove::Check(Problems& problems) const {
+    REQUIRE_FIELDS(moveTf);
+}
+
+void St_SwitchMulMove::Start() {
+    MyCollButton::Start();
+    startLX = moveTf->LocalPosition().x;
+    OnMouseClick.Add(this, &St_SwitchMulMove::Chug);
+}
+
+void St_SwitchMulMove::Chug() {
+    canClick = false;
+    isOut = !isOut;
+    MoveLocalX(moveTf, isOut ? endLX : startLX, kChugSeconds).Ease(Linear);
+    MoveLocalY(moveTf, maxLY, kHopSeconds).Loops(2, Yoyo).OnComplete(this, [this] { canClick = true; });
 }

@@ -18,3 +18,19 @@ public:
 private:
     void Vanish();
 };
+
+/// A wind-up toy that chugs along to `endLX` at a tap, hopping on the way, and back again at the next.
+class St_SwitchMulMove : public MyCollButton {
+public:
+    Ref<Object> moveTf;
+    float endLX = 0, maxLY = 0;
+    float startLX = 0;
+    bool isOut = false;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+private:
+    void Chug();
+};

@@ -35,4 +35,20 @@ TEST_F(BuildingTapProps, TheGhostVanishesOnATapAndFloatsBackAFewSecondsLater) {
     EXPECT_TRUE(Heard("baiSeChuangLianSwitch"));
 }
 
+TEST_F(BuildingTapProps, TheToyTrainChugsToTheFarEndAndBackWithAHopEachWay) {
+    EnterTheSeaHall();
+    Reveal("ToyTrain");
+    const Ref<Object> train = Find("ToyTrain/Locomotive");
+    const float start = train->LocalPosition().x, rail = train->LocalPosition().y;
+    for (const float end : {start + 3, start}) {
+        Tap("ToyTrain");
+        Wait(0.3f);
+        EXPECT_NEAR(train->LocalPosition().y, 0.4f, 0.02f) << "the top of its hop";
+        Tap("ToyTrain");  // not taken while it is on its way
+        Wait(0.35f);
+        EXPECT_NEAR(train->LocalPosition().x, end, 0.01f);
+        EXPECT_NEAR(train->LocalPosition().y, rail, 0.01f);
+    }
+}
+
 }  // namespace
