@@ -170,12 +170,17 @@ TEST_F(MagicCornerProps, TheFlameMaskHoldsFastUntilTheFlameIsFound) {
     EnterAt("ToolWallMask");
     const Ref<Object> onWall = Find("ToolWallMask/OnWall"), mask = Find("ToolWallMask")->Child("Mask");
     const Vec3 place = onWall->Position();
-    Drag("ToolWallMask/OnWall", place.xy() + Vec2{-2, -2});
-    Wait(1);
-    EXPECT_TRUE(onWall->IsShown());
-    EXPECT_EQ(onWall->Position(), place);
-    EXPECT_EQ(onWall->Get<SpriteRenderer>()->order, -20) << "nor comes to the front";
-    EXPECT_FALSE(mask->IsShown());
+    // Neither while the flame is hidden nor while it lies waiting to be found.
+    for (const LToolStatesEnum state : {LToolStatesEnum::Hide, LToolStatesEnum::ToUse}) {
+        SCOPED_TRACE(int(state));
+        SaveToolState(LToolsEnum::green, state);
+        Drag("ToolWallMask/OnWall", place.xy() + Vec2{-2, -2});
+        Wait(1);
+        EXPECT_TRUE(onWall->IsShown());
+        EXPECT_EQ(onWall->Position(), place);
+        EXPECT_EQ(onWall->Get<SpriteRenderer>()->order, -20) << "nor comes to the front";
+        EXPECT_FALSE(mask->IsShown());
+    }
 
     SaveToolState(LToolsEnum::green, LToolStatesEnum::IsUsing);
     Drag("ToolWallMask/OnWall", place.xy() + Vec2{-2, -2});

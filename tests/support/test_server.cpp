@@ -34,8 +34,8 @@ private:
     std::atomic<int>& atOnce_;
 };
 
-/// Writes a new key and a certificate signed by it for 127.0.0.1 into `folder`, as "key.pem" and "cert.pem".
-void MakeCertificate(const std::string& folder) {
+/// Writes a new key and a certificate signed by it for `address` into `folder`, as "key.pem" and "cert.pem".
+void MakeCertificate(const std::string& folder, const std::string& address) {
     EVP_PKEY* key = EVP_RSA_gen(2048);
     X509* certificate = X509_new();
     ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
@@ -43,15 +43,15 @@ void MakeCertificate(const std::string& folder) {
     X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(address.c_str()), -1,
+                               -1, 0);
     X509_set_issuer_name(certificate, name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
-    for (const auto& [nid, value] :
-         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
-        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:" + address},
+                                     std::pair{NID_basic_constraints, std::string("critical,CA:TRUE")}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value.c_str());
         X509_add_ext(certificate, extension, -1);
         X509_EXTENSION_free(extension);
     }
@@ -69,7 +69,7 @@ void MakeCertificate(const std::string& folder) {
 
 std::unique_ptr<httplib::Server> MakeServer(TestServer::Line line, const std::string& folder) {
     if (line == TestServer::Line::plain) return std::make_unique<httplib::Server>();
-    MakeCertificate(folder);
+    MakeCertificate(folder, line == TestServer::Line::misnamed ? "127.0.0.2" : "127.0.0.1");
     auto server = std::make_unique<httplib::SSLServer>((folder + "/cert.pem").c_str(), (folder + "/key.pem").c_str());
     if (!server->is_valid()) throw std::runtime_error("the test server has no usable certificate");
     return server;
@@ -93,7 +93,7 @@ std::string WebFixture(const std::string& name) {
 
 TestServer::TestServer(Line line)
     : folder_(NewFolder()),
-      certificateFile_(line == Line::secure ? folder_ + "/cert.pem" : ""),
+      certificateFile_(line == Line::plain ? "" : folder_ + "/cert.pem"),
       server_(MakeServer(line, folder_)) {
     auto& server = *server_;
     server.Get("/files/(.+)", [this](const httplib::Request& request, httplib::Response& response) {

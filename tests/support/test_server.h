@@ -24,8 +24,9 @@ class Server;
 ///                     "http://127.0.0.1:PORT"
 class TestServer {
 public:
-    /// Plain http, or https with a certificate of its own for 127.0.0.1 that nobody trusts unless told.
-    enum class Line { plain, secure };
+    /// Plain http, or https with a certificate of its own for 127.0.0.1 that nobody trusts unless told, or one
+    /// such certificate made out to another address.
+    enum class Line { plain, secure, misnamed };
 
     explicit TestServer(Line line = Line::plain);
     ~TestServer();
