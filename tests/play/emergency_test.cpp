@@ -5,6 +5,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/specialists.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "hospital/emergency/clothes_rack.h"
@@ -230,6 +231,25 @@ TEST_F(Emergency, TheStretcherFindsTheSwabChairWornOutAndItStaysClosedUntilMende
     EXPECT_FALSE(SwabChair()->this_Coll2D()->IsEnabled());
     EXPECT_TRUE(Heard(Sound::xiuliBroke));
     EXPECT_TRUE(SwabChair()->GetInChildren<ServiceTip>());
+}
+
+TEST_F(Emergency, TheStretcherHidesNeitherTheSwabChairNorADripChair) {
+    const auto picture = [&](const std::string& name) { return Find(name)->Get<SpriteRenderer>()->Bounds(); };
+    Seat("Mao");
+    ASSERT_TRUE(SwabUntilPositive("Mao"));
+    ASSERT_TRUE(
+        Within(Mz_DanJia::kDriveSeconds, [&] { return Patient("Mao")->parentVessel == Stretcher()->bedVessel; }));
+    Wait(0.5f);  // lying on its side by now, and not yet on the way
+    // Waiting at the swab chair, the stretcher and the patient lying on it stop short of the chair.
+    Rect lying = picture("DanJia");
+    for (const Ref<Renderer>& part : Patient("Mao")->GetAllInChildren<Renderer>())
+        lying = lying.Including(part->Bounds());
+    EXPECT_LT(lying.max.x, picture("ChairHeSuan").min.x);
+
+    // Parked, it stands in the gap between two drip chairs, so whoever sits in them is seen whole.
+    ASSERT_TRUE(Within(kTripSeconds, [&] { return !Stretcher()->IsOnTrip(); }));
+    for (const std::string chair : {"DripChair1", "DripChair2", "DripChair3"})
+        EXPECT_FALSE(picture("DanJia").Overlaps(picture(chair))) << chair;
 }
 
 TEST_F(Emergency, ADripChairStartsABagEveryFifteenSecondsAndRestsThemWhenItsPatientLeaves) {
