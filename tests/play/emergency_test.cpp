@@ -167,24 +167,28 @@ TEST_F(Emergency, WhileTheStretcherIsOnItsWayNobodyTakesThePatientsPlaceAndNoSwa
 }
 
 TEST_F(Emergency, LeavingTheRoomMidTripSeatsThePatientInADripChairAtOnce) {
-    Seat("Mao");
-    ASSERT_TRUE(SwabUntilPositive("Mao"));
-    Wait(Mz_DanJia::kDriveSeconds + 0.5f);
-    const Ref<Character> mao = Patient("Mao");
-    ASSERT_EQ(mao->parentVessel, Stretcher()->bedVessel);
+    // Leaving the moment the patient is aboard, or once they lie on their side.
+    for (const auto& [name, aboard] : {std::pair{"Mao", 0.0f}, std::pair{"Tuzi", 0.5f}}) {
+        Enter("HugeWorld");
+        Seat(name);
+        ASSERT_TRUE(SwabUntilPositive(name));
+        const Ref<Character> patient = Patient(name);
+        ASSERT_TRUE(Within(Mz_DanJia::kDriveSeconds, [&] { return patient->parentVessel == Stretcher()->bedVessel; }));
+        Wait(aboard);
 
-    const Ref<Mz_DanJia> stretcher = Stretcher();
-    Enter("Home");
-    EXPECT_FALSE(stretcher->IsOnTrip());
-    EXPECT_NE(mao->parentVessel, stretcher->bedVessel);
-    Enter("HugeWorld");
-    Wait(1);
-    EXPECT_FALSE(Stretcher()->IsOnTrip());
-    EXPECT_NE(mao->parentVessel, Stretcher()->bedVessel);
-    EXPECT_NEAR(mao->object->LocalScale().x, 1, 1e-3f);
-    EXPECT_NEAR(mao->object->Angle(), 0, 1e-3f);
-    EXPECT_TRUE(mao->this_Coll2D()->IsEnabled());
-    EXPECT_NEAR(Stretcher()->object->LocalPosition().x, Mz_DanJia::kAtDripChairs, 1e-3f);
+        const Ref<Mz_DanJia> stretcher = Stretcher();
+        Enter("Home");
+        EXPECT_FALSE(stretcher->IsOnTrip()) << name;
+        EXPECT_NE(patient->parentVessel, stretcher->bedVessel) << name;
+        Enter("HugeWorld");
+        Wait(1);
+        EXPECT_FALSE(Stretcher()->IsOnTrip()) << name;
+        EXPECT_NE(patient->parentVessel, Stretcher()->bedVessel) << name;
+        EXPECT_NEAR(patient->object->LocalScale().x, 1, 1e-3f) << name;
+        EXPECT_NEAR(patient->object->Angle(), 0, 1e-3f) << name;
+        EXPECT_TRUE(patient->this_Coll2D()->IsEnabled()) << name;
+        EXPECT_NEAR(Stretcher()->object->LocalPosition().x, Mz_DanJia::kAtDripChairs, 1e-3f) << name;
+    }
 }
 
 TEST_F(Emergency, APatientWhoTurnsIntoAGhostBeforeThePickUpIsLeftBehindAndCanBeTouchedAgain) {
