@@ -131,6 +131,28 @@ TEST_F(Emergency, ASwabComesOutNegativeOrPositiveAndAPositivePatientIsCarriedToA
     EXPECT_TRUE(sawPositive);
 }
 
+TEST_F(Emergency, AboutThreeSwabsInFiveComeOutNegative) {
+    constexpr int kSwabs = 50;
+    Seat("Mao");
+    int negatives = 0;
+    for (int swab = 0; swab < kSwabs; ++swab) {
+        SwabOver("Mao");
+        if (!Stretcher()->IsOnTrip()) {
+            ASSERT_EQ(Face("Mao"), "outu2") << "no test at all";
+            ++negatives;
+            Wait(2);
+            continue;
+        }
+        ASSERT_TRUE(Within(kTripSeconds, [&] { return !Stretcher()->IsOnTrip(); }));
+        Find<XiuLi>("ChairHeSuan/XiuLi")->ResumeCount();  // so many patients wear the chair out
+        Carry("Mao", "ChairHeSuan");
+        Wait(1);
+        ASSERT_EQ(Patient("Mao")->parentVessel, SwabChair());
+    }
+    EXPECT_GE(negatives, 23);
+    EXPECT_LE(negatives, 37);
+}
+
 TEST_F(Emergency, WhileTheStretcherIsOnItsWayNobodyTakesThePatientsPlaceAndNoSwabTests) {
     Seat("Mao");
     const Vec2 nearby = SwabChair()->object->XY() + Vec2(3.5f, -1.2f);
@@ -264,7 +286,9 @@ TEST_F(Emergency, ADripChairStartsABagEveryFifteenSecondsAndRestsThemWhenItsPati
     EXPECT_THAT(TakeTrace().events, Contains("急诊输液的次数"));
     Wait(1);
     EXPECT_THAT(Bags(chair), ElementsAre("shushui", "moren", "moren"));
-    Wait(Wk_DianDiChair::kBagSeconds + 4);
+    Wait(13);  // the next bag starts fifteen seconds after the first
+    EXPECT_THAT(Bags(chair), ElementsAre("shushui", "moren", "moren"));
+    Wait(2);
     EXPECT_THAT(Bags(chair), ElementsAre("shushui", "shushui", "moren"));
 
     // Somebody else dropped on it pushes the first patient out, and the bags start again from the first.
