@@ -34,6 +34,13 @@ public:
         co_await Stumble();
         count += 100;
     }
+    Routine AwaitsShared(std::shared_ptr<int> flag) {
+        for (const int awaited : {1, 2}) {
+            auto isSet = [flag, awaited] { return *flag == awaited; };
+            co_await Until(std::move(isSet));
+            ++count;
+        }
+    }
 };
 
 class LifetimeTest : public EngineTest {
@@ -99,6 +106,19 @@ TEST_F(LifetimeTest, RoutinesStopByHandleByNameAndByThemselves) {
     Step(5);
     EXPECT_EQ(total, 2);
     EXPECT_EQ(counter->count, 1);
+}
+
+TEST_F(LifetimeTest, AConditionThatOwnsItsStateHoldsItWhileAwaitedAndLetsGoAfter) {
+    auto flag = std::make_shared<int>(0);
+    counter->Run(counter->AwaitsShared(flag));
+    Step(2);
+    EXPECT_EQ(flag.use_count(), 4);  // the test, the routine, the condition it awaits and the task's copy of it
+    *flag = 1;
+    Step(2);
+    *flag = 2;
+    Step(2);
+    EXPECT_EQ(counter->count, 2);
+    EXPECT_EQ(flag.use_count(), 1);
 }
 
 TEST_F(LifetimeTest, AFaultInAnInnerRoutineEndsTheOuterOne) {

@@ -109,6 +109,28 @@ TEST_F(Web, ACancelledRequestIsNeverAnswered) {
     EXPECT_EQ(http.Waiting(), 0u);
 }
 
+TEST(SecureWeb, TrustsOnlyACertificateThatItKnowsMadeOutToTheAddressAsked) {
+    const TestServer secure(TestServer::Line::secure), misnamed(TestServer::Line::misnamed);
+    Replies replies;
+    Http http(replies);  // Goes before the servers, with the lines it keeps open to them.
+    const auto ask = [&](const TestServer& server) {
+        std::optional<HttpResponse> answer;
+        http.Send({.url = server.Url("/files/hello.txt")}, [&](const HttpResponse& got) { answer = got; });
+        Frames(http, replies, [&] { return answer.has_value(); });
+        return answer.value_or(HttpResponse{});
+    };
+    const HttpResponse stranger = ask(secure);
+    EXPECT_FALSE(stranger.ok) << "a certificate signed by nobody that the system trusts";
+    EXPECT_TRUE(stranger.bytes.empty());
+    http.certificateFile = secure.CertificateFile();
+    const HttpResponse known = ask(secure);
+    EXPECT_TRUE(known.ok) << known.error;
+    EXPECT_EQ(known.bytes, WebFixture("hello.txt"));
+
+    http.certificateFile = misnamed.CertificateFile();
+    EXPECT_FALSE(ask(misnamed).ok) << "a trusted certificate, but for another address";
+}
+
 TEST(NetworkWatch, RefusesEveryAddressBeyondThisMachine) {
     Replies replies;
     Http http(replies);

@@ -162,6 +162,21 @@ TEST_F(CrossPromotion, LinksAndIconsThatAreNoWebOrStoreAddressesOpenNothing) {
     EXPECT_EQ(server.AllRequests(), 1) << "only the configuration: no icon is fetched from a file";
 }
 
+TEST_F(CrossPromotion, AnAppWithoutALinkHasNoTileNorButton) {
+    LaunchServed("cp_config_unlinked.json");
+    PlayUntil([this] { return IsShown("CPDetail"); });
+    Wait(0.6f);
+    EXPECT_FALSE(IsShown("CPDetail/Content/NewGame"));
+    EXPECT_TRUE(IsShown("CPDetail/Content/Featured"));
+    EXPECT_EQ(Find("CPDetail/Content/List/Apps")->ChildList().size(), 2u) << "of four places, two have a link";
+    PlayUntil([] { return Manager().iconQueue.empty() && Manager().workingPool.empty(); });
+    Tap("CPDetail/Content/btnClose");
+    WaitUntil([this] { return IsShown("btnSetting"); });
+    EXPECT_EQ(Find("CPStartPage/Tiles")->ChildList().size(), 2u);
+    EXPECT_TRUE(Manager().AppendIcon(server.Url("/files/icon_rose.png")).IsReady());
+    EXPECT_FALSE(IsShown("btnFeatured")) << "its icon came, but it leads nowhere";
+}
+
 TEST_F(CrossPromotion, AConfigurationThatIsOffOrUnreadableShowsNothing) {
     for (const char* fixture : {"cp_config_bad.json", "hello.txt"}) {
         LaunchServed(fixture);

@@ -92,8 +92,10 @@ TEST_F(ElectricCart, ThreeRidesEmptyTheBatteryThenItChargesABarEveryThreeSeconds
     }
     EXPECT_EQ(Station(), "chongdian");
     EXPECT_TRUE(Cart()->IsCharging());
-    Wait(Yi_DianDongChe::kChargeStepSeconds + 0.6f);
-    EXPECT_EQ(Cart()->DianLiangVale, 1);
+    Wait(2.8f);
+    EXPECT_EQ(Cart()->DianLiangVale, 0) << "not yet at 2.8 s";
+    Wait(0.8f);
+    EXPECT_EQ(Cart()->DianLiangVale, 1) << "the first bar at 3 s";
     EXPECT_NEAR(BarAlpha(1), 1, 1e-3f);
 
     // A ride stops the charging; what came back stays.
@@ -104,8 +106,14 @@ TEST_F(ElectricCart, ThreeRidesEmptyTheBatteryThenItChargesABarEveryThreeSeconds
     Ride();
     EXPECT_EQ(Cart()->DianLiangVale, 0);
     EXPECT_EQ(Station(), "chongdian");
-    Wait(3 * Yi_DianDongChe::kChargeStepSeconds + 0.6f);
-    EXPECT_EQ(Cart()->DianLiangVale, 3);
+    // A bar at 3 s, 6 s and 9 s after the return.
+    float waited = 0;
+    for (const auto& [at, bars] : {std::pair{2.8f, 0}, {3.2f, 1}, {5.8f, 1}, {6.2f, 2}, {8.8f, 2}, {9.2f, 3}}) {
+        Wait(at - waited);
+        waited = at;
+        EXPECT_EQ(Cart()->DianLiangVale, bars) << "at " << at << " s";
+    }
+    Wait(0.6f);
     EXPECT_EQ(Station(), "moren");
     EXPECT_FALSE(Cart()->IsCharging());
     for (int bar = 1; bar <= 3; ++bar) EXPECT_NEAR(BarAlpha(bar), 1, 1e-3f);

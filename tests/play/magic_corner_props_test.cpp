@@ -64,8 +64,12 @@ TEST_F(MagicCornerProps, ARocketFliesBurstsAndIsGoneASecondLater) {
     EXPECT_FLOAT_EQ(MostAndLeast(colour).first, 1) << "full value";
     EXPECT_FLOAT_EQ(MostAndLeast(colour).second, 0) << "full saturation";
 
-    WaitUntil([&] { return !Shown(launcher, "Burst").empty(); }, 4);
+    const Vec2 start = rocket->XY();
+    int frames = 0;
+    for (; Shown(launcher, "Burst").empty() && frames < 6 * Time::kFramesPerSecond; ++frames) WaitFrames(1);
     const Vec2 burst = Shown(launcher, "Burst").front()->XY();
+    EXPECT_NEAR(float(frames) / Time::kFramesPerSecond, Distance(start, burst) / launcher->speed, 0.05f)
+        << "it flies straight there at its speed";
     const Vec2 from = launcher->ldPoint->XY(), to = launcher->ruPoint->XY();
     EXPECT_TRUE(burst.x >= from.x && burst.x <= to.x && burst.y >= from.y && burst.y <= to.y) << "in the burst area";
     EXPECT_FALSE(rocket->GetInChildren<Particles>()->IsEmitting());
@@ -166,12 +170,17 @@ TEST_F(MagicCornerProps, TheFlameMaskHoldsFastUntilTheFlameIsFound) {
     EnterAt("ToolWallMask");
     const Ref<Object> onWall = Find("ToolWallMask/OnWall"), mask = Find("ToolWallMask")->Child("Mask");
     const Vec3 place = onWall->Position();
-    Drag("ToolWallMask/OnWall", place.xy() + Vec2{-2, -2});
-    Wait(1);
-    EXPECT_TRUE(onWall->IsShown());
-    EXPECT_EQ(onWall->Position(), place);
-    EXPECT_EQ(onWall->Get<SpriteRenderer>()->order, -20) << "nor comes to the front";
-    EXPECT_FALSE(mask->IsShown());
+    // Neither while the flame is hidden nor while it lies waiting to be found.
+    for (const LToolStatesEnum state : {LToolStatesEnum::Hide, LToolStatesEnum::ToUse}) {
+        SCOPED_TRACE(int(state));
+        SaveToolState(LToolsEnum::green, state);
+        Drag("ToolWallMask/OnWall", place.xy() + Vec2{-2, -2});
+        Wait(1);
+        EXPECT_TRUE(onWall->IsShown());
+        EXPECT_EQ(onWall->Position(), place);
+        EXPECT_EQ(onWall->Get<SpriteRenderer>()->order, -20) << "nor comes to the front";
+        EXPECT_FALSE(mask->IsShown());
+    }
 
     SaveToolState(LToolsEnum::green, LToolStatesEnum::IsUsing);
     Drag("ToolWallMask/OnWall", place.xy() + Vec2{-2, -2});
@@ -204,7 +213,9 @@ TEST_F(MagicCornerProps, EachHintScrollShowsItsHintAndClosesWithItsButton) {
         const Ref<Object> camera = Camera::Main()->object;
         Tap(scroll);
         Wait(0.5f);
-        EXPECT_TRUE(IsShown(std::string("Brown/") + Find<DM_HintMagicReel>(scroll)->hintName));
+        const std::string hint = std::string("Brown/") + Find<DM_HintMagicReel>(scroll)->hintName;
+        EXPECT_TRUE(IsShown(hint));
+        EXPECT_LT(Distance(Find(hint)->XY(), Find("Reel/Brown")->XY()), 60) << "the picture lies on the scroll";
         Tap("Reel/closeBtn");
         Wait(0.3f);
         EXPECT_FALSE(IsShown("Reel"));

@@ -86,6 +86,10 @@ TEST_F(MagicCorner, TheWholeChainIsWonByTouchAcrossRestarts) {
     Restart();
     EnterTheCorner();
     EXPECT_TRUE(IsShown("MagicCircle/Candle0/Unlocked"));
+    // A used flame is never handed over again, nor shown at the cat.
+    GiveTheCatItsBall();
+    EXPECT_FALSE(IsShown("MagicCat/green"));
+    EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::WasUsed);
     // The triangle 0-2-3 is "blue": its lines fade and leave the key, touchable a moment later.
     Reveal("MagicCircle");
     DrawChain({0, 2, 3, 0, 1});

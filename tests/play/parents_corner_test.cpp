@@ -148,6 +148,18 @@ TEST_F(ParentsCorner, TheGateAsksForASumOfTwoNumbersOfTwoDigitsAmongFourDifferen
     EXPECT_EQ(rightPlaces.size(), 4u) << "the right answer moves from button to button";
 }
 
+TEST_F(ParentsCorner, TheParentsPageShowsTheHealthyPlayAdviceToChinesePlayersAndTheSamePictureToAll) {
+    for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+        Launch({.language = language});
+        OpenMenu();
+        Tap("btnContact");
+        Tap(AnswerButton(true));
+        ASSERT_TRUE(IsShown("ForParents"));
+        EXPECT_EQ(IsShown("Advice"), language == platform::Language::chinese);
+        EXPECT_EQ(Find<UiImage>("ForParents/Page/Picture")->sprite.Name(), "cp/parents#family_en");
+    }
+}
+
 TEST_F(ParentsCorner, ThePrivacyPolicyIsOurOwnPageInEitherLanguageWithoutAHost) {
     OpenMenu();
     Tap("btnPrivacy");
@@ -182,8 +194,8 @@ TEST_F(ParentsCorner, WithHostsTheLinksLeadOutWithTheProductNameEscaped) {
     EXPECT_TRUE(IsShown("btnRate"));
     EXPECT_FALSE(IsShown("btnGames"));
     Tap("ForParents/Page/Links/btnPrivacy");
-    EXPECT_EQ(Host().device.openedUrls->back(),
-              "https://privacy.example.org/privacy/vexa-privacy.html#app=Marigold%20Hospital%202");
+    const std::string policy = "https://privacy.example.org/privacy/vexa-privacy.html#app=Marigold%20Hospital%202";
+    EXPECT_THAT(*Host().device.openedUrls, testing::ElementsAre(policy, policy));
     EXPECT_EQ(EscapeForUri("Ünï code/?#"), "%C3%9Cn%C3%AF%20code/?#");
 }
 

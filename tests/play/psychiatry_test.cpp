@@ -167,6 +167,22 @@ TEST_F(Psychiatry, APatientWhoLeavesMidTestTakesTheBoardsAwayAndTheNextStartsAfr
     Tap("RightBoard");
     Wait(Jsk_Chair::kBookDelaySeconds + 0.2f);
     EXPECT_TRUE(Heard(Sound::showTestResult)) << "two answers of its own bring the book";
+
+    // However often it is drawn, the second question of a test is never the first again.
+    const Ref<XiuLi> wear = Find<XiuLi>("TestChair/XiuLi");
+    for (int test = 0; test < 12; ++test) {
+        Carry("Mao", Vec2(Find("TestChair")->XY().x - 4, -4.3f));
+        wear->ResumeCount();
+        Wait(0.5f);
+        Carry("Mao", "TestChair");
+        Wait(0.5f);
+        ASSERT_EQ(Seated("TestChair"), Find<Goods>("Mao")) << "test " << test;
+        ASSERT_TRUE(BoardsUp()) << "test " << test;
+        const int first = Chair()->ShownQuestion();
+        Tap("LeftBoard");
+        Wait(0.4f);
+        EXPECT_NE(Chair()->ShownQuestion(), first) << "test " << test;
+    }
 }
 
 /// The turns that each pose ends in: body, left and right arm, left and right leg.

@@ -40,12 +40,16 @@ protected:
 TEST_F(TarotTable, AFullSpreadTurnsItsCardsToFacesThenShowsAFortuneAndSendsThemBack) {
     Tap("Candle3");
     Wait(1.2f);
+    Lay(0, 3, 0);
+    // The table takes no tap before its first fortune: the card stays where it was laid.
+    TapTable();
+    Wait(2.5f);
+    EXPECT_TRUE(Place(3, 0)->HoldsCard());
     EXPECT_TRUE(IsShown("Spread3"));
     EXPECT_FALSE(IsShown("Spread2"));
     EXPECT_FALSE(IsShown("Spread4"));
     EXPECT_NEAR(Find("CandleFire")->Position().x, Find("Candle3")->Position().x, 0.01f) << "the flame moved";
 
-    Lay(0, 3, 0);
     Lay(1, 3, 1);
     Wait(1.5f);
     EXPECT_TRUE(FaceDown(0) && FaceDown(1)) << "two cards of three turn nothing over";
@@ -60,16 +64,21 @@ TEST_F(TarotTable, AFullSpreadTurnsItsCardsToFacesThenShowsAFortuneAndSendsThemB
     for (int card = 0; card < 3; ++card) EXPECT_FALSE(Card(card)->canTouch) << "a turned card stays put";
 
     EXPECT_TRUE(Within(1.2f, [&] { return Table()->isShowProjection; })) << "the fortune starts 2 s after the card";
-    EXPECT_TRUE(Within(0.6f, [&] { return IsShown("Projection/Fortune"); }));
-    EXPECT_TRUE(Find<Rig>("Projection/Fortune")->IsPlaying());
     EXPECT_FALSE(IsShown("Spread3"));
+    // The cards go back one after another: place i's 0.5 + 0.2 i s after the fortune starts.
+    EXPECT_FALSE(Card(0)->object->IsShown());
+    EXPECT_TRUE(Within(0.55f, [&] { return InDeck(0); }));
+    EXPECT_FALSE(InDeck(2));
+    EXPECT_TRUE(Within(0.45f, [&] { return InDeck(2); }));
+    EXPECT_TRUE(IsShown("Projection/Fortune")) << "the picture shows 0.5 s after the fortune starts";
+    EXPECT_TRUE(Find<Rig>("Projection/Fortune")->IsPlaying());
 
     // The table cannot be tapped for 1.2 s after the fortune starts.
     TapTable();
-    Wait(0.2f);
+    Wait(0.7f);
     EXPECT_TRUE(IsShown("Projection/Fortune"));
 
-    Wait(1.6f);
+    Wait(0.5f);
     for (int card = 0; card < 3; ++card) {
         EXPECT_TRUE(InDeck(card)) << "card " << card << " went back to the deck";
         EXPECT_TRUE(FaceDown(card));

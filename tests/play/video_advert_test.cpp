@@ -40,7 +40,8 @@ protected:
     std::string SkipText() const { return Find<UiText>("skipBtn/Text")->text; }
     std::string Result() const { return Find<UiText>("VideoResult")->text; }
     float Volume() const { return AudioManager::Instance()->GetSoundVolume(); }
-    int FirstCount() const { return int(std::ceil(ad->VideoLength() + InsideRewardAd::extraSecond)); }
+    /// The whole seconds of the clip and one more.
+    int FirstCount() const { return int(std::ceil(ad->VideoLength())) + 1; }
 
     void GiveUp() {
         WaitUntil([&] { return ad->CanSkip(); });
@@ -81,6 +82,8 @@ TEST_F(VideoAdvert, WatchedToTheEndItPaysOnceTheCountdownOfTheClipAndASecondIsOv
     WaitUntil([&] { return IsShown("finished_panel"); });
     EXPECT_NEAR(Time::Unscaled() - started, first, 0.1) << "a video that keeps up never moves the countdown";
     EXPECT_FALSE(IsShown("skipBtn"));
+    ad->CloseBtnClick();
+    EXPECT_FALSE(IsShown("skipHint_panel")) << "nothing to give up once the reward is earned";
     EXPECT_TRUE(IsShown("ad_panel")) << "the panel stays until it is closed";
     Tap("closeBtn");
     WaitFrames(1);
@@ -89,6 +92,14 @@ TEST_F(VideoAdvert, WatchedToTheEndItPaysOnceTheCountdownOfTheClipAndASecondIsOv
     EXPECT_EQ(Result(), "Rewards earned: 1    Given up: 0");
     EXPECT_EQ(Volume(), 1);
     EXPECT_THAT(Events(), testing::ElementsAre("播内置广告的次数", "内置广告-关闭广告"));
+}
+
+TEST_F(VideoAdvert, ItStaysAboveWhatIsAddedBesideItLater) {
+    Open();
+    Watch();
+    const Ref<Object> later = Object::Create("Later", ad->object->Parent());
+    WaitFrames(2);
+    EXPECT_GT(ad->object->SiblingIndex(), later->SiblingIndex());
 }
 
 TEST_F(VideoAdvert, TheWarningHoldsTheVideoAndGivingUpPaysNothing) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
 #include "engine/ui/ui_text.h"
@@ -14,9 +15,19 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using VexaAdExt::AdmobExtension;
 
-/// A desktop client that counts the app-open adverts it is asked to show.
+/// A desktop client that writes down what it is asked, and counts the app-open adverts it is asked to show.
 struct CountingClient : VexaAdExt::AdmobExtClientDefault {
     int openAdsShown = 0;
+    std::vector<std::string> asked;
+    void Init() override { asked.push_back("Init"); }
+    void InitSplash(const std::string& adId) override { asked.push_back("InitSplash " + adId); }
+    void ShowSplash(float timeoutInSeconds) override {
+        asked.push_back(fmt::format("ShowSplash {}", timeoutInSeconds));
+        AdmobExtClientDefault::ShowSplash(timeoutInSeconds);
+    }
+    void CacheOpenAd(const std::string& adId, int count) override {
+        asked.push_back(fmt::format("CacheOpenAd {} {}", adId, count));
+    }
     void ShowOpenAd() override { ++openAdsShown; }
 };
 
@@ -41,6 +52,20 @@ TEST_F(SplashAdverts, TheSplashIsOverAtOnceAndEachCallAddsItsListenersAgain) {
     EXPECT_EQ(first, 2);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(before, 3);
+}
+
+TEST_F(SplashAdverts, TheLaunchAsksForASplashOfSixSecondsThenCachesOneAppOpenAdvert) {
+    auto counting = std::make_unique<CountingClient>();
+    const CountingClient& client = *counting;
+    Ads().client = std::move(counting);
+    Ads().InitSplash("early");
+    Ads().CacheOpenAd("early", 1);
+    EXPECT_THAT(client.asked, testing::IsEmpty()) << "nothing reaches the device before Init";
+
+    AdMobSplashOpenAds::Instance()->InitAndSplashAds({});
+    const MyID ids = MyConst::MyGameId();
+    EXPECT_THAT(client.asked, testing::ElementsAre("Init", "InitSplash " + ids.Ad_splash, "ShowSplash 6",
+                                                   fmt::format("CacheOpenAd {} 1", ids.Ad_open)));
 }
 
 TEST_F(SplashAdverts, TheAppOpenAdvertMutesTheGameWhileItIsShown) {

@@ -1,8 +1,12 @@
 #include "support/test_server.h"
 
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+#include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -30,6 +34,53 @@ private:
     std::atomic<int>& atOnce_;
 };
 
+/// Writes a new key and a certificate signed by it for `address` into `folder`, as "key.pem" and "cert.pem".
+void MakeCertificate(const std::string& folder, const std::string& address) {
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(address.c_str()), -1,
+                               -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, "IP:" + address},
+                                     std::pair{NID_basic_constraints, std::string("critical,CA:TRUE")}}) {
+        X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value.c_str());
+        X509_add_ext(certificate, extension, -1);
+        X509_EXTENSION_free(extension);
+    }
+    X509_sign(certificate, key, EVP_sha256());
+
+    BIO* keyFile = BIO_new_file((folder + "/key.pem").c_str(), "w");
+    PEM_write_bio_PrivateKey(keyFile, key, nullptr, nullptr, 0, nullptr, nullptr);
+    BIO_free(keyFile);
+    BIO* certificateFile = BIO_new_file((folder + "/cert.pem").c_str(), "w");
+    PEM_write_bio_X509(certificateFile, certificate);
+    BIO_free(certificateFile);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+}
+
+std::unique_ptr<httplib::Server> MakeServer(TestServer::Line line, const std::string& folder) {
+    if (line == TestServer::Line::plain) return std::make_unique<httplib::Server>();
+    MakeCertificate(folder, line == TestServer::Line::misnamed ? "127.0.0.2" : "127.0.0.1");
+    auto server = std::make_unique<httplib::SSLServer>((folder + "/cert.pem").c_str(), (folder + "/key.pem").c_str());
+    if (!server->is_valid()) throw std::runtime_error("the test server has no usable certificate");
+    return server;
+}
+
+std::string NewFolder() {
+    std::string folder = (std::filesystem::temp_directory_path() / "web-test-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no folder for the test server");
+    return folder;
+}
+
 }  // namespace
 
 std::string WebFixture(const std::string& name) {
@@ -40,7 +91,10 @@ std::string WebFixture(const std::string& name) {
     return bytes.str();
 }
 
-TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
+TestServer::TestServer(Line line)
+    : folder_(NewFolder()),
+      certificateFile_(line == Line::plain ? "" : folder_ + "/cert.pem"),
+      server_(MakeServer(line, folder_)) {
     auto& server = *server_;
     server.Get("/files/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
         Count(request.path);
@@ -102,6 +156,8 @@ TestServer::TestServer() : server_(std::make_unique<httplib::Server>()) {
 TestServer::~TestServer() {
     server_->stop();
     thread_.join();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 std::string TestServer::Host() const {
@@ -109,7 +165,7 @@ std::string TestServer::Host() const {
 }
 
 std::string TestServer::Url(const std::string& path) const {
-    return "http://" + Host() + path;
+    return (certificateFile_.empty() ? "http://" : "https://") + Host() + path;
 }
 
 int TestServer::Requests(const std::string& path) const {

@@ -24,13 +24,19 @@ class Server;
 ///                     "http://127.0.0.1:PORT"
 class TestServer {
 public:
-    TestServer();
+    /// Plain http, or https with a certificate of its own for 127.0.0.1 that nobody trusts unless told, or one
+    /// such certificate made out to another address.
+    enum class Line { plain, secure, misnamed };
+
+    explicit TestServer(Line line = Line::plain);
     ~TestServer();
 
     /// "127.0.0.1:PORT", for a setting of the build.
     std::string Host() const;
-    /// "http://127.0.0.1:PORT" followed by `path`.
+    /// "http://127.0.0.1:PORT" (or https) followed by `path`.
     std::string Url(const std::string& path) const;
+    /// The secure server's certificate, as a file to trust; empty for a plain one.
+    const std::string& CertificateFile() const { return certificateFile_; }
     /// How often `path` has been asked for.
     int Requests(const std::string& path) const;
     int AllRequests() const;
@@ -47,6 +53,7 @@ public:
 private:
     void Count(const std::string& path);
 
+    std::string folder_, certificateFile_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread thread_;

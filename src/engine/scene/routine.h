@@ -36,6 +36,11 @@ Wait Until(PooledFunction<bool()> condition);
 /// A coroutine that spreads its work over frames; `Component::Run` starts one. It can `co_await` a `Wait` or another
 /// routine. Write it as a member function with arguments by value, never as a capturing lambda: then it ends by itself
 /// when its object is destroyed, whoever runs it.
+///
+/// A lambda written inside a `co_await` expression may capture `this`, refs and plain values only. Our compiler
+/// destroys such a lambda twice, and a capture with a destructor (a `shared_ptr`, a string, a function) does not
+/// survive that: its count drops below zero and the memory behind it is freed under a live owner. Name such a lambda
+/// on the line before, and `co_await Until(std::move(named))`.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

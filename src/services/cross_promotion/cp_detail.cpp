@@ -58,15 +58,15 @@ void CPDetail::Start() {
         CPNSData::LogEvent("热门推荐的点击次数");
         CPManager::Instance()->OpenStoreLink(CPNSData::config().config.feature.link);
     });
+    // An app with nowhere to go has no tile.
+    newGameItem->object->SetActive(!config.newGame.link.empty());
+    featuredGameItem->object->SetActive(!config.feature.link.empty());
     CPManager& manager = *CPManager::Instance();
     newIconItem = &manager.AppendIcon(config.newGame.icon);
     ShowIcon(newGameItem, *newIconItem);
     featureIconItem = &manager.AppendIcon(config.feature.icon);
     ShowIcon(featuredGameItem, *featureIconItem);
-    for (const Config::GameItem& game : config.detailList) {
-        Instantiate(itemTpl, listContainer)->Get<CPItem>()->SetInfo(game.link, game.icon, false);
-    }
-    FitList(int(config.detailList.size()));
+    FitList(CPItem::MakeTiles(itemTpl, listContainer, config.detailList, false));
 }
 
 // The band's content is as long as its tiles, and starts at the band's left end.

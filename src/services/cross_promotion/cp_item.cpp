@@ -30,6 +30,17 @@ void CPItem::Start() {
     started = true;
 }
 
+int CPItem::MakeTiles(const Template& tile, const Ref<Object>& parent, const std::vector<Config::GameItem>& games,
+                      bool isStart) {
+    int made = 0;
+    for (const Config::GameItem& game : games) {
+        if (game.link.empty()) continue;  // An app with nowhere to go has no tile.
+        Instantiate(tile, parent)->Get<CPItem>()->SetInfo(game.link, game.icon, isStart);
+        ++made;
+    }
+    return made;
+}
+
 void CPItem::SetInfo(const std::string& appLink, const std::string& appIcon, bool isStart) {
     link = appLink;
     iconUrl = appIcon;

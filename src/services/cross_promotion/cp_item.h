@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "services/cross_promotion/cp_config.h"
 #include "services/cross_promotion/cp_manager.h"
 
 class UiImage;
@@ -18,6 +21,9 @@ public:
     bool handled = false;
     CPManager::IconItem* iconItem = nullptr;
 
+    /// A tile under `parent` for each app of `games` that has a link, in order; the number made.
+    static int MakeTiles(const Template& tile, const Ref<Object>& parent, const std::vector<Config::GameItem>& games,
+                         bool isStart);
     /// Binds the tile to an app and shows it. A tile of the detail page waits for its icon until it has been
     /// scrolled near the window.
     void SetInfo(const std::string& link, const std::string& iconUrl, bool isStart);

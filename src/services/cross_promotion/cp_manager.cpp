@@ -1,6 +1,7 @@
 #include "services/cross_promotion/cp_manager.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 #include "core/app/dont_destory.h"
 #include "engine/base/random.h"
@@ -33,7 +34,7 @@ void CPManager::IconItem::WhenLoaded(const CallBack<>& callback) {
 void CPManager::IconItem::Start(Owner owner) {
     cachedFile = &LocalFileManager::Instance().Get(id);
     cachedFile->GetIcon({owner, [this](Sprite icon) {
-                             sprite = icon;
+                             sprite = std::move(icon);
                              isReady = true;
                              OnLoaded();
                          }});
@@ -93,7 +94,7 @@ void CPManager::KeepIcon(const std::string& iconUrl, Sprite sprite) {
     std::unique_ptr<IconItem>& item = icons[iconUrl];
     if (!item) item = std::make_unique<IconItem>();
     item->id = iconUrl;
-    item->sprite = sprite;
+    item->sprite = std::move(sprite);
     item->isReady = true;
     item->OnLoaded();
 }

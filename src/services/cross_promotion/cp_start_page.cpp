@@ -40,16 +40,14 @@ void CPStartPage::Fill() {
     CPManager& manager = *CPManager::Instance();
     manager.ShowRecDetail();
     featureIconItem = &manager.AppendIcon(config.rec.icon);
-    ShowWithIcon(btnFeatured, *featureIconItem);
+    if (!config.rec.link.empty()) ShowWithIcon(btnFeatured, *featureIconItem);
     if (config.hoticon.empty()) {
         btnHot->object->SetActive(true);
     } else {
         hotIconItem = &manager.AppendIcon(config.hoticon);
         ShowWithIcon(btnHot, *hotIconItem);
     }
-    for (const Config::GameItem& game : config.startPageList) {
-        Instantiate(itemTpl, itemContainer)->Get<CPItem>()->SetInfo(game.link, game.icon, true);
-    }
+    CPItem::MakeTiles(itemTpl, itemContainer, config.startPageList, true);
 }
 
 void CPStartPage::ShowWithIcon(Ref<Button> button, CPManager::IconItem& item) {
