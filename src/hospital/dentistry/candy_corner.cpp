@@ -13,6 +13,7 @@
 #include "engine/content/require_fields.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/local_axis_moves.h"
+#include "engine/tween/shaped_scales.h"
 #include "interaction/hit_sth.h"
 
 REGISTER(St_ClickEatCandy);
@@ -86,12 +87,15 @@ void St_CreateCandy::Check(Problems& problems) const {
 
 void St_CreateCandy::Start() {
     MyCollButton::Start();
+    restScale_ = object->LocalScale();
     OnMouseClick.Add(this, &St_CreateCandy::CreateCandy);
 }
 
 /// The first tap after start gives the second candy: the machine steps on before it drops.
 void St_CreateCandy::CreateCandy() {
     lastIndex_ = (lastIndex_ + 1) % int(candys_Obj.size());
+    object->SetLocalScale(restScale_);
+    bounce_.Replace(ScaleY(object, restScale_.y * 1.08f, 0.1f).Loops(2, Yoyo));
     const Template& candy = candys_Obj[lastIndex_];
     const Vec3 at = (startPoint ? startPoint : object)->Position();
     const Ref<Goods> goods = GameObjectPool::Instance()->CreateObject(candy, at)->Get<Goods>();

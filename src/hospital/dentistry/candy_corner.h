@@ -6,6 +6,7 @@
 #include "behaviours/item_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/sprite_stamp.h"
+#include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"
 #include "interaction/vessel.h"
 
@@ -58,6 +59,9 @@ private:
     void CreateCandy();
 
     int lastIndex_ = 0;
+    /// The machine stretches up a little as it drops a candy.
+    Vec3 restScale_;
+    TweenSlot bounce_;
 };
 
 /// A tray from which whatever lands in it hops out to a random spot between two corners.
