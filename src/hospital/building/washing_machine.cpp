@@ -1,5 +1,7 @@
 #include "hospital/building/washing_machine.h"
 
+#include <utility>
+
 #include "behaviours/coin_slot.h"
 #include "core/game_object_pool.h"
 #include "core/sound/sounds/hospital.h"
@@ -48,8 +50,7 @@ void XiYiJiCtrl::RotateFunc() {
     canClick = false;
     PlaySound(Sound::XiYiJiXi);
     SetActive(Bubble, true);
-    washTween =
-        RotateBy(YiFuVessel, -360, kTurnSeconds).Ease(Linear).Loops(kTurns).OnComplete(this, &XiYiJiCtrl::Rinsed);
+    RotateBy(YiFuVessel, -360, kTurnSeconds).Ease(Linear).Loops(kTurns).OnComplete(this, &XiYiJiCtrl::Rinsed);
 }
 
 void XiYiJiCtrl::Rinsed() {

@@ -39,6 +39,4 @@ public:
 private:
     bool CanToggle() const override { return canClick; }
     void Rinsed();
-
-    Tween washTween;
 };
