@@ -29,6 +29,7 @@ void Append(TellingTime::Words& words, const TellingTime::Words& more) {
 /// The paths of the clips of every word that the clock can say.
 std::vector<std::string> EveryClipPath() {
     std::vector<std::string> paths;
+    paths.reserve(kChineseWords.size() + kEnglishWords.size());
     for (const std::string_view word : kChineseWords) paths.push_back(TellingTime::ClipPath(std::string(word), true));
     for (const std::string_view word : kEnglishWords) paths.push_back(TellingTime::ClipPath(std::string(word), false));
     return paths;
