@@ -119,6 +119,13 @@ Sprite Sprite::WithTexture(std::shared_ptr<Texture> texture) const {
     return Sprite(Body{.bounds = Bounds(), .texture = std::move(texture)});
 }
 
+Sprite Sprite::Centred() const {
+    if (!body_) return {};
+    Body body = *body_;
+    body.bounds = Rect::Around({}, Size());
+    return Sprite(std::move(body));
+}
+
 void FieldCodec<Sprite>::Read(const Data& data, Sprite& value) {
     value = {};
     if (!data || data.Is("none")) return;

@@ -47,6 +47,8 @@ public:
     const Texture* GetTexture() const { return Get().texture.get(); }
     /// A sprite with the same bounds that shows other pixels, such as an edited copy of its own.
     Sprite WithTexture(std::shared_ptr<Texture> texture) const;
+    /// The same pixels with the pivot at their middle.
+    Sprite Centred() const;
 
 private:
     struct Body {
