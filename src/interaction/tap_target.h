@@ -29,6 +29,11 @@ public:
     virtual void MouseUp() { DecMouseClick(); }
     virtual void DecMouseClick();
     virtual bool CanClick() { return canClick; }
+    /// Whether it takes a finger that comes down at `world`; a prop with holes in it turns one away over a hole.
+    virtual bool CanClickAt(Vec2 world) {
+        (void)world;
+        return CanClick();
+    }
     virtual bool IsHitUI();
 
     /// Takes a finger that came down at `pixel` on the screen and at `world` in the room; false over the interface.

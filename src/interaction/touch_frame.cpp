@@ -93,8 +93,10 @@ void TouchFrame::TouchDown(const Touch& touch) {
 
 bool TouchFrame::OfferToScene(const Touch& touch) {
     bool buttonMet = false;
-    for (const Ref<Collider>& hit : Physics::AtPoint(WorldPoint(touch))) {
-        if (const Ref<MyCollButton> button = hit->Get<MyCollButton>(); button && !buttonMet && button->CanClick()) {
+    const Vec2 world = WorldPoint(touch);
+    for (const Ref<Collider>& hit : Physics::AtPoint(world)) {
+        if (const Ref<MyCollButton> button = hit->Get<MyCollButton>();
+            button && !buttonMet && button->CanClickAt(world)) {
             buttonMet = true;
             Press(button, touch);
         }

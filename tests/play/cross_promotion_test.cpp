@@ -4,6 +4,7 @@
 #include "play/play_test.h"
 #include "services/cross_promotion/cp_config.h"
 #include "services/cross_promotion/cp_detail.h"
+#include "services/cross_promotion/cp_item.h"
 #include "services/cross_promotion/cp_manager.h"
 #include "services/parents/parent_verify.h"
 #include "support/network_watch.h"
@@ -92,8 +93,11 @@ TEST_F(CrossPromotion, AServedConfigurationFillsTheTitleAndSlidesTheDetailPageUp
     EXPECT_TRUE(IsShown("CPDetail"));
     EXPECT_EQ(Manager().cPDetail, page);
     EXPECT_EQ(page->SiblingIndex(), int(page->Parent()->ChildList().size()) - 1);
-    EXPECT_FALSE(IsShown("CPDetail/Content/btnClose"));
-    Wait(0.6f);
+    EXPECT_LT(Find("CPDetail/Content")->LocalPosition().y, -200) << "it comes up from below the screen";
+    Wait(0.3f);
+    EXPECT_FALSE(IsShown("CPDetail/Content/btnClose")) << "half a second on its way";
+    Wait(0.2f);
+    EXPECT_TRUE(IsShown("CPDetail/Content/btnClose"));
     Tap("CPDetail/Content/btnClose");
 }
 
@@ -140,6 +144,26 @@ TEST_F(CrossPromotion, EveryTapIsCountedAndLeadsAGrownUpToTheStore) {
     AnswerGate(true);
     EXPECT_TRUE(Reported("热门推荐按钮点击次数"));
     EXPECT_EQ(Opened().back(), "market://details?id=org.marigold.garden");
+}
+
+TEST_F(CrossPromotion, DetailTilesFarOutOfTheListsWindowAskForTheirIconsOnlyWhenScrolledNear) {
+    WaitUntil([this] { return IsShown("btnSetting"); });
+    CPNSData::config().Parse(fmt::format(R"({{"baseUrl": "{}", "reclist": [], "list": [0,0,0,0,0,0,0,0,0,0,0,0],
+                                             "games": [{{"icon": "icon_sun.png", "link": "https://games.example.org"}}]}})",
+                                         server.Url("/files/")));
+    Manager().ShowRecDetail();
+    Wait(0.6f);
+    const Ref<Object> list = Find("CPDetail/Content/List/Apps");
+    const auto tiles = list->ChildList();
+    ASSERT_EQ(tiles.size(), 12u);
+    const auto asked = [&](int position) { return tiles[position - 1]->Get<CPItem>()->handled; };
+    EXPECT_TRUE(asked(1));
+    EXPECT_TRUE(asked(10));
+    EXPECT_FALSE(asked(11)) << "more than 1500 units to the right of the window";
+    EXPECT_FALSE(asked(12));
+    Reveal(Target(tiles.back()));
+    EXPECT_TRUE(asked(12));
+    PlayUntil([&] { return bool(tiles.back()->Child("Icon")->Get<UiImage>()->sprite); });
 }
 
 TEST_F(CrossPromotion, LinksAndIconsThatAreNoWebOrStoreAddressesOpenNothing) {

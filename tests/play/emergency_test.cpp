@@ -5,6 +5,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/specialists.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "hospital/emergency/clothes_rack.h"
@@ -130,6 +131,29 @@ TEST_F(Emergency, ASwabComesOutNegativeOrPositiveAndAPositivePatientIsCarriedToA
     EXPECT_TRUE(sawPositive);
 }
 
+TEST_F(Emergency, AboutThreeSwabsInFiveComeOutNegative) {
+    constexpr int kSwabs = 50;
+    Seat("Mao");
+    int negatives = 0;
+    for (int swab = 0; swab < kSwabs; ++swab) {
+        SwabOver("Mao");
+        if (!Stretcher()->IsOnTrip()) {
+            ASSERT_EQ(Face("Mao"), "outu2") << "no test at all";
+            ++negatives;
+            Wait(2);
+            continue;
+        }
+        ASSERT_TRUE(Within(kTripSeconds, [&] { return !Stretcher()->IsOnTrip(); }));
+        Find<XiuLi>("ChairHeSuan/XiuLi")->ResumeCount();  // so many patients wear the chair out
+        Carry("Mao", "ChairHeSuan");
+        Wait(1);
+        ASSERT_EQ(Patient("Mao")->parentVessel, SwabChair());
+    }
+    // About thirty; wide enough for the luck of the draw, yet two in five or nine in ten would fall outside.
+    EXPECT_GE(negatives, 15);
+    EXPECT_LE(negatives, 39);
+}
+
 TEST_F(Emergency, WhileTheStretcherIsOnItsWayNobodyTakesThePatientsPlaceAndNoSwabTests) {
     Seat("Mao");
     const Vec2 nearby = SwabChair()->object->XY() + Vec2(3.5f, -1.2f);
@@ -166,24 +190,28 @@ TEST_F(Emergency, WhileTheStretcherIsOnItsWayNobodyTakesThePatientsPlaceAndNoSwa
 }
 
 TEST_F(Emergency, LeavingTheRoomMidTripSeatsThePatientInADripChairAtOnce) {
-    Seat("Mao");
-    ASSERT_TRUE(SwabUntilPositive("Mao"));
-    Wait(Mz_DanJia::kDriveSeconds + 0.5f);
-    const Ref<Character> mao = Patient("Mao");
-    ASSERT_EQ(mao->parentVessel, Stretcher()->bedVessel);
+    // Leaving the moment the patient is aboard, or once they lie on their side.
+    for (const auto& [name, aboard] : {std::pair{"Mao", 0.0f}, std::pair{"Tuzi", 0.5f}}) {
+        Enter("HugeWorld");
+        Seat(name);
+        ASSERT_TRUE(SwabUntilPositive(name));
+        const Ref<Character> patient = Patient(name);
+        ASSERT_TRUE(Within(Mz_DanJia::kDriveSeconds, [&] { return patient->parentVessel == Stretcher()->bedVessel; }));
+        Wait(aboard);
 
-    const Ref<Mz_DanJia> stretcher = Stretcher();
-    Enter("Home");
-    EXPECT_FALSE(stretcher->IsOnTrip());
-    EXPECT_NE(mao->parentVessel, stretcher->bedVessel);
-    Enter("HugeWorld");
-    Wait(1);
-    EXPECT_FALSE(Stretcher()->IsOnTrip());
-    EXPECT_NE(mao->parentVessel, Stretcher()->bedVessel);
-    EXPECT_NEAR(mao->object->LocalScale().x, 1, 1e-3f);
-    EXPECT_NEAR(mao->object->Angle(), 0, 1e-3f);
-    EXPECT_TRUE(mao->this_Coll2D()->IsEnabled());
-    EXPECT_NEAR(Stretcher()->object->LocalPosition().x, Mz_DanJia::kAtDripChairs, 1e-3f);
+        const Ref<Mz_DanJia> stretcher = Stretcher();
+        Enter("Home");
+        EXPECT_FALSE(stretcher->IsOnTrip()) << name;
+        EXPECT_NE(patient->parentVessel, stretcher->bedVessel) << name;
+        Enter("HugeWorld");
+        Wait(1);
+        EXPECT_FALSE(Stretcher()->IsOnTrip()) << name;
+        EXPECT_NE(patient->parentVessel, Stretcher()->bedVessel) << name;
+        EXPECT_NEAR(patient->object->LocalScale().x, 1, 1e-3f) << name;
+        EXPECT_NEAR(patient->object->Angle(), 0, 1e-3f) << name;
+        EXPECT_TRUE(patient->this_Coll2D()->IsEnabled()) << name;
+        EXPECT_NEAR(Stretcher()->object->LocalPosition().x, Mz_DanJia::kAtDripChairs, 1e-3f) << name;
+    }
 }
 
 TEST_F(Emergency, APatientWhoTurnsIntoAGhostBeforeThePickUpIsLeftBehindAndCanBeTouchedAgain) {
@@ -232,6 +260,25 @@ TEST_F(Emergency, TheStretcherFindsTheSwabChairWornOutAndItStaysClosedUntilMende
     EXPECT_TRUE(SwabChair()->GetInChildren<ServiceTip>());
 }
 
+TEST_F(Emergency, TheStretcherHidesNeitherTheSwabChairNorADripChair) {
+    const auto picture = [&](const std::string& name) { return Find(name)->Get<SpriteRenderer>()->Bounds(); };
+    Seat("Mao");
+    ASSERT_TRUE(SwabUntilPositive("Mao"));
+    ASSERT_TRUE(
+        Within(Mz_DanJia::kDriveSeconds, [&] { return Patient("Mao")->parentVessel == Stretcher()->bedVessel; }));
+    Wait(0.5f);  // lying on its side by now, and not yet on the way
+    // Waiting at the swab chair, the stretcher and the patient lying on it stop short of the chair.
+    Rect lying = picture("DanJia");
+    for (const Ref<Renderer>& part : Patient("Mao")->GetAllInChildren<Renderer>())
+        lying = lying.Including(part->Bounds());
+    EXPECT_LT(lying.max.x, picture("ChairHeSuan").min.x);
+
+    // Parked, it stands in the gap between two drip chairs, so whoever sits in them is seen whole.
+    ASSERT_TRUE(Within(kTripSeconds, [&] { return !Stretcher()->IsOnTrip(); }));
+    for (const std::string chair : {"DripChair1", "DripChair2", "DripChair3"})
+        EXPECT_FALSE(picture("DanJia").Overlaps(picture(chair))) << chair;
+}
+
 TEST_F(Emergency, ADripChairStartsABagEveryFifteenSecondsAndRestsThemWhenItsPatientLeaves) {
     const Ref<Wk_DianDiChair> chair = Find<Wk_DianDiChair>("DripChair3");
     Reveal("DripChair3");
@@ -240,7 +287,9 @@ TEST_F(Emergency, ADripChairStartsABagEveryFifteenSecondsAndRestsThemWhenItsPati
     EXPECT_THAT(TakeTrace().events, Contains("急诊输液的次数"));
     Wait(1);
     EXPECT_THAT(Bags(chair), ElementsAre("shushui", "moren", "moren"));
-    Wait(Wk_DianDiChair::kBagSeconds + 4);
+    Wait(13);  // the next bag starts fifteen seconds after the first
+    EXPECT_THAT(Bags(chair), ElementsAre("shushui", "moren", "moren"));
+    Wait(2);
     EXPECT_THAT(Bags(chair), ElementsAre("shushui", "shushui", "moren"));
 
     // Somebody else dropped on it pushes the first patient out, and the bags start again from the first.

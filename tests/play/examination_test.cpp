@@ -39,8 +39,8 @@ TEST_F(Examination, TheMeasuringPlatformGivesEachCharacterTheSameFiguresEachTime
     EXPECT_TRUE(Heard(Sound::showCharaInfo));
     const std::string height = Reading("Height"), weight = Reading("Weight");
     const int cm = std::stoi(height);
-    EXPECT_GE(cm, CeLiangYi::kShortest);
-    EXPECT_LE(cm, CeLiangYi::kTallest);
+    EXPECT_GE(cm, 138);
+    EXPECT_LE(cm, 183);
     EXPECT_EQ(weight, std::to_string(CeLiangYi::WeightFor(cm)));
 
     StepOff("Mao");
@@ -64,6 +64,20 @@ TEST_F(Examination, TheMeasuringPlatformGivesEachCharacterTheSameFiguresEachTime
     Reveal("MeasuringPlatform");
     Carry("Tuzi", "MeasuringPlatform");
     EXPECT_EQ(Reading("Height"), other);
+}
+
+TEST_F(Examination, EveryoneMeasuresBetween138And183Centimetres) {
+    Enter("School", 1);
+    Reveal("MeasuringPlatform");
+    // Each newcomer pushes the one before off the platform.
+    for (const std::string who : {"Houzi", "Niao", "Hema", "Gou", "Zhu", "Yang", "Baozi", "Banma", "Niu", "Songshu"}) {
+        Bring(who, "MeasuringPlatform");
+        ASSERT_TRUE(Find(who)->IsUnder(Find("MeasuringPlatform"))) << who;
+        const int cm = std::stoi(Reading("Height"));
+        EXPECT_GE(cm, 138) << who;
+        EXPECT_LE(cm, 183) << who;
+        EXPECT_EQ(Reading("Weight"), std::to_string(CeLiangYi::WeightFor(cm))) << who;
+    }
 }
 
 TEST_F(Examination, TheVaccinationChairShowsOneOfTwoFacesThatStays) {
@@ -126,6 +140,8 @@ protected:
 };
 
 TEST_F(EyeSliders, TheMistKnobBlursTheChartMoreTheHigherItStands) {
+    EXPECT_NEAR(ChangeMoHuCtrl::Ratio(2.64f), 0, 1e-4f) << "no blur at this height";
+    EXPECT_NEAR(ChangeMoHuCtrl::Ratio(4.1f), 4.42f, 0.01f) << "at the top of the groove";
     Slide("BlurKnob", 0.6f);
     EXPECT_TRUE(Heard(Sound::WgRoom_5));
     EXPECT_TRUE(Reported("五官科验光机调节按钮点击次数"));

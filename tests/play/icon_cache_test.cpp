@@ -28,7 +28,7 @@ TEST_F(IconCache, FetchesThreeAtATimeOnceForAllAndNeverAgainAfterARestart) {
     std::vector<int> heard;
     const Ref<Object> view = Find("Title");  // Any owner for the callbacks.
     for (int caller = 0; caller < 5; ++caller) {
-        Entry(urls[0]).GetIcon({view, [&heard, caller](Sprite icon) {
+        Entry(urls[0]).GetIcon({view, [&heard, caller](const Sprite& icon) {
                                     EXPECT_EQ(icon.Size(), Vec2(0.32f, 0.32f));
                                     heard.push_back(caller);
                                 }});

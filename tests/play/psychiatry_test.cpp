@@ -2,6 +2,7 @@
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "core/cast_names.h"
+#include "core/machine_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/specialists.h"
 #include "hospital/psychiatry/bell.h"
@@ -124,6 +125,31 @@ TEST_F(Psychiatry, AWornOutChairIsCalledIntoByNobodyAndAFullDoctorsSeatCallsNobo
     Wait(1);
     EXPECT_EQ(Seated("DoctorSeat"), Find<Goods>("Lu"));
     EXPECT_EQ(Tray().size(), trayBefore - 2) << "with a doctor in its seat, nobody else is called";
+}
+
+TEST_F(Psychiatry, TwoPatientsWearTheTestChairOutAndItStaysWornAfterARestart) {
+    const Vec2 floor(Find("TestChair")->XY().x - 4, -4.3f);
+    Bring("Mao", "TestChair");
+    Wait(1);
+    EXPECT_EQ(Record().XLCount.at(XLEnum::XLJskChair), MyDataInfo::kFullGauge - 1);
+    Carry("Mao", floor);
+    Wait(0.5f);
+    Carry("Mao", "TestChair");
+    Wait(1);
+    EXPECT_EQ(Record().XLCount.at(XLEnum::XLJskChair), 0);
+    Carry("Mao", floor);
+    Wait(0.5f);
+
+    SaveRecord();
+    Restart();
+    Enter("Home");
+    EXPECT_EQ(Find<XiuLi>("TestChair/XiuLi")->GetCount(), 0);
+    TakeTrace();
+    Reveal("TestChair");
+    Bring("Lu", "TestChair");
+    Wait(1);
+    EXPECT_FALSE(Seated("TestChair")) << "a worn chair takes nobody until it is mended";
+    EXPECT_FALSE(Heard(Sound::ceShiTi));
 }
 
 TEST_F(Psychiatry, WithOnlyGhostsAndPatientsInTheTrayTheDoctorComesFromTheRoomEvenOffTheYogaMat) {

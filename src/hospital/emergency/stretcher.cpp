@@ -72,7 +72,10 @@ void Mz_DanJia::LieOnSide(Ref<Goods> goods) {
     const Ref<Character> patient = goods.As<Character>();
     if (!patient) return;
     patient->ResetLimbsRotate();
-    patient->After(kTurnOnSideDelay, [patient] { patient->object->SetAngle(90); });
+    // Only if still aboard: a trip finished early may already have seated the patient in a drip chair.
+    patient->After(kTurnOnSideDelay, [this, patient] {
+        if (patient->parentVessel == bedVessel) patient->object->SetAngle(90);
+    });
 }
 
 void Mz_DanJia::MoveToTargetPos() {
@@ -116,6 +119,8 @@ void Mz_DanJia::HandOver(Ref<Character> patient) {
     if (!IsWithUs(patient, bedVessel)) return Abort(patient);
     patient->startScale = Vec3();
     patient->object->SetLocalScale(0);
+    // Still lying down when the trip is finished early: that turn is over too.
+    patient->KillTurn();
     patient->object->SetAngle(0);
     patient->this_Coll2D()->SetEnabled(true);
     // The patient wakes as on leaving any bed, so that hands, mouth and head take things again.

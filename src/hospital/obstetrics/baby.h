@@ -33,7 +33,9 @@ public:
     void Reset() override;
     void Start() override;
     /// A baby is set down in a cot like any toy, not laid down like a patient in a bed.
-    void HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos) override { Vessel::HowDoInVessel(inGoods, dropPos); }
+    void HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos) override {
+        Vessel::HowDoInVessel(inGoods, dropPos);  // NOLINT(bugprone-parent-virtual-call): past the bed's lying down
+    }
 };
 
 /// A baby's mouth: what it is fed is swallowed, with a puff and a munching face.

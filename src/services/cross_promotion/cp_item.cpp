@@ -55,6 +55,7 @@ void CPItem::SetInfo(const std::string& appLink, const std::string& appIcon, boo
 
 Routine CPItem::AskIconWhenNear() {
     co_await Until([this] { return started; });
+    co_await NextFrame();  // The list places its tiles at the end of a frame; until then every tile is at its middle.
     while (object->LocalPosition().x + object->Parent()->LocalPosition().x > kFarRight) co_await NextFrame();
     AskIcon();
 }

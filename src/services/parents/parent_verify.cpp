@@ -58,6 +58,7 @@ void ParentVerify::NewQuestion() {
     }
     RandomSource shuffler(Random::Int(0, 1 << 30));
     std::vector<std::pair<int, int>> keyed;
+    keyed.reserve(answers.size());
     for (const int answer : answers) keyed.emplace_back(shuffler.Int(0, 256), answer);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, int>::first);
     for (size_t i = 0; i < count; ++i) answers[i] = keyed[i].second;
