@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/sound/sound.h"
+#include "interaction/tap_target.h"
+
+/// A ghost that vanishes when it is tapped, and floats back a few seconds later.
+class St_WhiteGhost : public MyCollButton {
+public:
+    Ref<Object> ghostTf;
+    /// The shortest and longest wait before it comes back, in seconds.
+    Vec2 delayTime = {3, 5};
+    SoundType soundType = kNoSound;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+private:
+    void Vanish();
+};
+
+/// A wind-up toy that chugs along to `endLX` at a tap, hopping on the way, and back again at the next.
+class St_SwitchMulMove : public MyCollButton {
+public:
+    Ref<Object> moveTf;
+    float endLX = 0, maxLY = 0;
+    float startLX = 0;
+    bool isOut = false;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
+    void Start() override;
+
+private:
+    void Chug();
+};
