@@ -39,6 +39,7 @@ void Cabinet::Awake() {
 void Cabinet::Start() {
     for (const Ref<Object>& target : TapTargets()) {
         target->Get<MyCollButton>()->OnMouseClick.Add(this, [this] {
+            if (!CanToggle()) return;
             Toggle();
             onOpenCloseShelf(isOpened);
         });

@@ -25,6 +25,8 @@ public:
 
 protected:
     virtual void Toggle() = 0;
+    /// A tap is ignored while this is false, and raises no `onOpenCloseShelf`.
+    virtual bool CanToggle() const { return true; }
     /// The objects whose buttons serve when the cabinet has none of its own.
     virtual std::vector<Ref<Object>> Handles() const { return {Child("Opened"), Child("Closed")}; }
     void ShowLook(bool open);

@@ -18,6 +18,7 @@ public:
     float jumpMoveY = 1.5f, moveY_Gravity = 0.2f;
     /// One way of the bounce, up or down.
     float duration = 1;
+    /// Settable, but the squash is always `kSquash`.
     float scale_Gravity = kSquash;
 
     void Describe(Fields& fields) override;

@@ -25,7 +25,7 @@
     X(shouYinJi, 194) X(linYu, 195) \
     X(faTiaoKongLong, 196) X(zhuangShiHuaTop, 203) \
     X(bluePangWaWa, 208) X(jianJiaoJi, 209) X(rengRen, 210) X(jiuhuche, 225) X(openclosedoor, 226) \
-    X(openXiYiJi, 228) X(XiYiJiXi, 229) X(closeXiYiJi, 230) X(qTanChair, 232) \
+    X(openXiYiJi, 228) X(closeXiYiJi, 230) X(qTanChair, 232) \
     X(WgRoom_1, 248) X(WgRoom_6, 253) X(WgRoom_7, 254) X(WgRoom_8, 255) X(WgRoom_9, 256) \
     X(NewAdd_4, 262) X(PetArea_1, 265) \
     X(PetArea_2, 266) X(PetArea_3, 267) X(PetArea_4, 268) X(PetArea_5, 269) X(PetArea_6, 270) X(PetArea_7, 271) \

@@ -11,6 +11,6 @@
     X(jiuhucheXiHuo, 91) X(xichePaoPao, 93) X(yaoshiDrop, 97) X(spawnRobot, 105) X(quQian, 109) X(meiqian, 110) \
     X(tuoBaClearWuZi, 120) X(xiuliBroke, 221) X(xiuliDone, 222) X(xueGuai, 235) X(waiXingRen, 236) X(NewAdd_3, 261) \
     X(headNeed, 191) X(needDone, 192) X(changColor, 193) X(outHuoWu, 100) \
-    X(chongMaTong, 116) X(ceWenJi, 122) X(broad1, 233) X(broad2, 234)
+    X(chongMaTong, 116) X(ceWenJi, 122) X(broad1, 233) X(broad2, 234) X(XiYiJiXi, 229)
 // clang-format on
 SOUND_GROUP(HOSPITAL_SOUNDS);
