@@ -4,15 +4,17 @@
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/local_axis_moves.h"
+#include "engine/tween/rotations.h"
 #include "engine/tween/scales.h"
 
 REGISTER(St_WhiteGhost);
 REGISTER(St_SwitchMulMove);
+REGISTER(St_SwitchRotate);
 
 namespace {
 
 constexpr float kVanishSeconds = 0.3f, kReturnSeconds = 0.5f;
-constexpr float kChugSeconds = 0.6f, kHopSeconds = 0.3f;
+constexpr float kChugSeconds = 0.6f, kHopSeconds = 0.3f, kTiltSeconds = 0.2f;
 
 }  // namespace
 
@@ -61,4 +63,21 @@ void St_SwitchMulMove::Chug() {
     isOut = !isOut;
     MoveLocalX(moveTf, isOut ? endLX : startLX, kChugSeconds).Ease(Linear);
     MoveLocalY(moveTf, maxLY, kHopSeconds).Loops(2, Yoyo).OnComplete(this, [this] { canClick = true; });
+}
+
+void St_SwitchRotate::Describe(Fields& fields) {
+    MyCollButton::Describe(fields);
+    FIELDS(endRotateZ, openCloseShelf);
+}
+
+void St_SwitchRotate::Start() {
+    MyCollButton::Start();
+    startRotateZ = object->LocalAngle();
+    OnMouseClick.Add(this, &St_SwitchRotate::Switch);
+}
+
+void St_SwitchRotate::Switch() {
+    isOn = !isOn;
+    turn_.Replace(RotateLocal(object, isOn ? endRotateZ : startRotateZ, kTiltSeconds));
+    if (openCloseShelf) openCloseShelf->ChangeState(!openCloseShelf->isOpened);
 }

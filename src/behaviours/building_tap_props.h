@@ -1,5 +1,6 @@
 #pragma once
 
+#include "behaviours/cabinets.h"
 #include "core/sound/sound.h"
 #include "interaction/tap_target.h"
 
@@ -33,4 +34,21 @@ public:
 
 private:
     void Chug();
+};
+
+/// A lever that tilts over at a tap and back at the next, opening and shutting the cabinet it works, if any.
+class St_SwitchRotate : public MyCollButton {
+public:
+    float endRotateZ = 0;
+    Ref<OpenCloseShelf> openCloseShelf;
+    float startRotateZ = 0;
+    bool isOn = false;
+
+    void Describe(Fields& fields) override;
+    void Start() override;
+
+private:
+    void Switch();
+
+    TweenSlot turn_;
 };

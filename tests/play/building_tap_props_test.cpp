@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/record/save_read_info.h"
 #include "play/play_test.h"
 
@@ -49,6 +51,26 @@ TEST_F(BuildingTapProps, TheToyTrainChugsToTheFarEndAndBackWithAHopEachWay) {
         EXPECT_NEAR(train->LocalPosition().x, end, 0.01f);
         EXPECT_NEAR(train->LocalPosition().y, rail, 0.01f);
     }
+}
+
+TEST_F(BuildingTapProps, TheLeverTiltsAndWorksItsCupboardAtEachTap) {
+    EnterTheSeaHall();
+    Reveal("Lever");
+    const Ref<Object> handle = Find("Lever/Handle");
+    const float start = handle->LocalAngle();
+    for (const bool open : {true, false, true}) {
+        TakeTrace();
+        Tap("Lever/Handle");
+        Wait(0.3f);
+        EXPECT_NEAR(std::remainder(handle->LocalAngle() - (open ? -30 : start), 360.f), 0, 0.5f);
+        EXPECT_EQ(IsShown("WallCabinet/Opened"), open);
+        EXPECT_TRUE(Heard(open ? "openShelf" : "closeShelf"));
+    }
+    // The cupboard opens by itself too, and the lever then shuts it.
+    Tap("WallCabinet");
+    EXPECT_FALSE(IsShown("WallCabinet/Opened"));
+    Tap("Lever/Handle");
+    EXPECT_TRUE(IsShown("WallCabinet/Opened"));
 }
 
 }  // namespace
