@@ -6,13 +6,13 @@
 #include "core/sound/sound.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/math/hsv.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/colours.h"
 #include "engine/tween/local_axis_moves.h"
 #include "interaction/food/food.h"
 #include "interaction/hit_sth.h"
-#include "quest/dark_magic/firework.h"
 #include "quest/dragged_tool.h"
 #include "quest/magic_tools.h"
 
@@ -117,7 +117,7 @@ void Ho_MagicPotVessel::ChildAddedFin(Ref<Goods> inGoods) {
 }
 
 void Ho_MagicPotVessel::PlayLightAnim(bool isShowStar, std::optional<Color> lightColor) {
-    const Color colour = lightColor.value_or(DM_Firework::FromHsv(Random::Real(0, 1), kFlashSaturation, 1));
+    const Color colour = lightColor.value_or(FromHsv(Random::Real(0, 1), kFlashSaturation, 1));
     const Ref<Object> flash = CopyInPlace(putLToAnimObj);
     for (const Ref<SpriteRenderer>& picture : flash->GetAllInChildren<SpriteRenderer>()) {
         picture->color = colour;
