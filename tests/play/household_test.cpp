@@ -105,6 +105,8 @@ TEST_F(Household, EachFruitPressesItsOwnJuiceWhichTheJugPoursIntoAGlass) {
         EXPECT_NEAR(Find(c.fruit)->XY().x, home.x, 0.05f) << "the fruit came back to the table";
         EXPECT_TRUE(Juicer()->Contents().empty());
 
+        // Away from the screen's edge, which would scroll the room under the jug.
+        Reveal(Find(c.glass)->XY() + Vec2(5, 0));
         Pour(c.glass);
         EXPECT_TRUE(Find(c.glass)->Child(std::string(c.juice))->IsShown());
         PutJugBack();
