@@ -117,7 +117,7 @@ TEST_F(TrainCabin, TheLeverRidesUpAFloorLeavingTheFloorThatIsShownAndIsReadyAgai
     EnterTheCabin();
     // Left over from an earlier ride, as the hospital's own buttons leave it.
     MyConst::Get().lastStationIndex = 4;
-    const Ref<St_SwitchSR> lever = Find<St_SwitchSR>("HeadCar/Lever");
+    const Ref<St_SwitchSR> lever = Find<St_SwitchSR>("HeadCar/TrainLever");
     const Sprite up = lever->Get<SpriteRenderer>()->sprite;
     TakeTrace();
     Tap(lever);
