@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "hospital/psychiatry/soup_pot.h"
+#include "interaction/food/cup.h"
 #include "play/play_test.h"
 #include "quest/home/invisibility_potion.h"
 #include "quest/home/soup_spoon.h"
@@ -107,7 +108,7 @@ TEST_F(MagicKitchen, AFullLadleFeedsOnceAndDipsOnlyWhileHeldAfterAPickUpOfItEmpt
     Up();
 }
 
-TEST_F(MagicKitchen, LaidInItsRestAnEmptyLadleFillsAtOnce) {
+TEST_F(MagicKitchen, LaidInItsRestAnEmptyLadleFillsAtOnceAndAGlassThereIsJustPushedOut) {
     Bring("Mao", Find("SoupPot")->XY() + Vec2(3.6f, -0.7f));
     Wait(1);
     Down("Ladle");
@@ -116,10 +117,21 @@ TEST_F(MagicKitchen, LaidInItsRestAnEmptyLadleFillsAtOnce) {
     ASSERT_TRUE(Ladle()->isEmpty);
     Up();
     Wait(1);
+
+    // Anything else laid there just lies there, and the ladle still has its place.
+    const Ref<Object> glass = Spawn("psychiatry/juice_glass", Find("SoupPot")->XY() + Vec2(-3, -1.5f));
+    WaitFrames(2);
+    Drag(glass->Path(), "LadleRest");
+    Wait(1);
+    ASSERT_EQ(glass->Get<Goods>()->parentVessel, Find<Vessel>("LadleRest"));
+    EXPECT_TRUE(glass->Get<Cup>()->isEmpty);
+
     Drag("Ladle", "LadleRest");
     WaitFrames(1);
     EXPECT_EQ(Ladle()->parentVessel, Find<Vessel>("LadleRest"));
     EXPECT_TRUE(LadleFull());
+    Wait(1);
+    EXPECT_NE(glass->Get<Goods>()->parentVessel, Find<Vessel>("LadleRest")) << "the glass made room";
 }
 
 TEST_F(MagicKitchen, ThePotionHidesTheDrinkersHeadAndLimbsForThreeSeconds) {

@@ -6,12 +6,12 @@
 #include "core/sound/sound.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
+#include "engine/math/hsv.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/local_axis_moves.h"
 #include "engine/tween/moves.h"
 #include "interaction/hit_sth.h"
-#include "quest/dark_magic/firework.h"
 
 REGISTER(Ho_ChangeDBDisplay);
 REGISTER(Ho_ClickAnimEffect);
@@ -86,7 +86,7 @@ void Ho_ClickAnimEffect::Burst() {
     // Each sparkle takes one of the two colours, with even chances.
     for (const Ref<Particles>& sparkles : burst->GetAllInChildren<Particles>(Hidden::Include)) {
         sparkles->startColor = Color::White();
-        sparkles->colors = {DM_Firework::FromHsv(a, kSaturation, kValue), DM_Firework::FromHsv(b, kSaturation, kValue)};
+        sparkles->colors = {FromHsv(a, kSaturation, kValue), FromHsv(b, kSaturation, kValue)};
         sparkles->Play();
     }
 }
