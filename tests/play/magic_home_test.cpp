@@ -60,7 +60,7 @@ protected:
 
     /// Makes a thing beside the cauldron and throws it in; it has landed a moment later.
     void Throw(std::string_view thing) {
-        const Ref<Object> made = Spawn(thing, Find("Cauldron")->XY() + Vec2{-3, -1});
+        const Ref<Object> made = Spawn(thing, Find("Cauldron")->XY() + Vec2{-6.4f, -1});
         Wait(0.5f);
         Drag(made->Get<Collider>()->Bounds().Center(), "MagicPot/Landing");
         Wait(0.5f);
