@@ -1,6 +1,7 @@
 #include "hospital/building/picture_book.h"
 
 #include "characters/body/hand.h"
+#include "core/sound/sound.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
@@ -10,7 +11,7 @@ REGISTER(BookToy);
 
 void BookToy::Describe(Fields& fields) {
     Toys::Describe(fields);
-    FIELDS(openBookSpr);
+    FIELDS(openBookSpr, openSound);
 }
 
 void BookToy::Check(Problems& problems) const {
@@ -33,6 +34,7 @@ void BookToy::Entered(Ref<Vessel> target) {
     LogDebug("the book went into {}", target->Name());
     if (!target.As<CharaHandVessel>()) return;
     bookSR->sprite = openBookSpr;
+    PlaySound(openSound);
     // The open pages are what a finger takes it by now.
     const Rect drawn = bookSR->LocalBounds();
     const Object& page = *bookSR->object;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sound/sound_type.h"
 #include "interaction/toys.h"
 
 class Collider;
@@ -15,6 +16,8 @@ public:
     Ref<Collider> thisBoxColl2D;
     /// Its collider at the start, in its own space.
     Rect startBounds;
+    /// Heard as it falls open.
+    SoundType openSound = kNoSound;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
