@@ -1,5 +1,8 @@
 #include "core/sound/audio_manager.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/particles/particles.h"
+#include "engine/rig/rig.h"
+#include "hospital/psychiatry/hearth.h"
 #include "hospital/psychiatry/juice_machine.h"
 #include "interaction/food/cup.h"
 #include "interaction/food/food.h"
@@ -105,6 +108,8 @@ TEST_F(Household, EachFruitPressesItsOwnJuiceWhichTheJugPoursIntoAGlass) {
         EXPECT_NEAR(Find(c.fruit)->XY().x, home.x, 0.05f) << "the fruit came back to the table";
         EXPECT_TRUE(Juicer()->Contents().empty());
 
+        // Away from the screen's edge, which would scroll the room under the jug.
+        Reveal(Find(c.glass)->XY() + Vec2(5, 0));
         Pour(c.glass);
         EXPECT_TRUE(Find(c.glass)->Child(std::string(c.juice))->IsShown());
         PutJugBack();
@@ -128,6 +133,31 @@ TEST_F(Household, AJugPutBackOnTheMachineTakesTheNewJuiceAndAFruitWithoutAJuiceC
     Wait(1.5f);
     EXPECT_EQ(JuiceShown(), std::pair(std::string("juicer_mango"), std::string("jug_mango")));
     EXPECT_EQ(Find<Kettle>("JuiceJug")->waterName, "mango_green");
+}
+
+TEST_F(Household, WhatBurnsOnTheHearthFlaresTheFireAndComesBackButACharacterIsNotTaken) {
+    Reveal("Hearth");
+    const Ref<FireplaceVessel> hearth = Find<FireplaceVessel>("Hearth");
+    const Vec2 home = Find("YogaBook")->XY();
+    EXPECT_EQ(hearth->fireUAC->Current(), "hd");
+
+    Drag("YogaBook", "Hearth");
+    Wait(0.5f);
+    EXPECT_EQ(Find("YogaBook")->Parent(), hearth->object);
+    EXPECT_EQ(hearth->fireUAC->Current(), "dj");
+    EXPECT_FLOAT_EQ(hearth->firePart->rate, FireplaceVessel::kFlaringSparks);
+    EXPECT_LT(Find("YogaBook")->LocalScale().x, 1) << "it burns away";
+
+    Wait(3);
+    EXPECT_NEAR(Distance(Find("YogaBook")->XY(), home), 0, 0.05f) << "it came back to its place";
+    EXPECT_EQ(hearth->fireUAC->Current(), "hd");
+    EXPECT_FLOAT_EQ(hearth->firePart->rate, FireplaceVessel::kQuietSparks);
+    EXPECT_TRUE(hearth->Contents().empty());
+
+    Bring("Mao", "Hearth");
+    Wait(1);
+    EXPECT_NE(Find("Mao")->Parent(), hearth->object);
+    EXPECT_EQ(hearth->fireUAC->Current(), "hd");
 }
 
 }  // namespace
