@@ -42,4 +42,15 @@ TEST_F(ParticlesTest, EmitsByTimeAndDistanceUntilStopped) {
     EXPECT_EQ(Count(effect->live), 16);
 }
 
+TEST_F(ParticlesTest, ASimulationSpeedRunsItsTimeFasterOrSlower) {
+    const Ref<Particles> effect = Effect("rate: 10, loop: true, life: 5, speed: 1, direction: 0, world: true");
+    effect->simulationSpeed = 2;
+    Wait(1.05f);
+    EXPECT_EQ(Count(effect->live), 21);
+    EXPECT_NEAR(effect->live.front().position.x, 2, 0.05f) << "and flies twice as far";
+    effect->simulationSpeed = 0.5f;
+    Wait(1);
+    EXPECT_EQ(Count(effect->live), 25);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "engine/tween/axis_moves.h"
+#include "engine/tween/moves.h"
 #include "engine/tween/rotations.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/tween/tween_slot.h"
@@ -113,6 +114,19 @@ TEST_F(TweenTest, Loops) {
         Wait(1);
         EXPECT_EQ(X(), end) << EnumName(type);
     }
+}
+
+TEST_F(TweenTest, MovesByAnAmountAddUpWithEachOtherAndWithAMoveOfTheirOwn) {
+    thing->SetLocalPosition({1, 2, 3});
+    MoveLocalBy(thing, {0, 1, 0}, 1).Ease(Linear).Loops(2, LoopType::Yoyo);
+    MoveLocalBy(thing, {0, -0.2f, 0.5f}, 0.5f).Ease(Linear);
+    Wait(0.5f);
+    thing->SetLocalX(4);
+    EXPECT_NEAR(thing->LocalPosition().y, 2 + 0.5f - 0.2f, 1e-4);
+    Wait(1.5f);
+    EXPECT_NEAR(thing->LocalPosition().y, 1.8f, 1e-4) << "the bob came back and the dip stayed";
+    EXPECT_NEAR(thing->LocalPosition().z, 3.5f, 1e-4);
+    EXPECT_EQ(thing->LocalPosition().x, 4);
 }
 
 TEST_F(TweenTest, TurnsTheShortWayAndWobblesBackToRest) {

@@ -2,6 +2,7 @@
 
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/camera.h"
+#include "engine/math/hsv.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
@@ -44,11 +45,14 @@ TEST(Firework, ColoursAndFlightTime) {
     for (const Case& c : {Case{0, 1, 1, 1, {1, 0, 0}}, Case{1.f / 3, 1, 1, 1, {0, 1, 0}},
                           Case{2.f / 3, 1, 1, 1, {0, 0, 1}}, Case{0.5f, 0, 0.5f, 1, {0.5f, 0.5f, 0.5f}},
                           Case{1.f / 6, 0.89f, 0.97f, 0.69f, {0.97f, 0.97f, 0.97f * 0.11f, 0.69f}}}) {
-        const Color got = DM_Firework::FromHsv(c.hue, c.saturation, c.value, c.alpha);
+        const Color got = FromHsv(c.hue, c.saturation, c.value, c.alpha);
         EXPECT_NEAR(got.r, c.expected.r, 1e-4f) << c.hue;
         EXPECT_NEAR(got.g, c.expected.g, 1e-4f) << c.hue;
         EXPECT_NEAR(got.b, c.expected.b, 1e-4f) << c.hue;
         EXPECT_EQ(got.a, c.expected.a);
+        if (c.saturation > 0) {
+            EXPECT_NEAR(HueOf(got), c.hue, 1e-4f) << "the hue reads back";
+        }
     }
     DM_Firework launcher;
     EXPECT_FLOAT_EQ(launcher.FlightSeconds({0, 0}, {3, 4}), 5.f / 3);

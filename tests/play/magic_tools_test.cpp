@@ -20,6 +20,11 @@ protected:
     void CollectTheStone() {
         Enter("School", kRoof);
         Reveal("orange");
+        // It climbs the painted path a point a tap, and is collected at the top.
+        for (int step = 0; step < 3; ++step) {
+            Tap("orange");
+            Wait(1.5f);
+        }
         Tap("orange");
     }
 
@@ -49,8 +54,9 @@ TEST_F(MagicTools, TheStoneFliesIntoTheBarAndStaysThereAfterARestart) {
     EXPECT_FALSE(Bar()->isOpen) << "the bar is filled at the start without opening";
 
     // Shown again by mistake, a collected tool is not collected twice.
-    Scene::Find("SiCeng/orange")->SetActive(true);
+    Scene::Find("SiCeng/PaintingStone/orange")->SetActive(true);
     TakeTrace();
+    Reveal("orange");
     Tap("orange");
     Wait(3);
     EXPECT_FALSE(Heard(Sound::collectLtool));

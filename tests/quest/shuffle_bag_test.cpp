@@ -1,4 +1,4 @@
-#include "quest/dark_magic/shuffle_bag.h"
+#include "quest/shuffle_bag.h"
 
 #include <algorithm>
 #include <map>

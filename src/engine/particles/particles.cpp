@@ -51,7 +51,7 @@ Data FieldCodec<Spread>::Write(const Spread& value) {
 
 void Particles::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    FIELDS(sprites, burst, rate, ratePerUnit, delay, duration, loop, autoPlay, world);
+    FIELDS(sprites, burst, rate, ratePerUnit, delay, simulationSpeed, duration, loop, autoPlay, world);
     FIELDS(area, radius, life, speed, size, angle, spin, direction, spread, gravity, drag, sway, align);
     FIELDS(colors, startColor, sizeOverLife, alphaOverLife);
     OPERATION(Play);
@@ -106,8 +106,9 @@ Affine Particles::SpaceToWorld() const {
 }
 
 void Particles::LateUpdate() {
-    if (!live.empty()) MoveParticles(Time::Delta());
-    if (emitting_) EmitDue(Time::Delta());
+    const float seconds = Time::Delta() * simulationSpeed;
+    if (!live.empty()) MoveParticles(seconds);
+    if (emitting_) EmitDue(seconds);
 }
 
 void Particles::MoveParticles(float seconds) {

@@ -32,6 +32,8 @@ public:
     float rate = 0;         ///< A second.
     float ratePerUnit = 0;  ///< For each unit that the object travels.
     float delay = 0;
+    /// How fast its time runs: 2 emits and moves everything twice as fast.
+    float simulationSpeed = 1;
     float duration = 0;  ///< Seconds of emitting, and between the bursts of a loop.
     bool loop = false;
     bool autoPlay = true;

@@ -8,3 +8,5 @@ Tween Move(Moved object, Vec3 to, float seconds);
 Tween Move(Moved object, Vec2 to, float seconds);
 Tween MoveLocal(Moved object, Vec3 to, float seconds);
 Tween MoveLocal(Moved object, Vec2 to, float seconds);
+/// Moves by an amount in its parent, on top of whatever else moves it meanwhile: a bob and a dip add up.
+Tween MoveLocalBy(Moved object, Vec3 by, float seconds);

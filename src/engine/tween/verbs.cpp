@@ -74,6 +74,16 @@ Tween MoveLocal(Moved object, Vec2 to, float seconds) {
     return TweenPose(object, &Object::LocalPosition, &Vec3::xy, to, seconds, &Object::SetLocalXY);
 }
 
+Tween MoveLocalBy(Moved object, Vec3 by, float seconds) {
+    return Animate(Existing(object), seconds, [=] {
+        // Each step adds only what it has gained on the last, so other moves of the object are kept.
+        return [=, moved = 0.f](float share) mutable {
+            object->SetLocalPosition(object->LocalPosition() + by * (share - moved));
+            moved = share;
+        };
+    });
+}
+
 Tween MoveLocalX(Moved object, float to, float seconds) {
     return TweenPose(object, &Object::LocalPosition, &Vec3::x, to, seconds, &Object::SetLocalX);
 }

@@ -28,10 +28,13 @@ public:
 
     Ref<::FoodTitle> FoodTitle() const { return Get<::FoodTitle>(); }
 
+protected:
+    /// The first liquid shown has a picture.
+    bool ShowsDrink() const;
+
 private:
     Ref<Object> Liquid(const std::string& waterName) const;
     Ref<SpriteRenderer> PlainWater() const;
-    bool ShowsDrink() const;
 
     Color defaultColor;
 };

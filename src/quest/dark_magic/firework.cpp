@@ -1,11 +1,10 @@
 #include "quest/dark_magic/firework.h"
 
-#include <cmath>
-
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
+#include "engine/math/hsv.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/axis_moves.h"
 #include "engine/tween/local_axis_moves.h"
@@ -34,14 +33,6 @@ void DM_Firework::Check(Problems& problems) const {
 
 void DM_Firework::Start() {
     if (collBtn) collBtn->OnMouseClick.Add(this, &DM_Firework::Firework);
-}
-
-Color DM_Firework::FromHsv(float hue, float saturation, float value, float alpha) {
-    const auto channel = [&](float n) {
-        const float k = std::fmod(n + hue * 6, 6.f);
-        return value - value * saturation * std::clamp(std::min(k, 4 - k), 0.f, 1.f);
-    };
-    return {channel(5), channel(3), channel(1), alpha};
 }
 
 Color DM_Firework::RandomColor() {

@@ -24,8 +24,6 @@ public:
     void Firework();
     /// A random hue at full saturation and value.
     static Color RandomColor();
-    /// The colour of `hue` (0 to 1) at that saturation and value.
-    static Color FromHsv(float hue, float saturation, float value, float alpha = 1);
     /// Seconds that a rocket takes from `from` to `to` at `speed`.
     float FlightSeconds(Vec2 from, Vec2 to) const;
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/scene/routine.h"
 #include "interaction/vessel.h"
-#include "quest/dark_magic/shuffle_bag.h"
+#include "quest/shuffle_bag.h"
 
 class Particles;
 class Rig;

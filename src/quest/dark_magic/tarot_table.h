@@ -7,7 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/tween/tween.h"
 #include "interaction/vessel.h"
-#include "quest/dark_magic/shuffle_bag.h"
+#include "quest/shuffle_bag.h"
 
 class DM_TarotVessel;
 class MyCollButton;

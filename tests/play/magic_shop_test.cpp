@@ -1,0 +1,157 @@
+#include "behaviours/cabinets.h"
+#include "core/record/save_read_info.h"
+#include "core/sound/sounds/content_only.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/particles/particles.h"
+#include "play/play_test.h"
+#include "quest/magic_tools.h"
+#include "quest/tool_bar.h"
+
+namespace {
+
+class MagicShop : public PlayTest {
+protected:
+    void EnterAt(const std::string& prop) {
+        Enter("MagicShop");
+        Reveal(prop);
+    }
+
+    /// Drags the one tool of the bar out onto a target.
+    void DropTheToolOn(const std::string& target) {
+        if (!LToolsBar::Instance()->isOpen) Tap("OpenClose_Btn");
+        Wait(0.5f);
+        Reveal(target);
+        Drag("LtoolItem", target, 1.2f);
+        Wait(1.5f);
+    }
+
+    void GiveTheKey() {
+        SaveToolState(LToolsEnum::blue, LToolStatesEnum::IsUsing);
+        Restart();
+    }
+
+    /// The bits flying from the window just now.
+    int BitsFlying() {
+        int flying = 0;
+        for (const Ref<Object>& child : Find("ShopWindow/Window")->ChildList()) flying += child->IsShown();
+        return flying;
+    }
+
+    std::string WindowPicture() { return std::string(Find<SpriteRenderer>("ShopWindow/Window")->sprite.Id()); }
+    bool CaseIsOpen() { return IsShown("DisplayCase/Opened") && !IsShown("DisplayCase/Closed"); }
+};
+
+TEST_F(MagicShop, TheWindowIsSmashedByItsThirdTapForGood) {
+    EnterAt("ShopWindow/Window");
+    // Before it is smashed, the view buttons neither switch nor glow, and nothing can be put in the window.
+    Tap("CastleButton");
+    EXPECT_TRUE(IsShown("ShopWindow/Views/Night"));
+    EXPECT_FALSE(IsShown("CastleButton/Glow") || IsShown("NightButton/Glow"));
+    EXPECT_FALSE(IsShown("ShopWindow/Display"));
+
+    Tap("ShopWindow/Window");
+    EXPECT_EQ(WindowPicture(), "window_cracked");
+    EXPECT_EQ(BitsFlying(), 1);
+    Tap("ShopWindow/Window");
+    EXPECT_EQ(WindowPicture(), "window_broken");
+    // Taps short of the last are not kept.
+    Restart();
+    EnterAt("ShopWindow/Window");
+    EXPECT_EQ(WindowPicture(), "window_whole");
+
+    for (int tap = 0; tap < 3; ++tap) Tap("ShopWindow/Window");
+    EXPECT_EQ(WindowPicture(), "window_smashed");
+    EXPECT_TRUE(IsOnDisk(R"(unlockShopWindow\":true)")) << "smashed is saved at once";
+    EXPECT_TRUE(IsShown("ShopWindow/Display"));
+    EXPECT_TRUE(IsShown("ShopWindow/Views/Night") && IsShown("NightButton/Glow"));
+    // A fourth tap is not taken.
+    Wait(1.5f);
+    Tap("ShopWindow/Window");
+    EXPECT_EQ(BitsFlying(), 0);
+    EXPECT_EQ(WindowPicture(), "window_smashed");
+
+    Restart();
+    EnterAt("ShopWindow/Window");
+    EXPECT_EQ(WindowPicture(), "window_smashed");
+    EXPECT_TRUE(IsShown("NightButton/Glow"));
+    Tap("SeaButton");
+    EXPECT_TRUE(IsShown("ShopWindow/Views/Sea") && IsShown("SeaButton/Glow"));
+    EXPECT_FALSE(IsShown("ShopWindow/Views/Night") || IsShown("NightButton/Glow"));
+    Tap("CastleButton");
+    EXPECT_TRUE(IsShown("ShopWindow/Views/Castle") && IsShown("CastleButton/Glow"));
+    EXPECT_FALSE(IsShown("ShopWindow/Views/Sea") || IsShown("SeaButton/Glow"));
+}
+
+TEST_F(MagicShop, TheMagicKeyOpensTheCaseAndThePieceInsideIsCollected) {
+    GiveTheKey();
+    EnterAt("DisplayCase");
+    // Locked, the case does not open, and a tap on its padlock goes no further.
+    Tap("DisplayCase");
+    Tap("DisplayCase/Lock");
+    EXPECT_FALSE(CaseIsOpen());
+
+    const Vec3 keyhole = Find("DisplayCase/Lock/Keyhole")->Position();
+    Tap("OpenClose_Btn");
+    Wait(0.5f);
+    Drag("LtoolItem", "DisplayCase/Lock", 1.2f);
+    Wait(0.4f);
+    EXPECT_TRUE(std::ranges::any_of(Scene::FindAll<Particles>(), [&](const Ref<Particles>& smoke) {
+        return smoke->object->Name() == "Smoke_Food" && Distance(smoke->object->XY(), keyhole.xy()) < 0.01f;
+    })) << "the lock goes up in smoke where the tool turned it";
+    Wait(1);
+    EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::WasUsed);
+    EXPECT_FALSE(IsShown("DisplayCase/Lock"));
+    EXPECT_TRUE(CaseIsOpen());
+    EXPECT_TRUE(Heard(Sound::openShelf));
+    EXPECT_FALSE(Heard(Sound::unlockFurniture)) << "the lock vanishes in smoke instead";
+
+    // The piece inside comes into play, bobs and sparkles until it is touched.
+    EXPECT_EQ(ToolState(LToolsEnum::purple), LToolStatesEnum::ToUse);
+    const Ref<Object> piece = Find("DisplayCase/Opened/purple");
+    ASSERT_TRUE(piece->IsShown());
+    float lowest = 10, highest = -10;
+    for (int frame = 0; frame < 130; ++frame) {
+        WaitFrames(1);
+        lowest = std::min(lowest, piece->LocalPosition().y);
+        highest = std::max(highest, piece->LocalPosition().y);
+    }
+    EXPECT_NEAR(lowest, 2.9f, 0.01f) << "from where it lies";
+    EXPECT_NEAR(highest - lowest, 0.15f, 0.01f);
+    EXPECT_TRUE(Find<Particles>("DisplayCase/Opened/purple/Stars")->IsEmitting());
+    Tap(piece);
+    EXPECT_EQ(ToolState(LToolsEnum::purple), LToolStatesEnum::IsUsing);
+    EXPECT_FALSE(IsShown("DisplayCase/Opened/Glow") || IsShown("DisplayCase/Opened/purple/Stars"));
+    Wait(3);
+    EXPECT_EQ(LToolsBar::Instance()->toolsInLBar.size(), 1);
+
+    Restart();
+    EnterAt("DisplayCase");
+    EXPECT_FALSE(IsShown("DisplayCase/Lock"));
+    EXPECT_TRUE(CaseIsOpen()) << "an unlocked case stands open";
+    EXPECT_FALSE(IsShown("purple"));
+    // Now it opens and shuts at a tap, and what is inside can be taken out.
+    Tap("DisplayCase");
+    EXPECT_FALSE(CaseIsOpen());
+    Tap("DisplayCase");
+    EXPECT_TRUE(CaseIsOpen());
+    Carry("CrystalBall", Vec2{55, -4});
+    EXPECT_FALSE(Find("CrystalBall")->IsUnder(Find("DisplayCase")));
+}
+
+TEST_F(MagicShop, TheKeyUsedOnTheWardsCupboardOpensTheCaseToo) {
+    GiveTheKey();
+    EnterAt("DisplayCase");
+    EXPECT_FALSE(CaseIsOpen());
+    Enter("DarkMagic");
+    DropTheToolOn("ToolCupboard");
+    EXPECT_EQ(ToolState(LToolsEnum::blue), LToolStatesEnum::WasUsed);
+
+    EnterAt("DisplayCase");
+    EXPECT_FALSE(IsShown("DisplayCase/Lock"));
+    EXPECT_TRUE(CaseIsOpen());
+    EXPECT_TRUE(IsShown("DisplayCase/Opened/purple")) << "the piece waits in the case";
+    Tap("DisplayCase/Opened/purple");
+    EXPECT_EQ(ToolState(LToolsEnum::purple), LToolStatesEnum::IsUsing);
+}
+
+}  // namespace
