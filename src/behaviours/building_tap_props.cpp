@@ -3,9 +3,9 @@
 #include "core/coroutine_helper.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/local_axis_moves.h"
 #include "engine/tween/rotations.h"
-#include "engine/rig/rig.h"
 #include "engine/tween/scales.h"
 #include "interaction/vessel.h"
 

@@ -3,8 +3,8 @@
 #include "core/sound/sound_group.h"
 
 /// Sounds of the hospital's services: the robot, repairs, hidden potions, the ward's food beds and machines, the
-/// broadcast station's announcements, the cash machine, the mop and the toilet, the ambulance and the car wash, the bath's shower and the big screen. The
-/// specialists' rooms have their own group (specialists.h).
+/// broadcast station's announcements, the cash machine, the mop and the toilet, the ambulance and the car wash, the
+/// bath's shower and the big screen. The specialists' rooms have their own group (specialists.h).
 // clang-format off
 #define HOSPITAL_SOUNDS(X) \
     X(clickJqr1, 79) X(clickJqr2, 80) X(chuchanyi, 81) X(jqrHuanZhuang, 82) X(jiuhucheMove, 90) \
