@@ -1,8 +1,11 @@
+#include <set>
+
 #include "behaviours/cabinets.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
+#include "interaction/vessel.h"
 #include "play/play_test.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
@@ -152,6 +155,44 @@ TEST_F(MagicShop, TheKeyUsedOnTheWardsCupboardOpensTheCaseToo) {
     EXPECT_TRUE(IsShown("DisplayCase/Opened/purple")) << "the piece waits in the case";
     Tap("DisplayCase/Opened/purple");
     EXPECT_EQ(ToolState(LToolsEnum::purple), LToolStatesEnum::IsUsing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagicShop, TheOwlMunchesWhatItIsFedAndHandsBackEachPresentOnceBeforeAnyAgain) {
+    EnterAt("Owl");
+    const Ref<Vessel> tummy = Find<Vessel>("Owl/Tummy");
+    const std::vector<std::string> kPresents = {"OwlFeather", "OwlLetter", "OwlCookie"};
+    std::set<std::string> presents;
+    for (int feeding = 0; feeding < 3; ++feeding) {
+        SCOPED_TRACE(feeding);
+        TakeTrace();
+        Carry("OwlCheese", "Owl/Tummy");
+        Wait(0.9f);
+        EXPECT_TRUE(Heard(Sound::PetArea_9));
+        EXPECT_LT(Find("Owl/Bubble/Cloud")->LocalScale().x, 0.01f) << "its bubble has gone";
+        // Busy, it takes nothing more.
+        Carry("OwlGrapes", "Owl/Tummy");
+        EXPECT_FALSE(Find("OwlGrapes")->IsUnder(tummy->object));
+        Wait(2.5f);
+        // The cheese is back on its table, and a present lies at the owl's feet, to be picked up.
+        EXPECT_TRUE(Find("OwlCheese")->IsUnder(Find("TreatTable")));
+        const Ref<Object> point = Find("Owl/foodPoint");
+        ASSERT_EQ(Count(point->ChildList()), 0) << "the present has dropped from the books";
+        Ref<Goods> fresh;
+        for (const Ref<Goods>& item : Scene::FindAll<Goods>()) {
+            const std::string& name = item->object->Name();
+            if (item->object->IsShown() && Contains(kPresents, name) && !presents.contains(name)) fresh = item;
+        }
+        ASSERT_TRUE(fresh) << "a new present";
+        presents.insert(fresh->object->Name());
+        EXPECT_TRUE(fresh->CanTouch());
+        EXPECT_LT(fresh->object->XY().y, Find("Owl")->XY().y) << "it fell to the floor";
+        EXPECT_TRUE(tummy->CanInVessel(Find<Goods>("OwlCheese"))) << "ready again";
+    }
+    EXPECT_EQ(presents.size(), 3);
 }
 
 }  // namespace
