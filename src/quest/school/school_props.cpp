@@ -101,8 +101,7 @@ void Sc_Book::Start() {
     bookSR = GetInChildren<SpriteRenderer>();
     thisColl2D = Get<Collider>();
     thisGoods = Get<Goods>();
-    startOffset_ = thisColl2D->offset;
-    startSize_ = thisColl2D->size;
+    startBounds = {thisColl2D->offset, thisColl2D->size};
     OnMouseClick.Add(this, &Sc_Book::Toggle);
 }
 
@@ -136,8 +135,8 @@ void Sc_Book::Close() {
     SetActive(childOpenBook, false);
     childOpenBook = {};
     bookSR->SetEnabled(true);
-    thisColl2D->offset = startOffset_;
-    thisColl2D->size = startSize_;
+    thisColl2D->offset = startBounds.offset;
+    thisColl2D->size = startBounds.size;
     rise_.Kill();
     thisGoods->HitVessel();
 }

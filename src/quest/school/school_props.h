@@ -56,6 +56,10 @@ public:
     Ref<Object> childOpenBook;
     Ref<Collider> thisColl2D;
     Ref<Goods> thisGoods;
+    /// The collider's offset and size when it starts, which it takes back when it shuts.
+    struct {
+        Vec2 offset, size;
+    } startBounds;
     bool isOpened = false;
 
     void Describe(Fields& fields) override;
@@ -67,7 +71,6 @@ private:
     void Open();
     void Close();
 
-    Vec2 startOffset_, startSize_;
     TweenSlot rise_;
 };
 
