@@ -7,6 +7,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/characters.h"
 #include "core/sound/sounds/handling.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "interaction/goods.h"
@@ -60,7 +61,7 @@ protected:
 
     /// Makes a thing beside the cauldron and throws it in; it has landed a moment later.
     void Throw(std::string_view thing) {
-        const Ref<Object> made = Spawn(thing, Find("Cauldron")->XY() + Vec2{-3, -1});
+        const Ref<Object> made = Spawn(thing, Find("Cauldron")->XY() + Vec2{-6.4f, -1});
         Wait(0.5f);
         Drag(made->Get<Collider>()->Bounds().Center(), "MagicPot/Landing");
         Wait(0.5f);
@@ -92,6 +93,12 @@ TEST_F(MagicHome, ThePowderInTheCauldronFreesTheFriendsOnceAndAfterARestartTheSt
 
     EXPECT_EQ(ToolState(LToolsEnum::fuhuo), LToolStatesEnum::WasUsed);
     EXPECT_TRUE(Heard(Sound::fuhuo));
+    // An orange flash with stars, and never a bottle for a tool.
+    const Ref<Object> flash = Playing("Flash");
+    ASSERT_TRUE(flash);
+    EXPECT_TRUE(flash->Child("Stars")->IsShown());
+    EXPECT_NEAR(flash->Get<SpriteRenderer>()->color.g, 0.437f, 0.01f);
+    EXPECT_TRUE(Bottles().empty());
     for (const char* name : kFriends) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(StandsOnItsStatue(name));
@@ -206,7 +213,8 @@ TEST_F(MagicHome, TheCauldronTakesToysFoodAndSmokeToysAndNowAndThenGivesABottle)
     Throw("common/food");
     Throw("common/toy");
     Wait(2.5f);
-    EXPECT_EQ(Bottles().size(), 2);
+    ASSERT_EQ(Bottles().size(), 2);
+    EXPECT_NE(Bottles()[0]->object->name, Bottles()[1]->object->name) << "each bottle once before any comes again";
 
     // A character dropped on the cauldron stays out of it.
     Bring("Mao", "MagicPot");
@@ -236,6 +244,20 @@ TEST_F(MagicHome, TheMoonInTheCoverWakesTheBookWhichGlowsAgainAfterARestart) {
     EXPECT_TRUE(IsShown("SpellBook/Glow"));
     EXPECT_FALSE(IsShown("SpellBook/WakeUp")) << "the book wakes with a burst only when the moon goes in";
     EXPECT_TRUE(IsShown("CoverSlot/Unlocked"));
+}
+
+TEST_F(MagicHome, TheMoonUsedOnItsTwinInAnotherRoomWakesTheBookQuietly) {
+    Record().LToolItemInfos[LToolsEnum::pink] = LToolStatesEnum::IsUsing;
+    SaveRecord();
+    Restart();
+    Enter("Home");
+    Enter("WonderRoom");
+    UseUpTool(LToolsEnum::pink);
+    Enter("Home");
+    EXPECT_TRUE(IsShown("CoverSlot/Unlocked"));
+    EXPECT_TRUE(IsShown("SpellBook/Glow"));
+    EXPECT_TRUE(IsShown("SpellBook/pink"));
+    EXPECT_FALSE(IsShown("SpellBook/WakeUp"));
 }
 
 TEST_F(MagicHome, TheProjectorShinesEachHintInTurnAndWaitsOutItsFades) {
