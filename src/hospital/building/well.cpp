@@ -64,7 +64,9 @@ void St_Well::Wind() {
     PlaySound(windSound);
     UAC->PlayOnce(isUp ? "dj_hui" : "dj");
     const float to = isUp ? bucketDownY : bucketUpY;
-    MoveLocalY(Bucket(), to, isUp ? kWindDownSeconds : kWindUpSeconds).Ease(Linear).OnComplete(this, [this] { Arrived(); });
+    MoveLocalY(Bucket(), to, isUp ? kWindDownSeconds : kWindUpSeconds).Ease(Linear).OnComplete(this, [this] {
+        Arrived();
+    });
     isUp = !isUp;
 }
 
