@@ -1,12 +1,16 @@
 #include <set>
 
 #include "behaviours/cabinets.h"
+#include "characters/dressing/clothes_slot.h"
+#include "characters/dressing/loose_clothes.h"
+#include "characters/dressing/wardrobes.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "interaction/vessel.h"
 #include "play/play_test.h"
+#include "quest/magic_shop/pink_spirit.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
 
@@ -193,6 +197,78 @@ TEST_F(MagicShop, TheOwlMunchesWhatItIsFedAndHandsBackEachPresentOnceBeforeAnyAg
         EXPECT_TRUE(tummy->CanInVessel(Find<Goods>("OwlCheese"))) << "ready again";
     }
     EXPECT_EQ(presents.size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class SpiritAndWardrobe : public MagicShop {
+protected:
+    void SetUp() override {
+        EnterAt("Wardrobe");
+        stand = Find<WardrobeClothes_CharacterLike>("Wardrobe/Stand/Clothes");
+        outfit = Find<SetClothes>("Wardrobe/Stand/Clothes");
+    }
+
+    /// A finger pulls at the stand's middle, through the doors if they are shut.
+    void PullAtTheStand() {
+        Drag(stand->object->XY() + Vec2{0, 1}, stand->object->XY() + Vec2{-2.5f, 0});
+        Wait(0.5f);
+    }
+
+    float DoorWidth() { return Find("Wardrobe/lDoor")->LocalScale().x; }
+
+    Ref<WardrobeClothes_CharacterLike> stand;
+    Ref<SetClothes> outfit;
+};
+
+TEST_F(SpiritAndWardrobe, ShutDoorsKeepTheStandFromTheFinger) {
+    PullAtTheStand();
+    EXPECT_EQ(outfit->clothesName, "Princess") << "the stand cannot be undressed behind shut doors";
+    EXPECT_TRUE(Scene::FindAll<UndressedClothes>().empty());
+}
+
+TEST_F(SpiritAndWardrobe, TheSpiritTakesAGiftOpensTheWardrobeAndARedressedStandMakesItReady) {
+    const Ref<Vessel> hands = Find<Vessel>("PinkSpirit/Hands");
+    Carry("CuriosShelf/Board/StarPotion", "PinkSpirit/Hands");
+    Wait(0.9f);
+    EXPECT_TRUE(Heard(Sound::huaZhuang));
+    EXPECT_LT(Find("PinkSpirit/Bubble/Cloud")->LocalScale().x, 0.01f);
+    EXPECT_FALSE(hands->this_Coll2D()->IsEnabled()) << "busy, it takes nothing more";
+    Wait(2.2f);
+    EXPECT_TRUE(Heard(Sound::openShelf));
+    EXPECT_NEAR(DoorWidth(), 0, 0.01f) << "the doors stand open";
+    Wait(0.5f);
+    EXPECT_TRUE(Find("StarPotion")->IsUnder(Find("CuriosShelf"))) << "the gift faded away and is back home";
+    EXPECT_NEAR(Find<Renderer>("StarPotion")->color.a, 1, 0.01f);
+
+    // Another outfit put on the stand is not what the wardrobe waits for.
+    stand->onChangeClothes("Hero");
+    Wait(1.5f);
+    EXPECT_NEAR(DoorWidth(), 0, 0.01f);
+
+    // Taking the outfit off shuts the doors; then the stand comes back in another outfit, and the spirit is ready.
+    PullAtTheStand();
+    EXPECT_EQ(Scene::FindAll<UndressedClothes>().size(), 1);
+    Wait(0.7f);
+    EXPECT_TRUE(Heard(Sound::closeShelf));
+    EXPECT_NEAR(DoorWidth(), 1, 0.01f);
+    EXPECT_FALSE(outfit->IsDressed());
+    Wait(1);
+    EXPECT_TRUE(outfit->IsDressed());
+    EXPECT_FALSE(stand->CanTouch()) << "the doors are shut again";
+    EXPECT_TRUE(hands->this_Coll2D()->IsEnabled());
+}
+
+TEST_F(SpiritAndWardrobe, BubblePicturesOfAnyHeightHangFromItsPoint) {
+    const Ref<MS_PinkSpirit> spirit = Find<MS_PinkSpirit>("PinkSpirit");
+    const Ref<SpriteRenderer> picture = Find<SpriteRenderer>("PinkSpirit/Bubble/Cloud/hintSR");
+    const Ref<Object> point = Find("PinkSpirit/Bubble/Cloud/point");
+    for (size_t shown = 0; shown < spirit->bubbleHintSprs.size(); ++shown) {
+        spirit->SwitchBubbleHintSpr();
+        EXPECT_NEAR(picture->Bounds().max.y, point->Position().y, 0.02f) << picture->sprite.Id();
+    }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "behaviours/hint_bubble.h"
 #include "core/game_object_pool.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/content_only.h"
 #include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/rig/rig.h"
@@ -27,7 +26,7 @@ constexpr std::string_view kEats = "eat", kIdle = "moren";
 }  // namespace
 
 void MS_BookOwl::Describe(Fields& fields) {
-    FIELDS(OrcCharaSprs, owlVessel, hintBubble, foodObjs, nowBubbleHintSprIndex);
+    FIELDS(OrcCharaSprs, owlVessel, hintBubble, foodObjs, feedSound, nowBubbleHintSprIndex);
     OPERATION(SwitchBubbleHintSpr);
     OPERATION(ResetThis);
 }
@@ -67,7 +66,7 @@ void MS_BookOwl::Feed(Ref<Goods> food) {
     food->SetCanDrag(false);
     owlVessel->SetVesselCanUse(false);
     hintBubble->HideHint();
-    PlaySound(Sound::PetArea_9);
+    PlaySound(feedSound);
     if (rig_) rig_->PlayOnce(kEats).ThenLoop(kIdle);
     After(kBeforeShrinking, [this, food] {
         Scale(food->object, 0, kShrinkSeconds).OnComplete({food, [this, food] {

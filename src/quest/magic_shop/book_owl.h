@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/sound/sound_type.h"
 #include "core/util/random_round.h"
 #include "engine/content/template.h"
 #include "engine/graphics/sprite.h"
@@ -22,6 +23,8 @@ public:
     Ref<HintBubble> hintBubble;
     /// Its presents.
     std::vector<Template> foodObjs;
+    /// What it sounds like munching.
+    SoundType feedSound = kNoSound;
     int nowBubbleHintSprIndex = 0;
 
     void Describe(Fields& fields) override;
