@@ -170,8 +170,9 @@ TEST_F(MagicStairs, NothingLandsOnTheStepsWhileAFinishedPathFoldsAway) {
     EXPECT_EQ(koala->parentVessel, Step(0));
     for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(Step(i)->this_Coll2D()->IsEnabled()) << i;
     // And the new path works as any other.
-    Carry(ball, Step(2));
-    EXPECT_EQ(ball->parentVessel, Step(2));
+    const Ref<Goods> bear = Spawn("common/toy", floor + Vec2(-3, -0.6f))->Get<Goods>();
+    Carry(bear, Step(2));
+    EXPECT_EQ(bear->parentVessel, Step(2));
     EXPECT_TRUE(car->object->IsShown() && duck->object->IsShown());
 }
 

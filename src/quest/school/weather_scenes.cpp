@@ -4,7 +4,6 @@
 #include "core/rooms/darkness.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/props.h"
-#include "engine/content/require_fields.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/colours.h"
@@ -48,14 +47,15 @@ void Sc_ChangeWeather::Describe(Fields& fields) {
 }
 
 void Sc_ChangeWeather::Check(Problems& problems) const {
-    // The scenes take the place of the day and night pictures.
-    if (haveSunMoon) REQUIRE_FIELDS(sun_Tf, sun_Spr, moon_Spr);
+    ChangeWeather::Check(problems);
     problems.Require(weatherTfs.size() == kWeathers, "needs one scene for each weather");
 }
 
 void Sc_ChangeWeather::InitDay() {
     const bool isDay = DontDestory::Instance()->isDay;
     if (haveSunMoon) ChangeSunMoon(isDay);
+    // Each floor's own sky, seen on a ride before the weather comes to that floor, keeps to the time of day.
+    ShowDayPictures(isDay);
     ChangeDayNightObj(isDay);
     if (IsNormalWeather()) {
         // The time of day may have turned in another room: the weather on show turns with it.
@@ -76,6 +76,7 @@ void Sc_ChangeWeather::ChangeDay() {
     const bool toDay = !DontDestory::Instance()->isDay;
     DontDestory::Instance()->isDay = toDay;
     if (haveSunMoon) SunDown(toDay);
+    FadeDayPictures(toDay);
     ChangeDayNightObj(toDay);
     const WeatherEnum next = NormalWeather(toDay);
     ChangeWeatherAnim(SceneOf(weatherType), SceneOf(next), [this, next] {

@@ -6,7 +6,8 @@
 #include "engine/base/named_enum.h"
 
 /// The building's day-and-night switch, which also knows four special weathers. Each weather is a whole scene of its
-/// own that goes with the view from floor to floor, and a switch cross-fades from one scene to the next.
+/// own that goes with the view from floor to floor, and a switch cross-fades from one scene to the next; the floors'
+/// own skies behind the scenes still turn with the day.
 class Sc_ChangeWeather : public ChangeWeather {
 public:
     NESTED_ENUM(WeatherEnum, rain, snow, rainbow, dusk, day, night);
