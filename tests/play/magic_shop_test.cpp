@@ -318,12 +318,12 @@ TEST_F(MagicShop, AWandSparklesWhileHeldAndInACharactersHand) {
     Down(wand);
     WaitFrames(2);
     EXPECT_TRUE(sparkle->IsEmitting());
-    Move(Vec2{79, -3.5f});
+    Move(Vec2{74.6f, -4.4f});
     Up();
     WaitFrames(2);
     EXPECT_FALSE(sparkle->IsEmitting()) << "let go, it stops";
 
-    Bring("Mao", Vec2{80.5f, -3.6f});
+    Bring("Mao", Vec2{71.8f, -4});
     Wait(1);
     Give(wand, "Mao/RArm");
     Wait(1);
