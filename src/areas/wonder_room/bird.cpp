@@ -57,7 +57,8 @@ void HW_Bird::Tap() {
 
 /// A feather comes loose under the bird, upside down and tiny, and drifts down to its place, turning and growing.
 Routine HW_Bird::DropFeather() {
-    const Vec3 loose = object->ToWorld(Vec3(Random::Real(kLooseX[0], kLooseX[1]), Random::Real(kLooseY[0], kLooseY[1]), 0));
+    const Vec3 loose =
+        object->ToWorld(Vec3(Random::Real(kLooseX[0], kLooseX[1]), Random::Real(kLooseY[0], kLooseY[1]), 0));
     const Ref<Goods> feather = GameObjectPool::Instance()->CreateObject(featherObj, loose, Parent())->Get<Goods>();
     feather->SetCanDrag(false);
 
