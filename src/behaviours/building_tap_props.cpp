@@ -3,17 +3,23 @@
 #include "core/coroutine_helper.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
+#include "engine/rig/rig.h"
 #include "engine/tween/local_axis_moves.h"
 #include "engine/tween/rotations.h"
 #include "engine/tween/scales.h"
+#include "interaction/vessel.h"
 
 REGISTER(St_WhiteGhost);
 REGISTER(St_SwitchMulMove);
 REGISTER(St_SwitchRotate);
+REGISTER(St_ClickPlaySound);
+REGISTER(St_3DSound);
+REGISTER(St_BlackHorse);
 
 namespace {
 
 constexpr float kVanishSeconds = 0.3f, kReturnSeconds = 0.5f;
+constexpr float kSaddleZ = -0.1f;
 constexpr float kChugSeconds = 0.6f, kHopSeconds = 0.3f, kTiltSeconds = 0.2f;
 
 }  // namespace
@@ -80,4 +86,77 @@ void St_SwitchRotate::Switch() {
     isOn = !isOn;
     turn_.Replace(RotateLocal(object, isOn ? endRotateZ : startRotateZ, kTiltSeconds));
     if (openCloseShelf) openCloseShelf->ChangeState(!openCloseShelf->isOpened);
+}
+
+void St_ClickPlaySound::Describe(Fields& fields) {
+    MyCollButton::Describe(fields);
+    FIELDS(soundTypes, loopFlag);
+}
+
+void St_ClickPlaySound::Check(Problems& problems) const {
+    problems.Require(!soundTypes.empty(), "needs at least one of `soundTypes`");
+}
+
+void St_ClickPlaySound::Start() {
+    MyCollButton::Start();
+    OnMouseClick.Add(this, &St_ClickPlaySound::PlayNext);
+}
+
+void St_ClickPlaySound::PlayNext() {
+    if (player.IsPlaying(soundTypes[lastIndex])) player.Stop();
+    lastIndex = Random::Int(0, int(soundTypes.size()));
+    player = PlaySound(soundTypes[lastIndex], loopFlag);
+}
+
+void St_3DSound::OnEnable() {
+    player = PlaySoundAt(soundType, object->XY(), true);
+}
+
+void St_3DSound::OnDisable() {
+    // A handle that has ended stands for nothing, so a player that went on to another sound is left alone.
+    player.Stop();
+}
+
+void St_BlackHorse::Describe(Fields& fields) {
+    MyCollButton::Describe(fields);
+    FIELDS(horseSitVessel, fitBoneName, isWalk);
+}
+
+void St_BlackHorse::Check(Problems& problems) const {
+    REQUIRE_FIELDS(horseSitVessel, fitBoneName);
+    const Ref<Rig> rig = GetInChildren<Rig>(Hidden::Include);
+    problems.Require(bool(rig), "needs a rig on or below it");
+    if (rig) rig->RequireClips(problems, {"zoulu", "hd"});
+}
+
+void St_BlackHorse::Start() {
+    MyCollButton::Start();
+    rig_ = GetInChildren<Rig>();
+    OnMouseClick.Add(this, &St_BlackHorse::Toggle);
+    horseSitVessel->object->SetParent(rig_->object);
+    horseSitVessel->object->SetLocalZ(kSaddleZ);
+    horseSitVessel->onChildAdded.Add(this, [this](Ref<Goods>) { StartFollowing(); });
+    horseSitVessel->onChildRemoved.Add(this, [this](Ref<Goods>) { StopRoutine("seat"); });
+}
+
+void St_BlackHorse::OnEnable() {
+    if (horseSitVessel && horseSitVessel->itemCount > 0) StartFollowing();
+}
+
+void St_BlackHorse::StartFollowing() {
+    StopRoutine("seat");
+    Run(FollowSeat(), "seat");
+}
+
+Routine St_BlackHorse::FollowSeat() {
+    for (;;) {
+        const Vec2 bone = rig_->BonePosition(fitBoneName);
+        horseSitVessel->object->SetPosition({bone, rig_->object->ToWorld({0, 0, kSaddleZ}).z});
+        co_await Frames(1);
+    }
+}
+
+void St_BlackHorse::Toggle() {
+    isWalk = !isWalk;
+    rig_->Play(isWalk ? "zoulu" : "hd");
 }

@@ -51,10 +51,7 @@ void ChangeWeather::Awake() {
 void ChangeWeather::InitDay() {
     const bool isDay = DontDestory::Instance()->isDay;
     if (haveSunMoon) ChangeSunMoon(isDay);
-    for (int i = 0; i < Count(day); ++i) {
-        day[i]->color.a = isDay ? 1 : 0;
-        night.at(i)->color.a = isDay ? 0 : 1;
-    }
+    ShowDayPictures(isDay);
     ChangeDayNightObj(isDay);
 }
 
@@ -65,13 +62,25 @@ void ChangeWeather::ChangeDay() {
 
     const bool toDay = !DontDestory::Instance()->isDay;
     if (haveSunMoon) SunDown(toDay);
-    for (int i = 0; i < Count(day); ++i) {
-        Fade(day[i], toDay ? 1 : 0, kTwilightSeconds);
-        Fade(night.at(i), toDay ? 0 : 1, kTwilightSeconds).OnComplete(this, [this] { isFinished = true; });
-    }
+    FadeDayPictures(toDay, [this] { isFinished = true; });
     ChangeDayNightObj(toDay);
     DontDestory::Instance()->isDay = toDay;
     MyGlobalLight::Instance()->ChangeSunLight(!toDay);
+}
+
+void ChangeWeather::ShowDayPictures(bool isDay) {
+    for (int i = 0; i < Count(day); ++i) {
+        day[i]->color.a = isDay ? 1 : 0;
+        night.at(i)->color.a = isDay ? 0 : 1;
+    }
+}
+
+void ChangeWeather::FadeDayPictures(bool toDay, std::function<void()> faded) {
+    for (int i = 0; i < Count(day); ++i) {
+        Fade(day[i], toDay ? 1 : 0, kTwilightSeconds);
+        const Tween dusk = Fade(night.at(i), toDay ? 0 : 1, kTwilightSeconds);
+        if (faded) dusk.OnComplete(this, faded);
+    }
 }
 
 void ChangeWeather::ChangeDayNightObj(bool isDay) {

@@ -47,6 +47,7 @@ void ToiletPaperItem::Check(Problems& problems) const {
 void ToiletPaperItem::Init(Ref<ToiletPaper> toiltePaper, bool isDownRebuild) {
     const Ref<Goods> sheet = Get<Goods>();
     sheet->MyOnTouchDown.RemoveAll(this);
+    sheet->onInTrash.RemoveAll(this);
     sheet->onInTrash.AddOnce(this, [toiltePaper] { toiltePaper->AddPaper(); });
     if (!isDownRebuild) return;
     sheet->MyOnTouchDown.Add(this, [toiltePaper] {

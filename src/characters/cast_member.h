@@ -72,6 +72,8 @@ public:
     bool IsInTray() const;
     /// Brings it into the shown room: into `target` if there is one, or else dropped at the point if `hitVessel`.
     void PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) override;
+    /// Takes it out of the tray, or out of what holds it, to stand under `parent` at full size, where it is put.
+    void TakeOutTo(Ref<Object> parent);
     void PutInBanShi() override;
     /// Leaves a placeholder where it is and goes into the tray; and takes that place again.
     void PutBackBan();

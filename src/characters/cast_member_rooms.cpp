@@ -40,10 +40,14 @@ void CastMember::PutInBanShi() {
     strip->AddCharacter(this);
 }
 
-void CastMember::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) {
+void CastMember::TakeOutTo(Ref<Object> parent) {
     OutVessel(true);
-    MoveTo({});
+    MoveTo(parent);
     object->SetLocalScale(1);
+}
+
+void CastMember::PutInScene(Vec3 targetPosW, Ref<Vessel> target, bool hitVessel) {
+    TakeOutTo({});
     object->SetLocalAngle(0);
     object->SetPosition(targetPosW);
     if (target) {

@@ -53,7 +53,8 @@ void Goods::Describe(Fields& fields) {
 
 void Goods::UseEverydayDefaults() {
     using enum _MyTitleEnum;
-    hitTitles = {ground, groundVessel, rock, chair, shelf};
+    // Anything of every day may be thrown into the magic cauldron, `cd`.
+    hitTitles = {ground, groundVessel, rock, chair, shelf, cd};
     canRebuild = canInTrash = true;
 }
 

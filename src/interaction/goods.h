@@ -119,7 +119,7 @@ public:
     void TweenColor(bool ifBlack) const;
 
 protected:
-    /// Authoring defaults for what stands on floors and furniture, goes in the bin and grows back.
+    /// Authoring defaults for what stands on floors and furniture, goes in the bin or the cauldron and grows back.
     void UseEverydayDefaults();
 
 private:

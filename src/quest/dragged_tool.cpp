@@ -13,6 +13,7 @@
 #include "interaction/vessel.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
+#include "quest/tool_gates.h"
 
 REGISTER(ToyCollect);
 
@@ -93,6 +94,7 @@ Ref<Vessel> ToyCollect::ChooseTarget(Vec2 point) const {
         const Ref<Vessel> target = hit.collider->Get<Vessel>();
         if (!target || !target->IsEnabled() || !Accepts(target->Mytitle) || !fits(target)) continue;
         if (Contains(wasInVessels, hit.collider) || target->object->IsUnder(object)) continue;
+        if (const auto gate = target.As<LToVessel>(); gate && !gate->TakesToolsFromBar()) continue;
         if (hit.distance < kInside) {
             direct.push_back(target);
         } else if (!pastFloor) {

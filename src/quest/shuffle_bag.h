@@ -5,6 +5,16 @@
 
 #include "engine/base/random.h"
 
+/// Shuffles as the magic rooms do: each entry in turn is taken out and put back at a random place among the others.
+template <class T>
+void ShuffleAmongOthers(std::vector<T>& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        T entry = std::move(list[i]);
+        list.erase(list.begin() + long(i));
+        list.insert(list.begin() + Random::Int(0, int(list.size())), std::move(entry));
+    }
+}
+
 /// Hands out every entry of a list once, in shuffled order, before any comes out again.
 template <class T>
 class ShuffleBag {
@@ -13,12 +23,7 @@ public:
     T Next(const std::vector<T>& all) {
         if (left_.empty()) {
             left_ = all;
-            // Each entry is taken out and put back at a random place among the others.
-            for (size_t i = 0; i < left_.size(); ++i) {
-                const T entry = left_[i];
-                left_.erase(left_.begin() + long(i));
-                left_.insert(left_.begin() + Random::Int(0, int(left_.size())), entry);
-            }
+            ShuffleAmongOthers(left_);
         }
         if (left_.empty()) return {};
         T entry = std::move(left_.front());

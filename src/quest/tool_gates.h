@@ -25,6 +25,8 @@ public:
     /// The tool it wants; by default the one named like its drop title.
     virtual LToolsEnum ToolsEnum();
     virtual bool IsUnlock();
+    /// Whether a tool let go from the bar may go in; one that may not is passed over, as if it were not there.
+    virtual bool TakesToolsFromBar() { return true; }
     /// The tool has finished landing.
     virtual void ChildAddedFin(Ref<Goods> inGoods);
     /// A tool has come in.

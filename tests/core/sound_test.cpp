@@ -5,6 +5,7 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_check.h"
 #include "core/sound/sounds/content_only.h"
+#include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/interface.h"
 #include "core/sound/sounds/music.h"
 #include "core/sound/sounds/props.h"

@@ -148,7 +148,10 @@ TEST_F(Machines, TheDispenserRunsOutAtTenAndRefillsFromTheBin) {
         Carry(sheet, "Bin");
         Wait(2);
         ASSERT_TRUE(sheet = dispenser->createdPaper);
-        EXPECT_EQ(Count(Scene::FindAll<ToiletPaperItem>()), 10);
+        // Only this dispenser's sheets: the lobby's ticket machine hands out tickets of the same kind.
+        EXPECT_EQ(std::ranges::count_if(Scene::FindAll<ToiletPaperItem>(),
+                                        [](const Ref<ToiletPaperItem>& item) { return item->Name() == "PaperTowel"; }),
+                  10);
     }
 }
 

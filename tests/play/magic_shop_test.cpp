@@ -1,9 +1,16 @@
+#include <set>
+
 #include "behaviours/cabinets.h"
+#include "characters/dressing/clothes_slot.h"
+#include "characters/dressing/loose_clothes.h"
+#include "characters/dressing/wardrobes.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
+#include "interaction/vessel.h"
 #include "play/play_test.h"
+#include "quest/magic_shop/pink_spirit.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
 
@@ -152,6 +159,116 @@ TEST_F(MagicShop, TheKeyUsedOnTheWardsCupboardOpensTheCaseToo) {
     EXPECT_TRUE(IsShown("DisplayCase/Opened/purple")) << "the piece waits in the case";
     Tap("DisplayCase/Opened/purple");
     EXPECT_EQ(ToolState(LToolsEnum::purple), LToolStatesEnum::IsUsing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagicShop, TheOwlMunchesWhatItIsFedAndHandsBackEachPresentOnceBeforeAnyAgain) {
+    EnterAt("Owl");
+    const Ref<Vessel> tummy = Find<Vessel>("Owl/Tummy");
+    const std::vector<std::string> kPresents = {"OwlFeather", "OwlLetter", "OwlCookie"};
+    std::set<std::string> presents;
+    for (int feeding = 0; feeding < 3; ++feeding) {
+        SCOPED_TRACE(feeding);
+        TakeTrace();
+        Carry("OwlCheese", "Owl/Tummy");
+        Wait(0.9f);
+        EXPECT_TRUE(Heard(Sound::PetArea_9));
+        EXPECT_LT(Find("Owl/Bubble/Cloud")->LocalScale().x, 0.01f) << "its bubble has gone";
+        // Busy, it takes nothing more.
+        Carry("OwlGrapes", "Owl/Tummy");
+        EXPECT_FALSE(Find("OwlGrapes")->IsUnder(tummy->object));
+        Wait(2.5f);
+        // The cheese is back on its table, and a present lies at the owl's feet, to be picked up.
+        EXPECT_TRUE(Find("OwlCheese")->IsUnder(Find("TreatTable")));
+        const Ref<Object> point = Find("Owl/foodPoint");
+        ASSERT_EQ(Count(point->ChildList()), 0) << "the present has dropped from the books";
+        Ref<Goods> fresh;
+        for (const Ref<Goods>& item : Scene::FindAll<Goods>()) {
+            const std::string& name = item->object->Name();
+            if (item->object->IsShown() && Contains(kPresents, name) && !presents.contains(name)) fresh = item;
+        }
+        ASSERT_TRUE(fresh) << "a new present";
+        presents.insert(fresh->object->Name());
+        EXPECT_TRUE(fresh->CanTouch());
+        EXPECT_LT(fresh->object->XY().y, Find("Owl")->XY().y) << "it fell to the floor";
+        EXPECT_TRUE(tummy->CanInVessel(Find<Goods>("OwlCheese"))) << "ready again";
+    }
+    EXPECT_EQ(presents.size(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class SpiritAndWardrobe : public MagicShop {
+protected:
+    void SetUp() override {
+        EnterAt("Wardrobe");
+        stand = Find<WardrobeClothes_CharacterLike>("Wardrobe/Stand/Clothes");
+        outfit = Find<SetClothes>("Wardrobe/Stand/Clothes");
+    }
+
+    /// A finger pulls at the stand's middle, through the doors if they are shut.
+    void PullAtTheStand() {
+        Drag(stand->object->XY() + Vec2{0, 1}, stand->object->XY() + Vec2{-2.5f, 0});
+        Wait(0.5f);
+    }
+
+    float DoorWidth() { return Find("Wardrobe/lDoor")->LocalScale().x; }
+
+    Ref<WardrobeClothes_CharacterLike> stand;
+    Ref<SetClothes> outfit;
+};
+
+TEST_F(SpiritAndWardrobe, ShutDoorsKeepTheStandFromTheFinger) {
+    PullAtTheStand();
+    EXPECT_EQ(outfit->clothesName, "Princess") << "the stand cannot be undressed behind shut doors";
+    EXPECT_TRUE(Scene::FindAll<UndressedClothes>().empty());
+}
+
+TEST_F(SpiritAndWardrobe, TheSpiritTakesAGiftOpensTheWardrobeAndARedressedStandMakesItReady) {
+    const Ref<Vessel> hands = Find<Vessel>("PinkSpirit/Hands");
+    Carry("CuriosShelf/Board/StarPotion", "PinkSpirit/Hands");
+    Wait(0.9f);
+    EXPECT_TRUE(Heard(Sound::huaZhuang));
+    EXPECT_LT(Find("PinkSpirit/Bubble/Cloud")->LocalScale().x, 0.01f);
+    EXPECT_FALSE(hands->this_Coll2D()->IsEnabled()) << "busy, it takes nothing more";
+    Wait(2.2f);
+    EXPECT_TRUE(Heard(Sound::openShelf));
+    EXPECT_NEAR(DoorWidth(), 0, 0.01f) << "the doors stand open";
+    Wait(0.5f);
+    EXPECT_TRUE(Find("StarPotion")->IsUnder(Find("CuriosShelf"))) << "the gift faded away and is back home";
+    EXPECT_NEAR(Find<Renderer>("StarPotion")->color.a, 1, 0.01f);
+
+    // Another outfit put on the stand is not what the wardrobe waits for.
+    stand->onChangeClothes("Hero");
+    Wait(1.5f);
+    EXPECT_NEAR(DoorWidth(), 0, 0.01f);
+
+    // Taking the outfit off shuts the doors; then the stand comes back in another outfit, and the spirit is ready.
+    PullAtTheStand();
+    EXPECT_EQ(Scene::FindAll<UndressedClothes>().size(), 1);
+    Wait(0.7f);
+    EXPECT_TRUE(Heard(Sound::closeShelf));
+    EXPECT_NEAR(DoorWidth(), 1, 0.01f);
+    EXPECT_FALSE(outfit->IsDressed());
+    Wait(1);
+    EXPECT_TRUE(outfit->IsDressed());
+    EXPECT_FALSE(stand->CanTouch()) << "the doors are shut again";
+    EXPECT_TRUE(hands->this_Coll2D()->IsEnabled());
+}
+
+TEST_F(SpiritAndWardrobe, BubblePicturesOfAnyHeightHangFromItsPoint) {
+    const Ref<MS_PinkSpirit> spirit = Find<MS_PinkSpirit>("PinkSpirit");
+    const Ref<SpriteRenderer> picture = Find<SpriteRenderer>("PinkSpirit/Bubble/Cloud/hintSR");
+    const Ref<Object> point = Find("PinkSpirit/Bubble/Cloud/point");
+    for (size_t shown = 0; shown < spirit->bubbleHintSprs.size(); ++shown) {
+        spirit->SwitchBubbleHintSpr();
+        EXPECT_NEAR(picture->Bounds().max.y, point->Position().y, 0.02f) << picture->sprite.Id();
+    }
 }
 
 }  // namespace

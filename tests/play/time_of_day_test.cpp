@@ -20,12 +20,12 @@ TEST_F(TimeOfDay, NightFallsEverywhereAndLastsUntilARestart) {
 
     Enter("School", 4);
     EXPECT_TRUE(IsShown("SunButton/Moon"));
-    EXPECT_EQ(Opacity("SiCeng/NightSky"), 1);
+    EXPECT_TRUE(IsShown("Weather/Night"));
 
     Restart();
     Enter("School", 4);
     EXPECT_TRUE(IsShown("SunButton/Sun"));
-    EXPECT_EQ(Opacity("SiCeng/NightSky"), 0);
+    EXPECT_FALSE(IsShown("Weather/Night"));
 }
 
 TEST_F(TimeOfDay, TheSunSetsAndTheMoonTakesItsPlace) {

@@ -28,9 +28,11 @@ void PaintBrush::StartBrush(Component& self) {
 
     const Ref<MyCollButton> roomButton = holder->Get<MyCollButton>();
     isUI = !roomButton;
+    const Ref<Button> button = holder->Get<Button>();
+    isButton = roomButton || button;
     if (roomButton) {
         roomButton->OnMouseClick.Add(&self, [this] { OnClick(); });
-    } else if (const Ref<Button> button = holder->Get<Button>()) {
+    } else if (button) {
         button->onClick.Add(&self, [this] {
             DontDestory::PlayClickSound();
             OnClick();
@@ -44,6 +46,7 @@ void PaintBrush::OnClick() {
 
 void PaintBrush::SetChoose(bool choosed) {
     isChoosed = choosed;
+    if (!isButton) return;
     holder->SetLocalPosition(startLocalPos + Vec3(0, !choosed ? 0 : isUI ? kLiftInInterface : kLift, 0));
 }
 

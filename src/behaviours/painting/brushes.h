@@ -26,6 +26,8 @@ protected:
 
     Vec3 startLocalPos;
     bool isUI = false;
+    /// A brush that is no button of either kind, such as one that an item carries, is never lifted.
+    bool isButton = false;
 
 private:
     Ref<Object> holder;

@@ -21,6 +21,23 @@ constexpr float kRestSeconds = 0.5f;
 
 }  // namespace
 
+Ref<Object> SlideTicketOut(const Template& ticket, Ref<Object> machine, Vec3 from, Vec3 to, Easing easing) {
+    const Ref<Object> made = Spawn(ticket, machine->Position() + from, machine);
+    const Ref<Goods> goods = made->Get<Goods>();
+    const Ref<SpriteRenderer> picture = made->Get<SpriteRenderer>();
+    goods->this_Coll2D()->SetEnabled(false);
+    // Hidden by the machine's front until it is out.
+    picture->maskInteraction = MaskInteraction::Outside;
+    made->SetActive(true);
+    goods->SetCanDrag(false);
+    goods->MoveLocalTo(to, kSlideSeconds).Ease(easing).OnComplete(goods, [goods, picture] {
+        goods->this_Coll2D()->SetEnabled(true);
+        goods->SetCanDrag(true);
+        picture->maskInteraction = MaskInteraction::None;
+    });
+    return made;
+}
+
 void GuaHaoDan::Describe(Fields& fields) {
     FIELDS(toCreate_Obj, startLocalPos, endLocalPos);
 }
@@ -30,19 +47,7 @@ void GuaHaoDan::Check(Problems& problems) const {
 }
 
 void GuaHaoDan::CreateGuaHaoDan(bool /*isInit*/) {
-    const Ref<Object> ticket = Spawn(toCreate_Obj, object->Position() + startLocalPos, object);
-    const Ref<Goods> goods = ticket->Get<Goods>();
-    const Ref<SpriteRenderer> picture = ticket->Get<SpriteRenderer>();
-    goods->this_Coll2D()->SetEnabled(false);
-    // Hidden by the machine's front until it is out.
-    picture->maskInteraction = MaskInteraction::Outside;
-    ticket->SetActive(true);
-    goods->SetCanDrag(false);
-    goods->MoveLocalTo(endLocalPos, kSlideSeconds).Ease(Linear).OnComplete(goods, [goods, picture] {
-        goods->this_Coll2D()->SetEnabled(true);
-        goods->SetCanDrag(true);
-        picture->maskInteraction = MaskInteraction::None;
-    });
+    SlideTicketOut(toCreate_Obj, object, startLocalPos, endLocalPos, Linear);
 }
 
 void TicketPanelMachine::DescribePanel(Fields& fields) {

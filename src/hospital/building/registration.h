@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/content/template.h"
+#include "engine/tween/easing.h"
 #include "interaction/tap_target.h"
 
 class RmbVessel;
+
+/// Makes a ticket inside `machine` at `from` and slides it out to `to` (both in the machine's space) in half a second.
+/// The machine's mask hides it until it is out, and it can be taken only once it has stopped.
+Ref<Object> SlideTicketOut(const Template& ticket, Ref<Object> machine, Vec3 from, Vec3 to, Easing easing);
 
 /// One kind of registration ticket, and its printer: each print slides a new ticket out of the machine.
 class GuaHaoDan : public Component {

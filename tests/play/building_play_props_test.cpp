@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "behaviours/building_tap_props.h"
+#include "core/record/save_read_info.h"
+#include "core/sound/audio_manager.h"
+#include "hospital/building/start_spot.h"
+#include "hospital/building/ticket_machine.h"
+#include "hospital/building/well.h"
+#include "interaction/goods.h"
+#include "interaction/vessel.h"
+#include "play/play_test.h"
+
+namespace {
+
+class BuildingPlayProps : public PlayTest {
+protected:
+    void EnterFloor(int floor) {
+        Record().FirstEnterSchool = false;
+        Enter("School", floor);
+    }
+
+    static int Playing(std::string_view sound) {
+        return int(
+            std::ranges::count_if(AudioManager::Instance()->SourceItems, [&](const Ref<AudioSourceItem>& player) {
+                return player->audioSource->IsPlaying() && player->audioname == sound;
+            }));
+    }
+};
+
+TEST_F(BuildingPlayProps, TheWellBringsUpItsFirstToyThenTheOthersInTurnOnceTheFirstIsTaken) {
+    EnterFloor(4);
+    Reveal("Well");
+    const Ref<St_Well> well = Find<St_Well>("Well");
+    const Ref<Object> bucket = Find("Well/Shaft/Bucket");
+    const auto wind = [&](float bucketY) {
+        Tap("Well");
+        Tap("Well");  // not taken while it turns
+        Wait(2);
+        EXPECT_NEAR(bucket->LocalPosition().y, bucketY, 0.01f);
+    };
+
+    EXPECT_NEAR(bucket->LocalPosition().y, well->bucketDownY, 0.01f);
+    wind(well->bucketUpY);
+    EXPECT_TRUE(Heard("baiYeChuang"));
+    EXPECT_EQ(well->currentToy->Name(), "Frog");
+    Tap("Well");
+    Wait(2);
+    EXPECT_NEAR(bucket->LocalPosition().y, well->bucketUpY, 0.01f) << "the first toy holds the well until it is taken";
+
+    Tap("Frog");
+    Wait(1);
+    for (const std::string_view toy : {"Shell", "Ball", "Fish", "Shell", "Ball"}) {
+        const Ref<Object> left = well->currentToy->object;
+        wind(well->bucketDownY);
+        if (left->Name() != "Frog") {
+            EXPECT_FALSE(left->IsActive()) << "a toy left in the bucket goes down for good";
+        }
+        wind(well->bucketUpY);
+        EXPECT_EQ(well->currentToy->Name(), toy);
+        EXPECT_TRUE(well->currentToy->CanTouch());
+    }
+    EXPECT_TRUE(Find("Frog")->IsShown()) << "the first toy stays wherever it was put";
+}
+
+TEST_F(BuildingPlayProps, TheTicketMachineGivesNoMoreThanItsCountUntilATicketIsTakenOrThrownAway) {
+    EnterFloor(1);
+    const Ref<St_TicketCreate> machine =
+        Spawn("building/lobby/ticket_machine", Find("TicketMachine")->XY() + Vec2(-1.6f, -1.2f))
+            ->Get<St_TicketCreate>();
+    machine->maxCount = 2;
+    int left = -1;
+    machine->onChangePaperCount.Add(machine, [&](int count) { left = count; });
+    Reveal(machine->object);
+    Wait(0.6f);
+    const Ref<Object> first = machine->createdPaper;
+    ASSERT_TRUE(first);
+
+    Tap(machine->object);
+    Wait(0.6f);
+    EXPECT_EQ(machine->createdCount, 2);
+    Tap(machine->object);
+    EXPECT_EQ(machine->createdCount, 2);
+    EXPECT_EQ(left, 0) << "a tap with all tickets out still tells how many are left";
+
+    first->Get<Goods>()->onInTrash();
+    EXPECT_EQ(machine->createdCount, 1);
+    EXPECT_EQ(left, 1);
+    Wait(0.6f);
+    EXPECT_EQ(machine->createdCount, 1) << "a ticket thrown away brings no new one by itself";
+
+    Down(machine->createdPaper);
+    Up();
+    EXPECT_EQ(machine->createdCount, 2) << "taking a ticket brings the next";
+}
+
+TEST_F(BuildingPlayProps, ATicketTiedToASecondMachineTellsOnlyThatOne) {
+    EnterFloor(1);
+    const Ref<St_TicketCreate> lobby = Find<St_TicketCreate>("TicketMachine");
+    const Ref<St_TicketCreate> other =
+        Spawn("building/lobby/ticket_machine", lobby->object->XY() + Vec2(-1.6f, -1.2f))->Get<St_TicketCreate>();
+    Wait(0.6f);
+    const Ref<Object> ticket = lobby->createdPaper;
+    ticket->Get<ToiletPaperItem>()->Init(other, true);
+
+    ticket->Get<Goods>()->onInTrash();
+    EXPECT_EQ(lobby->createdCount, 1);
+    EXPECT_EQ(other->createdCount, 0);
+}
+
+TEST_F(BuildingPlayProps, TheLobbysStartSpotsSeatTheirCharactersAndOneForSomebodyOutWaits) {
+    EnterFloor(1);
+    Wait(0.5f);
+    EXPECT_EQ(Find<Goods>("NewChara24")->parentVessel, Find<Vessel>("Sofa/RightSeat"));
+    EXPECT_EQ(Find<Goods>("Lang")->parentVessel, Find<Vessel>("Wheelchair"));
+    EXPECT_TRUE(Scene::FindAll<St_CharaPoint_Def>().empty()) << "a spot that has brought its character is gone";
+
+    Bring("Mao", Find("Sofa")->XY() + Vec2(-3, -1.2f));
+    Wait(1);
+    const Vec3 standing = Find("Mao")->Position();
+    Spawn("building/start_spot", Find("Wheelchair")->XY() + Vec2(2, 0));
+    WaitFrames(St_CharaPoint_Def::kFramesBeforeArrival + 1);
+    EXPECT_EQ(Find("Mao")->Position(), standing);
+    EXPECT_EQ(Scene::FindAll<St_CharaPoint_Def>().size(), 1u) << "a spot for somebody already out stays";
+}
+
+TEST_F(BuildingPlayProps, TheBlackHorseCarriesItsRiderAsItWalks) {
+    EnterFloor(2);
+    Reveal("BlackHorse");
+    Bring("Mao", "BlackHorse/Saddle");
+    Wait(1);
+    Tap("BlackHorse");
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 60; ++frame) {
+        WaitFrames(1);
+        const float y = Find("Mao")->Position().y;
+        lowest = std::min(lowest, y), highest = std::max(highest, y);
+    }
+    EXPECT_GT(highest - lowest, 0.05f) << "the rider bobs with the horse's back";
+
+    Carry("Mao", Find("BlackHorse")->XY() + Vec2(-4, -1));
+    Wait(1);
+    const float saddle = Find("BlackHorse/Saddle")->Position().y;
+    Wait(0.4f);
+    EXPECT_EQ(Find("BlackHorse/Saddle")->Position().y, saddle) << "an empty saddle is left alone";
+
+    Tap("BlackHorse");
+    Wait(0.1f);
+    EXPECT_EQ(Find<Rig>("BlackHorse")->Current(), "hd");
+}
+
+TEST_F(BuildingPlayProps, TheShellRadioCutsItsLastSongShortForTheNext) {
+    EnterFloor(2);
+    Reveal("ShellRadio");
+    const Ref<St_ClickPlaySound> radio = Find<St_ClickPlaySound>("ShellRadio");
+    radio->loopFlag = true;
+    const auto playing = [&] {
+        int all = 0;
+        for (const SoundType sound : radio->soundTypes) all += Playing(EnumName(sound));
+        return all;
+    };
+    for (int tap = 0; tap < 4; ++tap) {
+        Tap("ShellRadio");
+        Wait(0.2f);
+        EXPECT_EQ(playing(), 1);
+        EXPECT_TRUE(radio->player.IsPlaying(radio->soundTypes[radio->lastIndex]));
+    }
+}
+
+TEST_F(BuildingPlayProps, TheAquariumGurglesWhileItsFloorIsShown) {
+    EnterFloor(2);
+    Wait(0.2f);
+    EXPECT_EQ(Playing("waterPool"), 1);
+    const Ref<Object> murmur = Find("SeaMurmur");
+    murmur->SetActive(false);
+    Wait(0.1f);
+    EXPECT_EQ(Playing("waterPool"), 0);
+    murmur->SetActive(true);
+    Wait(0.1f);
+    EXPECT_EQ(Playing("waterPool"), 1);
+}
+
+}  // namespace
