@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <cmath>
 
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "characters/tray/tray_strip.h"
+#include "core/camera/scene_property.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/characters.h"
@@ -125,8 +127,25 @@ TEST_F(MagicHome, ThePowderInTheCauldronFreesTheFriendsOnceAndAfterARestartTheSt
     Wait(0.8f);
     EXPECT_TRUE(Scene::FindFirst<Ho_WinEffect>());
     EXPECT_FALSE(IsShown("SpellBook/Glow"));
+    // The rockets shoot up out of the cauldron and burst over the corner, where the child is looking; the room's own
+    // launcher keeps still.
     Wait(0.1f);
-    EXPECT_TRUE(Find("Firework")->Child("Rocket")) << "a rocket is up";
+    const Ref<Object> launcher = Find("CauldronFirework");
+    ASSERT_TRUE(launcher->Child("Rocket")) << "a rocket is up";
+    EXPECT_NEAR(launcher->Child("Rocket")->XY().x, Cauldron()->object->XY().x, 1);
+    EXPECT_FALSE(Find("Firework")->Child("Rocket"));
+    Wait(3);
+    const Vec2 view = MainCameraObject()->XY();
+    const Vec2 half{SceneProperty::Instance()->HalfScreenWidth_World(),
+                    SceneProperty::Instance()->HalfScreenHeight_World()};
+    int bursts = 0;
+    for (const Ref<Object>& burst : launcher->ChildList()) {
+        if (burst->name != "Burst" || !burst->IsShown()) continue;
+        ++bursts;
+        EXPECT_LT(std::abs(burst->XY().x - view.x), half.x) << "a burst out of sight";
+        EXPECT_LT(std::abs(burst->XY().y - view.y), half.y) << "a burst out of sight";
+    }
+    EXPECT_GT(bursts, 3);
 
     // A toy in the cauldron later does not run the finale again.
     TakeTrace();
