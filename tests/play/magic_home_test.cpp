@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "characters/character.h"
 #include "characters/tray/tray.h"
@@ -226,14 +227,27 @@ TEST_F(MagicHome, TheCauldronTakesToysFoodAndSmokeToysAndNowAndThenGivesABottle)
     EXPECT_TRUE(Playing("StarBurst"));
     ASSERT_TRUE(Playing("Flash"));
     EXPECT_FALSE(Playing("Flash")->Child("Stars")->IsShown());
-    // Three or four things after a bottle, the next one.
-    Throw("common/toy");
-    EXPECT_EQ(Bottles().size(), 1);
-    Throw("common/food");
-    Throw("common/toy");
-    Wait(2.5f);
-    ASSERT_EQ(Bottles().size(), 2);
-    EXPECT_NE(Bottles()[0]->object->name, Bottles()[1]->object->name) << "each bottle once before any comes again";
+    // After each bottle three or four things give none, and the next one gives a bottle; the three kinds of bottle
+    // come each once before any comes again.
+    std::vector<Ref<Toys>> given = Bottles();
+    ASSERT_EQ(given.size(), 1);
+    std::vector<int> withoutABottle;
+    for (int thrown = 0, since = 2; thrown < 16 && withoutABottle.size() < 3; ++thrown) {
+        Throw(thrown % 2 ? "common/food" : "common/toy");
+        for (const Ref<Toys>& bottle : Bottles()) {
+            if (!Contains(given, bottle)) given.push_back(bottle);
+        }
+        if (given.size() == withoutABottle.size() + 1) {
+            ++since;
+        } else {
+            withoutABottle.push_back(since);
+            since = 0;
+        }
+    }
+    EXPECT_THAT(withoutABottle, testing::ElementsAre(testing::AnyOf(3, 4), testing::AnyOf(3, 4), testing::AnyOf(3, 4)));
+    ASSERT_EQ(given.size(), 4);
+    EXPECT_EQ((std::set{given[0]->object->name, given[1]->object->name, given[2]->object->name}).size(), 3)
+        << "each bottle once before any comes again";
 
     // A character dropped on the cauldron stays out of it.
     Bring("Mao", "MagicPot");
