@@ -51,7 +51,9 @@ TEST_F(MagicStairs, APathGrowsUnderACharacterAndFoldsAwayWhenItIsLeftEmpty) {
     EXPECT_LT(Distance(Step(0)->object->XY(), landingA->XY()), 0.05f) << "the first book waits on the rug";
 
     const Ref<Goods> koala = Find<Goods>("Kaola");
+    TakeTrace();
     Carry(koala, Step(0));
+    EXPECT_TRUE(Heard("setpEffectSound")) << "a landing on a book chimes";
     WaitUntil([&] { return Steps() == 4; }, 1);
     Wait(0.65f);
     EXPECT_TRUE(stairs->wayType == Way::AB || stairs->wayType == Way::AC);

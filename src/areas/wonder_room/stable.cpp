@@ -38,13 +38,13 @@ void WR_HorseMouth::Start() {
     horseGoods->SetCanDrag(IsUnlock());
     After(NextFrame(), [this] { door->ChangeOpenClose(IsUnlock()); });
     // Its twin may take the tool in another place: then this stable stands open too.
-    onUnlockedElsewhere.Add(this, [this] { ShowOpen(true); });
+    onUnlockedElsewhere.Add(this, &WR_HorseMouth::TakeOpenLook);
 }
 
-void WR_HorseMouth::ShowOpen(bool open) {
-    hintBubble->object->SetActive(!open);
-    horseGoods->SetCanDrag(open);
-    door->ChangeOpenClose(open);
+void WR_HorseMouth::TakeOpenLook() {
+    hintBubble->object->SetActive(false);
+    horseGoods->SetCanDrag(true);
+    door->ChangeOpenClose(true);
 }
 
 Ref<DG_Horse> WR_HorseMouth::Horse() const {

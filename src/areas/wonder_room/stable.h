@@ -23,8 +23,8 @@ public:
     void HowDoInVessel(Ref<Goods> inGoods, Vec3 dropPos) override;
 
 private:
-    /// Shut with its bubble, or open with the horse free; the door without a sound.
-    void ShowOpen(bool open);
+    /// Open with the horse free, the door without a sound: the look of a stable whose twin took the tool.
+    void TakeOpenLook();
     void Eaten(Ref<Goods> tool);
     Ref<DG_Horse> Horse() const;
 };

@@ -28,7 +28,6 @@ void SetBubbleRate(Ref<Object> bubbles, float rate) {
 void DD_SpringWaterVessel::Describe(Fields& fields) {
     WaterVessel::Describe(fields);
     FIELDS(dragBubble);
-    OPERATION(PlaySound);
 }
 
 void DD_SpringWaterVessel::Check(Problems& problems) const {

@@ -17,9 +17,6 @@ public:
     void BackBan(Ref<Goods> chara) override;
     void BackScene(Ref<Goods> chara) override;
 
-    /// The spring makes no sound of its own.
-    void PlaySound() {}
-
 private:
     void ComeIn(Ref<Goods> item);
     void GoOut(Ref<Goods> item);
