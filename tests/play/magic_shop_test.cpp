@@ -8,6 +8,7 @@
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/collider.h"
 #include "interaction/vessel.h"
 #include "play/play_test.h"
 #include "quest/magic_shop/pink_spirit.h"
@@ -269,6 +270,65 @@ TEST_F(SpiritAndWardrobe, BubblePicturesOfAnyHeightHangFromItsPoint) {
         spirit->SwitchBubbleHintSpr();
         EXPECT_NEAR(picture->Bounds().max.y, point->Position().y, 0.02f) << picture->sprite.Id();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MagicShop, AnElementMakesItsWandRiseAndTheNextPushesAWaitingWandOut) {
+    EnterAt("WandMachine");
+    const Ref<Object> waitPoint = Find("WandMachine/movePoint");
+    const Ref<Collider> funnel = Find<Collider>("WandMachine/Funnel");
+    const Ref<Object> element = Find("GemBox/Top/Star");
+    Carry(element, "WandMachine/Funnel");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("WandMachine/Window"));
+    EXPECT_EQ(Find<SpriteRenderer>("WandMachine/Window")->sprite.Id(), "Star");
+    EXPECT_FALSE(element->IsShown()) << "the element is in the machine";
+    EXPECT_FALSE(funnel->IsEnabled()) << "one element at a time";
+    const Ref<Object> star = waitPoint->Child(0);
+    ASSERT_TRUE(star);
+    EXPECT_EQ(star->Name(), "Star");
+    EXPECT_FALSE(star->Get<Goods>()->CanTouch());
+    EXPECT_EQ(star->Get<SpriteRenderer>()->maskInteraction, MaskInteraction::Outside) << "hidden inside the machine";
+
+    Wait(3.6f);
+    EXPECT_TRUE(funnel->IsEnabled());
+    EXPECT_NEAR(star->Position().y, waitPoint->Position().y, 0.05f) << "risen to the top";
+    EXPECT_TRUE(star->Get<Goods>()->CanTouch());
+    EXPECT_EQ(star->Get<SpriteRenderer>()->maskInteraction, MaskInteraction::None);
+    EXPECT_FALSE(IsShown("WandMachine/Window"));
+    Wait(1.5f);
+    EXPECT_TRUE(element->IsShown() && element->IsUnder(Find("GemBox"))) << "the element is back in its box";
+
+    Carry("GemBox/Top/Heart", "WandMachine/Funnel");
+    Wait(0.5f);
+    EXPECT_FALSE(star->IsUnder(waitPoint)) << "the waiting star wand fell out of the way";
+    ASSERT_EQ(Count(waitPoint->ChildList()), 1);
+    EXPECT_EQ(waitPoint->Child(0)->Name(), "Heart");
+}
+
+TEST_F(MagicShop, AWandSparklesWhileHeldAndInACharactersHand) {
+    EnterAt("WandMachine");
+    Carry("GemBox/Top/Moon", "WandMachine/Funnel");
+    Wait(4.5f);
+    const Ref<Object> wand = Find("WandMachine/movePoint/Moon");
+    const Ref<Particles> sparkle = Find<Particles>("WandMachine/movePoint/Moon/Sparkle");
+    Down(wand);
+    WaitFrames(2);
+    EXPECT_TRUE(sparkle->IsEmitting());
+    Move(Vec2{74.6f, -4.4f});
+    Up();
+    WaitFrames(2);
+    EXPECT_FALSE(sparkle->IsEmitting()) << "let go, it stops";
+
+    Bring("Mao", Vec2{71.8f, -4});
+    Wait(1);
+    Give(wand, "Mao/RArm");
+    Wait(1);
+    EXPECT_TRUE(wand->IsUnder(Find("Mao")));
+    EXPECT_TRUE(sparkle->IsEmitting()) << "in a hand it goes on sparkling";
 }
 
 }  // namespace
