@@ -4,7 +4,7 @@
 #include "core/app/dont_destory.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
-#include "core/sound/sounds/props.h"
+#include "core/sound/sounds/shared.h"
 #include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dragged_tool.h"
@@ -160,6 +160,12 @@ TEST_F(RoofMagic, TheStoneOnOneWeatherStoneLightsAllFourOpensTheShelfAndEachSton
     Tap("RainStone");
     Wait(1.2f);
     EXPECT_EQ(WeatherOn(), Weathers::dusk);
+
+    // A later start finds the shelf open, its rays already up while the moon waits in it.
+    Restart();
+    EnterTheRoof();
+    EXPECT_TRUE(IsShown("Shelf/Opened"));
+    EXPECT_TRUE(IsShown("Shelf/guang"));
 
     // Taking the moon lets the rays fade away.
     Reveal("Shelf/Opened/pink");
