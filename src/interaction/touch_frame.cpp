@@ -105,7 +105,7 @@ bool TouchFrame::OfferToScene(const Touch& touch) {
         if (!item || item->FingerID >= 0) continue;
         item->touchPos = touch.position;
         item->hitUI = item->IsHitUI();
-        if (item->hitUI || !item->CanTouch()) continue;
+        if (item->hitUI || !item->CanTouchAt(world)) continue;
 
         const bool follows = item->canMove;
         Hold(item, touch);

@@ -41,6 +41,11 @@ public:
     virtual void OnTouchDrag() {}
     virtual void SetCanDrag(bool canDrag) { canTouch = canDrag; }
     virtual bool CanTouch() { return canTouch; }
+    /// Whether it takes a finger that comes down at `world`; an item with holes in it turns one away over a hole.
+    virtual bool CanTouchAt(Vec2 world) {
+        (void)world;
+        return CanTouch();
+    }
     virtual bool IsHitUI();
 
     /// Whether the finger of the current or last touch has stayed where it came down, give or take a wobble.

@@ -10,6 +10,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/rig/rig.h"
 #include "hospital/care/hidden_potion.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
@@ -109,12 +110,15 @@ TEST_P(EveryPlace, EverythingAnswersATapWithASoundOrAMove) {
         if (!TakesATouch(thing)) continue;
         const std::string path = thing->Path();
         const Vec3 size = thing->WorldScale(), place = thing->Position();
+        const Ref<Rig> rig = thing->Get<Rig>();
+        const std::string clip = rig ? rig->Current() : "";
         TakeTrace();
         Tap(thing);
         Wait(0.1f);
-        // A button whose click is switched off may answer by moving instead, as the spirit lamp swells.
+        // A button whose click is switched off may answer by moving instead, as the spirit lamp swells or the big
+        // bird flaps.
         const auto button = thing->Get<MyCollButton>();
-        const bool moved = thing->WorldScale() != size || thing->Position() != place;
+        const bool moved = thing->WorldScale() != size || thing->Position() != place || (rig && rig->Current() != clip);
         const bool quietOnPurpose = button && !button->clickPlaySound && moved;
         Wait(0.4f);
         if (TakeTrace().sounds.empty() && !quietOnPurpose) silent.push_back(path);
