@@ -267,6 +267,7 @@ TEST_F(MagicHome, TheCauldronTakesToysFoodAndSmokeToysAndNowAndThenGivesABottle)
     Wait(1.5f);
     const Ref<Character> mao = Find<Character>("Mao");
     EXPECT_NE(mao->object->Parent(), Cauldron()->object);
+    EXPECT_LT(mao->object->Position().z, Find("Cauldron")->Position().z) << "it stands before the cauldron, not in it";
     EXPECT_TRUE(mao->canTouch);
 }
 
