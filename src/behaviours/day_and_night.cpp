@@ -6,7 +6,7 @@
 #include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/props.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/colours.h"

@@ -4,7 +4,7 @@
 #include "core/app/dont_destory.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
-#include "core/sound/sounds/props.h"
+#include "core/sound/sounds/shared.h"
 #include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dragged_tool.h"

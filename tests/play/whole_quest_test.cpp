@@ -102,8 +102,15 @@ protected:
 
     /// Turns both dials of the cabin's tail car upright with a finger.
     void SolveTheDials() {
-        Enter("School", 1);
-        FAIL() << "the dials are not built yet";
+        Use(LToolsEnum::purple, "School", 1, "TailCar/Dial0");
+        for (const auto& [dial, taps] : {std::pair{"TailCar/Dial0", 2}, std::pair{"TailCar/Dial1", 3}}) {
+            for (int tap = 0; tap < taps; ++tap) {
+                Tap(dial);
+                Wait(0.4f);
+            }
+        }
+        Wait(3);
+        EXPECT_FALSE(IsShown("TailCar/door")) << "the tail car's door opened";
     }
 
     void CollectThePowder() {
@@ -164,6 +171,11 @@ protected:
 
 TEST_F(WholeQuest, ByTheLeadingGatesInOneRun) {
     Play(Gate::Leading);
+    ExpectTheFinale();
+}
+
+TEST_F(WholeQuest, ByTheTwins) {
+    Play(Gate::Twin);
     ExpectTheFinale();
 }
 

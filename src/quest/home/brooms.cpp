@@ -178,7 +178,6 @@ void Ho_FlyBroom::LiftOff() {
 void FlyBroomVessel::Reset() {
     Chair::Reset();
     Mytitle = _MyTitleEnum::justCharacter;
-    maxCount = 1;
 }
 
 void FlyBroomVessel::Check(Problems& problems) const {

@@ -7,7 +7,6 @@
 #include "interaction/vessels/seats.h"
 
 class FlyBroomVessel;
-class SpriteRenderer;
 
 /// The flying broom. Without a rider it is a toy like any other, which can hang on a broom hook or be given to a hand,
 /// and lies down on its side wherever else it is dropped. With a character on its seat it rises and hovers, and takes

@@ -166,7 +166,7 @@ void Sc_WinLight::KillAll() {
     done_.Stop();
 }
 
-void Sc_WinLight::PlayAnim(CallBack<> onFin) {
+void Sc_WinLight::PlayAnim(const CallBack<>& onFin) {
     isShowed = true;
     KillAll();
     SetActive(object, true);
@@ -186,7 +186,7 @@ void Sc_WinLight::PlayAnim(CallBack<> onFin) {
     done_ = After(kLightChangeSeconds, [onFin] { onFin(); });
 }
 
-void Sc_WinLight::StopAnim(CallBack<> onFin) {
+void Sc_WinLight::StopAnim(const CallBack<>& onFin) {
     // A light that is already out has nothing to do, and says so at once, so that its window never waits on it.
     if (!isShowed) return onFin();
     isShowed = false;

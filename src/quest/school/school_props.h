@@ -86,8 +86,8 @@ public:
     void Check(Problems& problems) const override;
     void Start() override;
 
-    void PlayAnim(CallBack<> onFin);
-    void StopAnim(CallBack<> onFin);
+    void PlayAnim(const CallBack<>& onFin);
+    void StopAnim(const CallBack<>& onFin);
 
 private:
     void Breathe(float firstDelay);

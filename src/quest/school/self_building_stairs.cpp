@@ -125,7 +125,7 @@ void Sc_Stair::ChildRemoved(Ref<Goods> outGoods) {
     ChildRemoved(outGoods, {});
 }
 
-void Sc_Stair::ChildRemoved(Ref<Goods>, CallBack<> onFin) {
+void Sc_Stair::ChildRemoved(Ref<Goods>, const CallBack<>& onFin) {
     if (tearingDown_) return;
     const bool holdsAny = std::any_of(wayPointsData.begin(), wayPointsData.end() - 1,
                                       [](const WayStairData& step) { return step.vessel->itemCount > 0; });
@@ -133,7 +133,7 @@ void Sc_Stair::ChildRemoved(Ref<Goods>, CallBack<> onFin) {
     FoldAway(onFin);
 }
 
-void Sc_Stair::FoldAway(CallBack<> onFin) {
+void Sc_Stair::FoldAway(const CallBack<>& onFin) {
     tearingDown_ = true;
     SetStepsCanUse(false);
     wayPointsData.back().vessel->onChildAddedFin.Remove(this, &Sc_Stair::ForceNewStairs);
@@ -142,7 +142,7 @@ void Sc_Stair::FoldAway(CallBack<> onFin) {
     wayPointsData[wayPointsData.size() - 2].scaleTween.OnComplete(this, [this, onFin] { FoldedAway(onFin); });
 }
 
-void Sc_Stair::FoldedAway(CallBack<> onFin) {
+void Sc_Stair::FoldedAway(const CallBack<>& onFin) {
     VesselRemovedEvent(false);
     SetStepsCanUse(true);
     while (wayPointsData.size() > 1) {

@@ -44,7 +44,7 @@ public:
     void ForceNewStairs(Ref<Goods> inGoods);
     /// Something has left a step: once the path holds nothing, it folds away.
     void ChildRemoved(Ref<Goods> outGoods);
-    void ChildRemoved(Ref<Goods> outGoods, CallBack<> onFin);
+    void ChildRemoved(Ref<Goods> outGoods, const CallBack<>& onFin);
 
     void VesselAddedFinEvent(bool isAdded);
     void VesselRemovedEvent(bool isAdded);
@@ -60,8 +60,8 @@ public:
 private:
     WayStairData MakeStep(Ref<Object> point);
     /// Folds the path away; only the far landing's step stays, and waits.
-    void FoldAway(CallBack<> onFin);
-    void FoldedAway(CallBack<> onFin);
+    void FoldAway(const CallBack<>& onFin);
+    void FoldedAway(const CallBack<>& onFin);
     void SetStepsCanUse(bool canUse);
 
     // From the arrival on the far landing, or the last item leaving, until the far landing's step waits again, the

@@ -3,7 +3,7 @@
 #include "core/app/dont_destory.h"
 #include "core/rooms/darkness.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/props.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/colours.h"
