@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "characters/tray/tray_strip.h"
+#include "core/camera/scene_property.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/characters.h"
@@ -125,8 +128,25 @@ TEST_F(MagicHome, ThePowderInTheCauldronFreesTheFriendsOnceAndAfterARestartTheSt
     Wait(0.8f);
     EXPECT_TRUE(Scene::FindFirst<Ho_WinEffect>());
     EXPECT_FALSE(IsShown("SpellBook/Glow"));
+    // The rockets shoot up out of the cauldron and burst over the corner, where the child is looking; the room's own
+    // launcher keeps still.
     Wait(0.1f);
-    EXPECT_TRUE(Find("Firework")->Child("Rocket")) << "a rocket is up";
+    const Ref<Object> launcher = Find("CauldronFirework");
+    ASSERT_TRUE(launcher->Child("Rocket")) << "a rocket is up";
+    EXPECT_NEAR(launcher->Child("Rocket")->XY().x, Cauldron()->object->XY().x, 1);
+    EXPECT_FALSE(Find("Firework")->Child("Rocket"));
+    Wait(3);
+    const Vec2 view = MainCameraObject()->XY();
+    const Vec2 half{SceneProperty::Instance()->HalfScreenWidth_World(),
+                    SceneProperty::Instance()->HalfScreenHeight_World()};
+    int bursts = 0;
+    for (const Ref<Object>& burst : launcher->ChildList()) {
+        if (burst->name != "Burst" || !burst->IsShown()) continue;
+        ++bursts;
+        EXPECT_LT(std::abs(burst->XY().x - view.x), half.x) << "a burst out of sight";
+        EXPECT_LT(std::abs(burst->XY().y - view.y), half.y) << "a burst out of sight";
+    }
+    EXPECT_GT(bursts, 3);
 
     // A toy in the cauldron later does not run the finale again.
     TakeTrace();
@@ -207,14 +227,27 @@ TEST_F(MagicHome, TheCauldronTakesToysFoodAndSmokeToysAndNowAndThenGivesABottle)
     EXPECT_TRUE(Playing("StarBurst"));
     ASSERT_TRUE(Playing("Flash"));
     EXPECT_FALSE(Playing("Flash")->Child("Stars")->IsShown());
-    // Three or four things after a bottle, the next one.
-    Throw("common/toy");
-    EXPECT_EQ(Bottles().size(), 1);
-    Throw("common/food");
-    Throw("common/toy");
-    Wait(2.5f);
-    ASSERT_EQ(Bottles().size(), 2);
-    EXPECT_NE(Bottles()[0]->object->name, Bottles()[1]->object->name) << "each bottle once before any comes again";
+    // After each bottle three or four things give none, and the next one gives a bottle; the three kinds of bottle
+    // come each once before any comes again.
+    std::vector<Ref<Toys>> given = Bottles();
+    ASSERT_EQ(given.size(), 1);
+    std::vector<int> withoutABottle;
+    for (int thrown = 0, since = 2; thrown < 16 && withoutABottle.size() < 3; ++thrown) {
+        Throw(thrown % 2 ? "common/food" : "common/toy");
+        for (const Ref<Toys>& bottle : Bottles()) {
+            if (!Contains(given, bottle)) given.push_back(bottle);
+        }
+        if (given.size() == withoutABottle.size() + 1) {
+            ++since;
+        } else {
+            withoutABottle.push_back(since);
+            since = 0;
+        }
+    }
+    EXPECT_THAT(withoutABottle, testing::ElementsAre(testing::AnyOf(3, 4), testing::AnyOf(3, 4), testing::AnyOf(3, 4)));
+    ASSERT_EQ(given.size(), 4);
+    EXPECT_EQ((std::set{given[0]->object->name, given[1]->object->name, given[2]->object->name}).size(), 3)
+        << "each bottle once before any comes again";
 
     // A character dropped on the cauldron stays out of it.
     Bring("Mao", "MagicPot");

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "behaviours/cabinets.h"
@@ -6,6 +7,7 @@
 #include "characters/dressing/wardrobes.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
@@ -329,6 +331,100 @@ TEST_F(MagicShop, AWandSparklesWhileHeldAndInACharactersHand) {
     Wait(1);
     EXPECT_TRUE(wand->IsUnder(Find("Mao")));
     EXPECT_TRUE(sparkle->IsEmitting()) << "in a hand it goes on sparkling";
+}
+
+}  // namespace
+
+namespace {
+
+class ShopSmallProps : public MagicShop {
+protected:
+    void SetUp() override { EnterAt("ms_cage"); }
+};
+
+TEST_F(ShopSmallProps, TheRackHoldsTheBroomByTheTopOfItsStickAndItTakesNoRiderThere) {
+    const Ref<Object> rack = Find("BroomRack"), broom = Find("ShopBroom");
+    const auto seatOpen = [&] { return Find<Collider>("ShopBroom/Seat")->IsEnabled(); };
+    EXPECT_FALSE(seatOpen());
+    EXPECT_NEAR(Distance(broom->Child("Point")->XY(), rack->XY()), 0, 0.05f);
+    Carry(broom, Vec2{80.8f, -4});
+    Wait(1);
+    EXPECT_FALSE(broom->IsUnder(rack));
+    EXPECT_TRUE(seatOpen()) << "off the rack it can be ridden";
+    Drag(broom, rack->XY() + Vec2{0.5f, -1.5f});
+    Wait(1);
+    ASSERT_TRUE(broom->IsUnder(rack));
+    EXPECT_FALSE(seatOpen());
+    EXPECT_NEAR(Distance(broom->Child("Point")->XY(), rack->XY()), 0, 0.05f) << "it hangs by its point";
+    EXPECT_NEAR(broom->Angle(), 0, 0.5f);
+}
+
+TEST_F(ShopSmallProps, TheMushroomDancesAtATapAndStandsAmongTheBarsOnlyInItsCage) {
+    const Ref<Object> mushroom = Find("Mushroom");
+    const Ref<SortingGroup> group = mushroom->Get<SortingGroup>();
+    Wait(0.2f);
+    EXPECT_FALSE(group->IsEnabled()) << "in its cage it is drawn among the bars";
+    Tap(mushroom);
+    WaitFrames(2);
+    EXPECT_TRUE(Heard(Sound::bluePangWaWa));
+    EXPECT_FALSE(IsShown("Mushroom/Arms"));
+    Wait(1.3f);
+    EXPECT_TRUE(IsShown("Mushroom/Arms")) << "back at rest, it waves again";
+
+    Carry(mushroom, "TreatTable");
+    Wait(1);
+    EXPECT_TRUE(group->IsEnabled());
+    Carry(mushroom, Vec2{80, -4.2f});
+    Wait(1);
+    EXPECT_TRUE(group->IsEnabled()) << "leaving another target changes nothing";
+    Carry(mushroom, "ms_cage");
+    Wait(1);
+    EXPECT_TRUE(mushroom->IsUnder(Find("ms_cage")));
+    EXPECT_FALSE(group->IsEnabled());
+}
+
+TEST_F(ShopSmallProps, AFlyingAnimalFloatsWhereItIsLetGoButNoHigherThanTheLanterns) {
+    const Ref<Object> bat = Find("Bat");
+    struct Case {
+        Vec2 letGo;
+        bool tooHigh;
+    };
+    for (const Case& drop : {Case{{82, 4.9f}, true}, Case{{82.5f, 0.5f}, false}, Case{{81.5f, -4}, false}}) {
+        SCOPED_TRACE(drop.letGo.y);
+        Down(bat);
+        Move(drop.letGo);
+        const float heldAt = bat->XY().y;
+        Up();
+        Wait(0.5f);
+        EXPECT_NEAR(bat->XY().y, drop.tooHigh ? 4.1f : heldAt, 0.05f);
+        EXPECT_NEAR(bat->Position().z, -5.8f, 0.01f);
+        EXPECT_EQ(bat->Get<Goods>()->parentVessel, Ref<Vessel>()) << "it goes into nothing";
+    }
+}
+
+TEST_F(ShopSmallProps, TheMannequinHeadWearsHatsOnly) {
+    const Ref<Object> head = Find("HeadStand/Head");
+    Carry("ShopWizardHat", Vec2{83, -4.2f});
+    Wait(1);
+    Carry("BlackBall", head);
+    Wait(1);
+    EXPECT_FALSE(Find("BlackBall")->IsUnder(head));
+    Carry("ShopCrown", head);
+    Wait(1);
+    EXPECT_TRUE(Find("ShopCrown")->IsUnder(head));
+}
+
+TEST_F(ShopSmallProps, TheFishingLineHangsOnlyWhileACharacterHoldsThePole) {
+    const Ref<Object> line = Find("FishingPole/rope");
+    EXPECT_EQ(line->LocalAngle(), 0);
+    Bring("Mao", Vec2{83, -4});
+    Wait(1);
+    Give("FishingPole", "Mao/RArm");
+    Wait(1.2f);
+    EXPECT_NEAR(std::remainder(line->LocalAngle() + 160, 360.0f), 0, 1);
+    Drag("FishingPole", Vec2{80, -4.3f});
+    Wait(1.2f);
+    EXPECT_NEAR(std::remainder(line->LocalAngle(), 360.0f), 0, 1) << "straight again once taken from the hand";
 }
 
 }  // namespace

@@ -161,6 +161,12 @@ TEST_F(RoofMagic, TheStoneOnOneWeatherStoneLightsAllFourOpensTheShelfAndEachSton
     Wait(1.2f);
     EXPECT_EQ(WeatherOn(), Weathers::dusk);
 
+    // A later start finds the shelf open, its rays already up while the moon waits in it.
+    Restart();
+    EnterTheRoof();
+    EXPECT_TRUE(IsShown("Shelf/Opened"));
+    EXPECT_TRUE(IsShown("Shelf/guang"));
+
     // Taking the moon lets the rays fade away.
     Reveal("Shelf/Opened/pink");
     Tap("Shelf/Opened/pink");

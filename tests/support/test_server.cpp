@@ -151,6 +151,8 @@ TestServer::TestServer(Line line)
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
     thread_ = std::thread([&server] { server.listen_after_bind(); });
+    // A stop that comes before the server listens is lost, and the join would wait for ever.
+    while (!server.is_running()) std::this_thread::yield();
 }
 
 TestServer::~TestServer() {
