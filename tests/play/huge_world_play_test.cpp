@@ -116,6 +116,18 @@ TEST_F(BigCake, EatenNearlyUpItVanishesAndTwoSecondsLaterANewCakeStandsInAPuffOn
     EXPECT_EQ(CountOf("CakeSlice"), pieces + 1) << "and takes touches again";
 }
 
+TEST_F(BigCake, ACakeEatenUpJustBeforeTheChildLeavesIsSwappedOnLeavingAndAgainWhenItGrowsBack) {
+    const std::string eaten = Picture();
+    EatUp();
+    Tap("BackBtn");
+    Wait(0.2f);
+    const std::string onLeaving = Picture();
+    EXPECT_EQ(cake->SR->color.a, 0) << "it grows back in its own time";
+    WaitForRoom("School");
+    EXPECT_EQ(cake->SR->color, Color(1, 1, 1, 1));
+    EXPECT_EQ((std::set<std::string>{eaten, onLeaving, Picture()}).size(), 3u) << "three cakes of the one round";
+}
+
 TEST_F(BigCake, ABittenCakeGrowsBackTwentySecondsAfterItsLastBiteOrAsSoonAsTheRoomIsLeft) {
     const Vec2 bite = Middle(), second = Middle() + Vec2(1, 0);
     Tap(bite);
