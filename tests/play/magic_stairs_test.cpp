@@ -1,6 +1,8 @@
 #include <map>
 
+#include "engine/base/time.h"
 #include "engine/graphics/sorting_group.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "interaction/goods.h"
 #include "interaction/vessel.h"
@@ -66,6 +68,10 @@ TEST_F(MagicStairs, APathGrowsUnderACharacterAndFoldsAwayWhenItIsLeftEmpty) {
         EXPECT_LT(Distance(Step(i)->object->XY(), places[i]->XY()), 0.05f) << i << " floats at its place";
     }
     EXPECT_GT(Step(0)->Get<SortingGroup>()->order, FarStep()->Get<SortingGroup>()->order) << "lower steps in front";
+    for (const char* platform : {"MagicStairs/LeftPlatform", "MagicStairs/RightPlatform"}) {
+        EXPECT_GT(FarStep()->Get<SortingGroup>()->order, Find<SpriteRenderer>(platform)->order)
+            << "the far book lies on " << platform << ", not behind it";
+    }
 
     // Lifted off the first step with nothing else on the path: it folds away, and the far landing's book waits.
     const Ref<Vessel> far = FarStep();
@@ -134,6 +140,40 @@ TEST_F(MagicStairs, WhatStandsOnTheMiddleStepsFallsToTheFloorWhenSomeoneReachesT
     LetItGrow();
     ASSERT_EQ(Steps(), 4u);
     EXPECT_NE(stairs->wayType, Sc_Stair::Reversed(climbed));
+    EXPECT_EQ(koala->parentVessel, Step(0));
+}
+
+TEST_F(MagicStairs, AFifthOfASecondAfterTheArrivalThePathFoldsFromItsStartAndTheNextGrowsWhenItHasGone) {
+    const Ref<Goods> koala = Find<Goods>("Kaola");
+    const Ref<Goods> duck = Spawn("common/toy", Find("MagicStairs")->XY() + Vec2(-1, -1.2f))->Get<Goods>();
+    Carry(koala, Step(0));
+    LetItGrow();
+    Carry(duck, Step(1));
+    const Way climbed = stairs->wayType;
+
+    Down(koala);
+    Move(FarStep());
+    bool arrived = false;
+    FarStep()->onChildAddedFin.AddOnce(koala, [&] { arrived = true; });
+    Up();
+    WaitUntil([&] { return arrived; }, 2);
+    const double reached = Time::Now();
+    const auto waitTill = [&](double seconds) { Wait(float(reached + seconds - Time::Now())); };
+
+    waitTill(0.15);
+    EXPECT_FALSE(OnAStep(duck)) << "what stood on the path falls at once";
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(Step(i)->object->LocalScale().x, 1) << i << " still stands";
+    // 0.15 s into its 0.4 s shrink, the first book eases in: 1 - 0.375^2.
+    waitTill(0.35);
+    EXPECT_NEAR(Step(0)->object->LocalScale().x, 0.86f, 0.04f);
+    EXPECT_EQ(Step(1)->object->LocalScale().x, 1) << "the next waits its turn";
+    EXPECT_EQ(FarStep()->object->LocalScale().x, 1) << "the far book never shrinks";
+    // The book before the far one is gone at 0.2 + 2 x 0.2 + 0.4 s; only then does the next path grow.
+    waitTill(0.95);
+    EXPECT_EQ(stairs->wayType, climbed);
+    EXPECT_GT(Step(2)->object->LocalScale().x, 0);
+    waitTill(1.05);
+    EXPECT_NE(stairs->wayType, climbed);
     EXPECT_EQ(koala->parentVessel, Step(0));
 }
 

@@ -45,6 +45,16 @@ TEST_F(SchoolProps, TheSpellBookTurnsItsPagesInOrderAndHumsOnlyWhileAPageMoves) 
         }
     }
 
+    // A page turned on before the moving one's hum has begun: the hum never begins.
+    Tap("AnimBook");
+    Tap("AnimBook");
+    Tap("AnimBook");
+    ASSERT_EQ(book->nowPlayIndex, 1);
+    Wait(0.1f);
+    Tap("AnimBook");
+    Wait(0.3f);
+    EXPECT_FALSE(book->sourceItem.IsPlaying());
+
     // Two moving pages in a row: the first hum ends as the second begins.
     book->anims = {{"flip", -1}, {"flip", -1}};
     const SoundHandle first = book->sourceItem;
@@ -113,8 +123,8 @@ TEST_F(SchoolProps, TheWindowChangesColourAndItsLastColourPutsTheLightOutTillThe
         EXPECT_EQ(light->object->IsActive(), step.lit);
     }
     EXPECT_EQ(window->nowIndex, 0);
-    Wait(1);
-    EXPECT_NEAR(light->projectionSR->color.a, light->projectionStartFade, 0.01f) << "the spot is as bright as before";
+    EXPECT_NEAR(light->projectionSR->color.a, light->projectionStartFade, 0.01f)
+        << "by the time the window takes taps, the spot is as bright as before";
 }
 
 TEST_F(SchoolProps, TheProjectorsEmptySlidePutsItsBeamOutAndTheNextSlideLightsItAgain) {
