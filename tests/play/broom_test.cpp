@@ -70,8 +70,10 @@ TEST_F(Brooms, ARiderRidesItUpFourUnitsAtMostToSixWhereItHoversUntilTheRiderGets
     for (const Case c : {Case{floor, floor + 4}, Case{1, 5}, Case{3, 6}}) {
         SCOPED_TRACE(c.from);
         Broom()->object->SetLocalY(c.from);
+        TakeTrace();
         PutOnARider();
         ASSERT_TRUE(Rides());
+        EXPECT_TRUE(Heard("rengRen")) << "off it goes with a whoop";
         EXPECT_TRUE(Broom()->IsFlying());
         EXPECT_NEAR(Broom()->GroundLY(), c.from, 0.01f);
         Wait(Ho_FlyBroom::kRiseSeconds);

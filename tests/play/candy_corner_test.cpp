@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <set>
 
 #include "core/sound/sounds/shared.h"
+#include "engine/graphics/texture.h"
 #include "hospital/dentistry/candy_corner.h"
 #include "play/play_test.h"
 
@@ -12,26 +14,40 @@ protected:
         Enter("MagicStation");
         Reveal("BigCandy");
         candy = Find<St_ClickEatCandy>("BigCandy");
+        wholePixels = SolidPixels();
     }
 
     Vec2 Middle() const { return candy->SR->Bounds().Center(); }
     bool SolidAt(Vec2 point) const { return IsSolidAt(*candy->SR, point); }
 
-    /// Bites across the candy, row by row, until it is gone; gives how many bites that took.
-    int EatUp() {
+    /// How many pixels of the picture the candy shows now are not empty.
+    int SolidPixels() const {
+        int solid = 0;
+        for (const Pixel pixel : candy->SR->sprite.GetTexture()->Pixels().pixels)
+            solid += pixel.a >= SpriteStamp::kEmptyAlpha * 255;
+        return solid;
+    }
+    float ShareLeft() const { return float(SolidPixels()) / float(wholePixels); }
+
+    /// Bites across the candy, row by row, until it is gone; gives how many bites that took, and how much of it was
+    /// left before the last one.
+    std::pair<int, float> EatUp() {
         const Rect bounds = candy->SR->Bounds();
         int bites = 0;
+        float before = 1;
         for (float y = bounds.max.y - 0.3f; y > bounds.min.y && candy->canClick; y -= 0.5f) {
             for (float x = bounds.min.x + 0.3f; x < bounds.max.x && candy->canClick; x += 0.5f) {
                 if (!SolidAt({x, y})) continue;
+                before = ShareLeft();
                 Tap(Vec2(x, y));
                 ++bites;
             }
         }
-        return bites;
+        return {bites, before};
     }
 
     Ref<St_ClickEatCandy> candy;
+    int wholePixels = 0;
 };
 
 TEST_F(CandyCorner, ATouchBitesWhereTheFingerIsAndABittenHoleTakesNoPress) {
@@ -51,12 +67,14 @@ TEST_F(CandyCorner, ATouchBitesWhereTheFingerIsAndABittenHoleTakesNoPress) {
 
 TEST_F(CandyCorner, AnEatenCandyVanishesAndGrowsBackInAPuff) {
     const Vec2 middle = Middle();
-    const int bites = EatUp();
+    const auto [bites, before] = EatUp();
     EXPECT_GT(bites, 3);
+    EXPECT_GE(before, 0.3f) << "it is there as long as 30 % of it is";
+    EXPECT_LT(ShareLeft(), 0.3f) << "and goes with the bite that leaves less";
     EXPECT_EQ(candy->SR->color.a, 0);
     EXPECT_FALSE(candy->canClick);
 
-    Wait(St_ClickEatCandy::kGoneSeconds - 1);
+    Wait(19);
     EXPECT_EQ(candy->SR->color.a, 0);
     Wait(1.2f);
     EXPECT_TRUE(IsShown("CandySmoke"));
@@ -68,12 +86,17 @@ TEST_F(CandyCorner, AnEatenCandyVanishesAndGrowsBackInAPuff) {
 }
 
 TEST_F(CandyCorner, ABittenCandyIsWholeAfterAWhileOrOnceTheRoomIsLeft) {
-    const Vec2 bite = Middle();
+    const Vec2 bite = Middle(), later = bite + Vec2(0, 0.7f);
     Tap(bite);
-    Wait(St_ClickEatCandy::kRegrowSeconds - 1);
-    EXPECT_FALSE(SolidAt(bite));
+    Wait(20);
+    Tap(later);
+    Wait(20);
+    EXPECT_FALSE(SolidAt(bite)) << "each bite puts off its growing back";
+    Wait(9);
+    EXPECT_FALSE(SolidAt(later));
     Wait(1.2f);
     EXPECT_TRUE(SolidAt(bite));
+    EXPECT_TRUE(SolidAt(later));
     EXPECT_FALSE(candy->IsEaten());
 
     Tap(bite);
@@ -82,6 +105,24 @@ TEST_F(CandyCorner, ABittenCandyIsWholeAfterAWhileOrOnceTheRoomIsLeft) {
     Enter("MagicStation");
     EXPECT_TRUE(SolidAt(bite));
     EXPECT_FALSE(candy->IsEaten());
+}
+
+TEST_F(CandyCorner, ACandyEatenUpBeforeTheRoomIsLeftIsWholeButHiddenUntilItsTimeHasCome) {
+    const Vec2 middle = Middle();
+    EatUp();
+    Enter("GengYiShi");
+    Enter("MagicStation");
+    EXPECT_TRUE(SolidAt(middle));
+    EXPECT_EQ(candy->SR->color.a, 0);
+    EXPECT_FALSE(candy->canClick);
+
+    Enter("GengYiShi");
+    Wait(20);
+    Enter("MagicStation");
+    EXPECT_EQ(candy->SR->color, Color(1, 1, 1, 1)) << "it grew back while the room was hidden";
+    TakeTrace();
+    Tap(middle);
+    EXPECT_TRUE(Heard(Sound::eatFood1));
 }
 
 /// The loose candies in the room, oldest first.
@@ -120,6 +161,28 @@ TEST_F(CandyCorner, TheMachineDropsItsCandiesInTurnAndEachHopsOutOntoTheFloor) {
     const Ref<Goods> first = Candies().front();
     Drag(first, Vec2(high.x + 1.5f, high.y));
     EXPECT_NEAR(first->object->Position().x, high.x + 1.5f, 0.3f);
+}
+
+TEST_F(CandyCorner, ACandyFourUnitsAboveTheTrayFallsForAFewTenthsThenHopsOut) {
+    Reveal("CandyMachine");
+    Tap("CandyMachine");
+    Wait(1);
+    const Ref<Goods> sweet = Candies().back();
+    const Ref<St_DropCandyVessel> tray = Find<St_DropCandyVessel>("CandyTray");
+    const float trayY = tray->object->Position().y;
+    sweet->object->SetPosition(tray->object->Position() + Vec3(0, 4, 0));
+    tray->InVessel(sweet);
+    // √4 × 0.5 × 0.3 = 0.3 s of falling, ever faster, then 0.3 s of hopping.
+    Wait(0.2f);
+    EXPECT_GT(sweet->object->Position().y, trayY + 1.5f);
+    Wait(0.25f);
+    EXPECT_FALSE(sweet->canMove) << "it cannot be caught in the air";
+    Wait(0.25f);
+    EXPECT_TRUE(sweet->canMove);
+    EXPECT_NEAR(
+        sweet->object->Position().x,
+        std::clamp(sweet->object->Position().x, Find("HopOutFrom")->Position().x, Find("HopOutTo")->Position().x),
+        0.01f);
 }
 
 TEST_F(CandyCorner, AnItemFallsIntoTheTrayAsLongAsItsHeightAndWidthSay) {

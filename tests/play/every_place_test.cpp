@@ -152,7 +152,8 @@ void ExpectAllDrawn(const Rect& reach) {
 
     const auto gap = std::ranges::find(picture.pixels, Pixel::From(nothing));
     const int index = gap - picture.pixels.begin();
-    const Vec2 where = reach.min + Vec2(index % picture.width, index / picture.width) / kPixelsPerUnit;
+    const int column = index % picture.width, row = index / picture.width;
+    const Vec2 where = reach.min + Vec2(column, row) / kPixelsPerUnit;
     EXPECT_TRUE(gap == picture.pixels.end()) << "nothing is drawn at " << where.x << ", " << where.y;
 }
 

@@ -126,8 +126,24 @@ TEST_F(MagicHome, ThePowderInTheCauldronFreesTheFriendsOnceAndAfterARestartTheSt
     EXPECT_FALSE(Scene::FindFirst<Ho_WinEffect>());
     EXPECT_TRUE(IsShown("SpellBook/Glow"));
     Wait(0.8f);
-    EXPECT_TRUE(Scene::FindFirst<Ho_WinEffect>());
     EXPECT_FALSE(IsShown("SpellBook/Glow"));
+    // The celebration fills the screen where the child is: bursts from just below both bottom corners and the middle,
+    // and a rain from just above the whole top edge, all riding with the camera.
+    const Ref<Ho_WinEffect> win = Scene::FindFirst<Ho_WinEffect>();
+    ASSERT_TRUE(win);
+    const Vec2 view = MainCameraObject()->XY();
+    const Vec2 half{SceneProperty::Instance()->HalfScreenWidth_World(),
+                    SceneProperty::Instance()->HalfScreenHeight_World()};
+    EXPECT_EQ(win->object->Parent(), MainCameraObject());
+    for (const Ref<Object>& bottom : {win->lpsTf, win->cpsTf, win->rpsTf}) {
+        EXPECT_NEAR(bottom->XY().y, view.y - half.y, 1) << bottom->name;
+        EXPECT_LT(bottom->XY().y, view.y - half.y) << bottom->name;
+    }
+    EXPECT_LT(win->lpsTf->XY().x, view.x - half.x);
+    EXPECT_NEAR(win->cpsTf->XY().x, view.x, 0.01f);
+    EXPECT_GT(win->rpsTf->XY().x, view.x + half.x);
+    EXPECT_GT(win->topps->object->XY().y, view.y + half.y);
+    EXPECT_GE(win->topps->area.x, 2 * half.x) << "the rain falls over the whole width";
     // The rockets shoot up out of the cauldron and burst over the corner, where the child is looking; the room's own
     // launcher keeps still.
     Wait(0.1f);
@@ -136,9 +152,6 @@ TEST_F(MagicHome, ThePowderInTheCauldronFreesTheFriendsOnceAndAfterARestartTheSt
     EXPECT_NEAR(launcher->Child("Rocket")->XY().x, Cauldron()->object->XY().x, 1);
     EXPECT_FALSE(Find("Firework")->Child("Rocket"));
     Wait(3);
-    const Vec2 view = MainCameraObject()->XY();
-    const Vec2 half{SceneProperty::Instance()->HalfScreenWidth_World(),
-                    SceneProperty::Instance()->HalfScreenHeight_World()};
     int bursts = 0;
     for (const Ref<Object>& burst : launcher->ChildList()) {
         if (burst->name != "Burst" || !burst->IsShown()) continue;
@@ -176,6 +189,8 @@ TEST_F(MagicHome, AGameEndedJustAsThePowderWentInEndsTheQuestOnTheNextVisit) {
 
     Enter("Home");
     Wait(0.1f);
+    EXPECT_LT(std::abs(MainCameraObject()->XY().x - Find("FriendSpot")->XY().x), 0.01f)
+        << "the room opens on the friends";
     EXPECT_TRUE(StandsOnItsStatue("Lu"));
     EXPECT_TRUE(StandsOnItsStatue("Tuzi"));
     EXPECT_FALSE(StandsOnItsStatue("Zhu"));
@@ -254,6 +269,7 @@ TEST_F(MagicHome, TheCauldronTakesToysFoodAndSmokeToysAndNowAndThenGivesABottle)
     Wait(1.5f);
     const Ref<Character> mao = Find<Character>("Mao");
     EXPECT_NE(mao->object->Parent(), Cauldron()->object);
+    EXPECT_LT(mao->object->Position().z, Find("Cauldron")->Position().z) << "it stands before the cauldron, not in it";
     EXPECT_TRUE(mao->canTouch);
 }
 

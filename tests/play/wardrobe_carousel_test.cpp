@@ -59,7 +59,7 @@ TEST_F(WardrobeCarousel, TheBellFirstOpensTheDoorsAndThenEachRingTurnsTheCarouse
 
     Tap("Wardrobe/Bell");
     EXPECT_EQ(Find<Rig>("Wardrobe/Bell/BellRig")->Current(), Ho_ClothesShelf::kRing);
-    EXPECT_TRUE(Heard("chaungLing"));
+    EXPECT_TRUE(Heard("daJinYa"));
     Wait(0.2f);
     EXPECT_FALSE(DoorsOpen());
     Wait(0.2f);
@@ -145,7 +145,7 @@ TEST_F(WardrobeCarousel, WithASingleThingLeftTheBellStillRingsButTurnsNothing) {
 
     TakeTrace();
     Ring();
-    EXPECT_TRUE(Heard("chaungLing"));
+    EXPECT_TRUE(Heard("daJinYa"));
     EXPECT_EQ(Order(), Names{"PrincessClothes"});
     EXPECT_TRUE(InTheWindow(Item("PrincessClothes")));
 

@@ -1,7 +1,11 @@
 #include "hospital/building/washing_machine.h"
+
+#include <cmath>
+
 #include "behaviours/coin_slot.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/hospital.h"
+#include "engine/base/time.h"
 #include "hospital/building/cash_machine.h"
 #include "play/play_test.h"
 
@@ -47,6 +51,7 @@ TEST_F(WashingMachine, ACoinAndTheDoorShutInEitherOrderRunOneLockedWashThatTakes
 
     TakeTrace();
     Tap("WashingMachine/Opened");
+    const double shut = Time::Now();
     EXPECT_TRUE(Heard(Sound::closeXiYiJi));
     EXPECT_TRUE(Heard(Sound::XiYiJiXi));
     EXPECT_TRUE(Turns());
@@ -59,8 +64,11 @@ TEST_F(WashingMachine, ACoinAndTheDoorShutInEitherOrderRunOneLockedWashThatTakes
     Pay();
     EXPECT_FALSE(Heard(Sound::XiYiJiXi)) << "a coin during a wash starts no second one";
 
-    Wait(XiYiJiCtrl::kTurns * XiYiJiCtrl::kTurnSeconds);
+    Wait(4.6f - float(Time::Now() - shut));
+    EXPECT_TRUE(Turns()) << "a wash lasts five seconds";
+    Wait(0.2f);
     EXPECT_FALSE(Turns());
+    EXPECT_NEAR(std::remainder(Find("WashingMachine/Stuff/Drum")->LocalAngle(), 360.f), 0, 0.5f) << "whole turns";
     EXPECT_FALSE(Dirty("Shirt"));
     EXPECT_FALSE(Washer()->Bubble->IsShown());
 
@@ -69,6 +77,18 @@ TEST_F(WashingMachine, ACoinAndTheDoorShutInEitherOrderRunOneLockedWashThatTakes
     TakeTrace();
     Tap("WashingMachine/Opened");
     EXPECT_TRUE(Heard(Sound::XiYiJiXi)) << "the coin paid during the wash is kept for the next shutting";
+
+    // That coin is spent: after its wash, shutting the door again washes nothing, and only the first opening after
+    // the wash lets bubbles out.
+    Wait(5.2f);
+    Tap("WashingMachine/Closed");
+    EXPECT_TRUE(Within(0.5f, [&] { return IsShown("WasherBubbles"); }));
+    EXPECT_TRUE(Within(4, [&] { return !IsShown("WasherBubbles"); }));
+    TakeTrace();
+    Tap("WashingMachine/Opened");
+    EXPECT_FALSE(Heard(Sound::XiYiJiXi));
+    Tap("WashingMachine/Closed");
+    EXPECT_FALSE(Within(0.5f, [&] { return IsShown("WasherBubbles"); }));
 }
 
 TEST_F(WashingMachine, WithoutACoinNothingWashesAndWhatIsInsideStaysThereWhileTheDoorIsShut) {

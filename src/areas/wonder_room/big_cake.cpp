@@ -1,5 +1,7 @@
 #include "areas/wonder_room/big_cake.h"
 
+#include <utility>
+
 #include "core/app/dont_destory.h"
 #include "core/game_object_pool.h"
 #include "core/my_event.h"
@@ -81,7 +83,7 @@ Sprite HW_DragEatCake::NewSpr() {
             sprsRandom.insert(sprsRandom.begin() + Random::Int(0, size - 1), taken);
         }
     }
-    const Sprite next = sprsRandom.front();
+    Sprite next = std::move(sprsRandom.front());
     sprsRandom.erase(sprsRandom.begin());
     return next;
 }

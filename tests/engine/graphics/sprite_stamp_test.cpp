@@ -39,6 +39,7 @@ TEST_F(SpriteStampTest, BitesAddUpUntilAResetMakesThePictureWholeAgain) {
     stamp.StampAt({5, 1});
     stamp.StampAt({5.5f, 0.5f});
     EXPECT_TRUE(stamp.IsBitten());
+    EXPECT_EQ(candy->sprite.Bounds(), Rect::Around({}, {2, 2}));
     EXPECT_NEAR(stamp.Left(), 1 - 2 * kOneBite, 0.005f);
     EXPECT_FALSE(IsSolidAt(*candy, {5, 1}));
     EXPECT_FALSE(IsSolidAt(*candy, {5.5f, 0.5f}));
@@ -55,6 +56,7 @@ TEST_F(SpriteStampTest, BitesAddUpUntilAResetMakesThePictureWholeAgain) {
     EXPECT_EQ(candy->sprite.GetTexture(), picture.get());
     EXPECT_EQ(stamp.Left(), 1);
     stamp.StampAt({4.5f, 1.5f});
+    EXPECT_FALSE(IsSolidAt(*candy, {4.5f, 1.5f})) << "the first bite after a reset shows";
     EXPECT_TRUE(IsSolidAt(*candy, {5, 1}));
     EXPECT_NEAR(stamp.Left(), 1 - kOneBite, 0.005f);
 }
