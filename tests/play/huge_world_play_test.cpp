@@ -6,6 +6,7 @@
 #include "areas/wonder_room/jump_pad.h"
 #include "characters/body/hand.h"
 #include "characters/character.h"
+#include "characters/dressing/clothes_slot.h"
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/shared.h"
@@ -202,6 +203,30 @@ TEST_F(JumpPad, ACharacterBouncesWithThePadArmsUpAndLaughingAndStandsStillAtOnce
     Wait(0.6f);
     EXPECT_NEAR(mao->lArm_Hand->object->LocalAngle(), 0, 1) << "with its arms down";
     EXPECT_FLOAT_EQ(PadY(), rest);
+}
+
+TEST_F(JumpPad, OutOfADressTheLegsFlyOutTooAndInOneTheyKeepStill) {
+    const struct {
+        const char* who;
+        bool inDress;
+    } riders[] = {{"Mao", true}, {"Tuzi", false}};
+    for (const auto& rider : riders) {
+        Bring(rider.who, "JumpPad/Pad");
+        const auto chara = Find<Character>(rider.who);
+        ASSERT_EQ(chara->setClothes->clothesType == clothesType::dress, rider.inDress) << rider.who;
+        const auto legTurn = [&] {
+            const float angle = chara->LLeg_Tf->LocalAngle();
+            return angle > 180 ? angle - 360 : angle;
+        };
+        Wait(1);  // the legs' swing from being carried settles
+        const auto [low, high] = RangeOf(legTurn, 2.5f);
+        if (rider.inDress) {
+            EXPECT_LT(high - low, 2) << rider.who;
+        } else {
+            EXPECT_GT(high - low, 10) << rider.who;
+        }
+        Drag(rider.who, Find("JumpPad")->XY() + Vec2(-2.8f, -0.6f));
+    }
 }
 
 TEST_F(JumpPad, OneLeftOnThePadBouncesAgainOnComingBackAndAFigureWithoutLimbsJustStandsThere) {

@@ -189,6 +189,8 @@ TEST_F(MagicHome, AGameEndedJustAsThePowderWentInEndsTheQuestOnTheNextVisit) {
 
     Enter("Home");
     Wait(0.1f);
+    EXPECT_LT(std::abs(MainCameraObject()->XY().x - Find("FriendSpot")->XY().x), 0.01f)
+        << "the room opens on the friends";
     EXPECT_TRUE(StandsOnItsStatue("Lu"));
     EXPECT_TRUE(StandsOnItsStatue("Tuzi"));
     EXPECT_FALSE(StandsOnItsStatue("Zhu"));

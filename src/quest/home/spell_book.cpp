@@ -4,6 +4,7 @@
 
 #include "characters/character.h"
 #include "characters/placeholders.h"
+#include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/coroutine_helper.h"
 #include "core/game_object_pool.h"
@@ -135,17 +136,23 @@ void Ho_Book::OnPotChildAdded(Ref<Goods> item) {
 }
 
 void Ho_Book::OnRoomShown(SceneNameType) {
-    // The last tool is saved as it enters the cauldron: a game that ended before it landed ends the quest here. The
-    // characters take their places in the room first.
-    if (Record().unlockChara || !object->IsShown()) return;
-    After(EndOfFrame(), [this] { DecideUnlockChara(); });
+    // The last tool is saved as it enters the cauldron: a game that ended before it landed ends the quest here, with
+    // the view on the friends, wherever the room opens. The characters and the view take their places first.
+    if (Record().unlockChara || !object->IsShown() || !AllMaterialsUsed()) return;
+    After(EndOfFrame(), [this] {
+        MainCameraObject()->SetX(Ho_Charapoint::Instance()->object->XY().x);
+        MoveCam::Instance()->ResetPosX();
+        DecideUnlockChara();
+    });
+}
+
+bool Ho_Book::AllMaterialsUsed() {
+    return std::ranges::all_of(MagicMatDic(),
+                               [](const auto& entry) { return ToolState(entry.first) == LToolStatesEnum::WasUsed; });
 }
 
 void Ho_Book::DecideUnlockChara() {
-    if (Record().unlockChara) return;
-    for (const auto& [tool, material] : MagicMatDic()) {
-        if (ToolState(tool) != LToolStatesEnum::WasUsed) return;
-    }
+    if (Record().unlockChara || !AllMaterialsUsed()) return;
 
     const Ref<Ho_Charapoint> spot = Ho_Charapoint::Instance();
     for (const std::string& name : spot->charaNames) {

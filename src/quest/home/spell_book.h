@@ -48,6 +48,7 @@ private:
     void OnChipUnlocked(Ref<LToVessel> chip);
     void OnPotChildAdded(Ref<Goods> item);
     void OnRoomShown(SceneNameType room);
+    bool AllMaterialsUsed();
     void ShowUsedMaterials();
 
     std::map<LToolsEnum, Ref<Object>> magicMatDic_;
