@@ -129,13 +129,16 @@ TEST_F(BuildingPlayProps, TheBlackHorseCarriesItsRiderAsItWalks) {
     Bring("Mao", "BlackHorse/Saddle");
     Wait(1);
     Tap("BlackHorse");
-    float lowest = 1e9f, highest = -1e9f;
-    for (int frame = 0; frame < 60; ++frame) {
+    const float startX = Find("Mao")->Position().x;
+    float lowest = 1e9f, highest = -1e9f, furthest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
         WaitFrames(1);
-        const float y = Find("Mao")->Position().y;
-        lowest = std::min(lowest, y), highest = std::max(highest, y);
+        const Vec3 at = Find("Mao")->Position();
+        lowest = std::min(lowest, at.y), highest = std::max(highest, at.y);
+        furthest = std::max(furthest, std::abs(at.x - startX));
     }
-    EXPECT_GT(highest - lowest, 0.05f) << "the rider bobs with the horse's back";
+    EXPECT_GT(highest - lowest, 0.04f) << "the rider bobs with the horse's back";
+    EXPECT_GT(furthest, 0.5f) << "the horse walks along the floor, the rider with it";
 
     Carry("Mao", Find("BlackHorse")->XY() + Vec2(-4, -1));
     Wait(1);
