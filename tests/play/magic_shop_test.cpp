@@ -5,6 +5,7 @@
 #include "characters/dressing/clothes_slot.h"
 #include "characters/dressing/loose_clothes.h"
 #include "characters/dressing/wardrobes.h"
+#include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sorting_group.h"
@@ -359,6 +360,23 @@ TEST_F(ShopSmallProps, TheRackHoldsTheBroomByTheTopOfItsStickAndItTakesNoRiderTh
     EXPECT_NEAR(broom->Angle(), 0, 0.5f);
 }
 
+TEST_F(ShopSmallProps, SomethingWithNoHangPointStaysWhereItIsLetGoAndTheRackStillTakesTheBroom) {
+    const Ref<Object> rack = Find("BroomRack"), broom = Find("ShopBroom");
+    Carry(broom, Vec2{80.8f, -4});
+    Wait(1);
+    const Ref<Object> key = Spawn("ward/magic/key", {78, -4});
+    Wait(0.5f);
+    const Vec2 letGo = rack->XY() + Vec2{0.4f, -1.2f};
+    Carry(key, letGo);
+    Wait(1);
+    ASSERT_TRUE(key->IsUnder(rack));
+    EXPECT_NEAR(Distance(key->XY(), letGo), 0, 0.3f) << "nothing to hang it by";
+    Carry(broom, rack->XY() + Vec2{0.5f, -1.5f});
+    Wait(1);
+    ASSERT_TRUE(broom->IsUnder(rack));
+    EXPECT_NEAR(Distance(broom->Child("Point")->XY(), rack->XY()), 0, 0.05f);
+}
+
 TEST_F(ShopSmallProps, TheMushroomDancesAtATapAndStandsAmongTheBarsOnlyInItsCage) {
     const Ref<Object> mushroom = Find("Mushroom");
     const Ref<SortingGroup> group = mushroom->Get<SortingGroup>();
@@ -422,7 +440,12 @@ TEST_F(ShopSmallProps, TheFishingLineHangsOnlyWhileACharacterHoldsThePole) {
     Give("FishingPole", "Mao/RArm");
     Wait(1.2f);
     EXPECT_NEAR(std::remainder(line->LocalAngle() + 160, 360.0f), 0, 1);
-    Drag("FishingPole", Vec2{80, -4.3f});
+    // A finger taking it straightens the line while the pole is still held.
+    Down("FishingPole");
+    Wait(1.2f);
+    EXPECT_NEAR(std::remainder(line->LocalAngle(), 360.0f), 0, 1) << "straight in the finger";
+    Move(Vec2{80, -4.3f});
+    Up();
     Wait(1.2f);
     EXPECT_NEAR(std::remainder(line->LocalAngle(), 360.0f), 0, 1) << "straight again once taken from the hand";
 }

@@ -3,6 +3,7 @@
 #include "areas/wonder_room/stable.h"
 #include "areas/wonder_room/sun_and_moon.h"
 #include "behaviours/cabinets.h"
+#include "core/camera/scene_property.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/shared.h"
 #include "core/sound/sounds/shared_tools.h"
@@ -50,6 +51,10 @@ TEST_F(StableEnd, ThePieceMakesThePictureWholeAndItGivesUpTheSunAppleByItself) {
     DropTheToolOn(LToolsEnum::purple, "Puzzle/Picture/Slot");
     EXPECT_EQ(ToolState(LToolsEnum::purple), LToolStatesEnum::WasUsed);
     EXPECT_TRUE(Heard(Sound::unlockFurniture));
+    // The burst fills the screen wherever the picture hangs: at the view's middle, in front of the whole room.
+    const Ref<Object> burst = Find("puzzle_win");
+    ASSERT_TRUE(burst && burst->IsShown());
+    EXPECT_EQ(burst->Position(), Vec3(MainCameraObject()->XY().x, 0, -6.5f));
     // Half a second after the win the picture is gone and the apple flies to the bar untouched.
     Wait(1);
     EXPECT_FALSE(IsShown("Puzzle/Picture"));
@@ -187,9 +192,11 @@ TEST_F(StableEnd, FoodMakesARainbowAndTheMouthTakesNoMoreUntilItHasGone) {
     Give("Apple", "Stable/Horse/Mouth");
     Wait(0.5f);
     EXPECT_FALSE(Find("Apple")->IsUnder(mouth->object)) << "the mouth is shut while the rainbow grows";
-    Wait(4);
-    EXPECT_NEAR(mouth->CaiHong->LocalScale().y, 1, 0.01f);
-    Wait(5.5f);
+    EXPECT_TRUE(Within(4, [&] { return mouth->CaiHong->LocalScale().y > 0.999f; })) << "grown in four seconds";
+    Wait(4.8f);
+    EXPECT_TRUE(mouth->CaiHong->IsShown()) << "grown, it stays five seconds";
+    EXPECT_FALSE(mouth->this_Coll2D()->IsEnabled());
+    Wait(0.4f);
     EXPECT_FALSE(mouth->CaiHong->IsShown());
     EXPECT_TRUE(mouth->this_Coll2D()->IsEnabled());
 }

@@ -73,6 +73,14 @@ TEST_F(TrainCabin, BothDialsUprightOpenTheTailDoorForGood) {
     Wait(1.8f);
     EXPECT_FALSE(DoorShut());
     EXPECT_TRUE(Find<Goods>("ToyEngine")->CanTouch());
+    // Someone on the bench fills the little cabin, yet the reward in front of them is still the one picked up.
+    Bring("Huli", "MiddleCar/Bench");
+    Wait(0.5f);
+    const Vec2 cubby = Find("ToyEngine")->XY();
+    Drag(cubby + Vec2(0, 0.2f), cubby + Vec2(0, -1.5f));
+    Wait(0.5f);
+    EXPECT_GT(Distance(Find("ToyEngine")->XY(), cubby), 0.5f);
+    EXPECT_TRUE(Find("Huli")->IsUnder(Find("MiddleCar/Bench")));
 
     Restart();
     EnterTheCabin();
@@ -115,12 +123,15 @@ TEST_F(TrainCabin, ADialComesUprightWithinFiveDegreesEitherSideOfUp) {
 
 TEST_F(TrainCabin, TheLeverRidesUpAFloorLeavingTheFloorThatIsShownAndIsReadyAgain) {
     EnterTheCabin();
+    // A rider on the bench sits behind the lever, which stays within reach.
+    Bring("Huli", "MiddleCar/Bench");
+    Wait(0.5f);
     // Left over from an earlier ride, as the hospital's own buttons leave it.
     MyConst::Get().lastStationIndex = 4;
     const Ref<St_SwitchSR> lever = Find<St_SwitchSR>("HeadCar/TrainLever");
     const Sprite up = lever->Get<SpriteRenderer>()->sprite;
     TakeTrace();
-    Tap(lever);
+    Tap(lever->object->XY() + Vec2(0, 0.4f));
     EXPECT_EQ(lever->Get<SpriteRenderer>()->sprite, lever->downSpr);
     Wait(0.3f);
     EXPECT_TRUE(lever->isUp);
