@@ -32,11 +32,18 @@ TEST_F(BuildingPlayProps, TheWellBringsUpItsFirstToyThenTheOthersInTurnOnceTheFi
     Reveal("Well");
     const Ref<St_Well> well = Find<St_Well>("Well");
     const Ref<Object> bucket = Find("Well/Shaft/Bucket");
+    // Up takes 1.46 s, down 1.83 s, the crank turning its own way each time.
     const auto wind = [&](float bucketY) {
+        const bool up = bucketY == well->bucketUpY;
+        const float seconds = up ? 1.46f : 1.83f;
         Tap("Well");
+        EXPECT_EQ(Find<Rig>("Well")->Current(), up ? "dj" : "dj_hui");
         Tap("Well");  // not taken while it turns
-        Wait(2);
+        Wait(seconds - 0.3f);  // the two taps took a few frames of their own
+        EXPECT_GT(std::abs(bucket->LocalPosition().y - bucketY), 0.05f) << "still on its way";
+        Wait(0.4f);
         EXPECT_NEAR(bucket->LocalPosition().y, bucketY, 0.01f);
+        Wait(0.3f);
     };
 
     EXPECT_NEAR(bucket->LocalPosition().y, well->bucketDownY, 0.01f);
