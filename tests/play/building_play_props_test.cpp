@@ -38,7 +38,7 @@ TEST_F(BuildingPlayProps, TheWellBringsUpItsFirstToyThenTheOthersInTurnOnceTheFi
         const float seconds = up ? 1.46f : 1.83f;
         Tap("Well");
         EXPECT_EQ(Find<Rig>("Well")->Current(), up ? "dj" : "dj_hui");
-        Tap("Well");  // not taken while it turns
+        Tap("Well");           // not taken while it turns
         Wait(seconds - 0.3f);  // the two taps took a few frames of their own
         EXPECT_GT(std::abs(bucket->LocalPosition().y - bucketY), 0.05f) << "still on its way";
         Wait(0.4f);
