@@ -134,7 +134,9 @@ TEST_F(RoofMagic, TheStoneOnOneWeatherStoneLightsAllFourOpensTheShelfAndEachSton
     EXPECT_TRUE(IsShown("WeatherStones/NowStone"));
     EXPECT_TRUE(IsShown("Shelf/guang"));
     EXPECT_FALSE(IsShown("Shelf/Opened"));
-    Wait(1.3f);
+    Wait(0.9f);
+    EXPECT_FALSE(IsShown("Shelf/Opened")) << "it opens 1.6 s after the stone lands";
+    Wait(0.4f);
     EXPECT_EQ(WeatherOn(), Weathers::snow);
     EXPECT_FALSE(IsShown("Weather/Day"));
     EXPECT_TRUE(IsShown("Shelf/Opened"));
