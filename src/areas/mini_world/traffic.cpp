@@ -34,6 +34,10 @@ void MW_RoadVessel::Start() {
     onChildAddedFin.Add(this, &MW_RoadVessel::ChildAddedFin);
 }
 
+bool MW_RoadVessel::CanInVessel(Ref<Goods> inGoods) {
+    return inGoods->Get<MW_Car>() && Vessel::CanInVessel(inGoods);
+}
+
 void MW_RoadVessel::TakeWhereItIs(Ref<Goods> goods) {
     goods->object->SetParent(object);
     PutInSth(goods);

@@ -5,10 +5,11 @@
 #include "areas/mini_world/toy_car.h"
 #include "interaction/vessel.h"
 
-/// The miniature town's toy road: whatever is put on it moves on along it.
+/// The miniature town's toy road: the town's cars put on it move on along it. It takes nothing else.
 class MW_RoadVessel : public Vessel {
 public:
     void Start() override;
+    bool CanInVessel(Ref<Goods> inGoods) override;
     /// Takes a car where it is and sends it rolling.
     void JustPutInThis(Ref<MW_Car> car);
     /// Sends on whatever has just landed on the road; anything else is left where it is.
