@@ -75,7 +75,7 @@ void ChangeWeather::ShowDayPictures(bool isDay) {
     }
 }
 
-void ChangeWeather::FadeDayPictures(bool toDay, std::function<void()> faded) {
+void ChangeWeather::FadeDayPictures(bool toDay, const std::function<void()>& faded) {
     for (int i = 0; i < Count(day); ++i) {
         Fade(day[i], toDay ? 1 : 0, kTwilightSeconds);
         const Tween dusk = Fade(night.at(i), toDay ? 0 : 1, kTwilightSeconds);

@@ -31,7 +31,7 @@ public:
 protected:
     /// The day and night pictures, at once or over the twilight; `faded` runs when the fade is over.
     void ShowDayPictures(bool isDay);
-    void FadeDayPictures(bool toDay, std::function<void()> faded = {});
+    void FadeDayPictures(bool toDay, const std::function<void()>& faded = {});
 
     Vec3 sunStartPos;
     bool isFinished = true;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <set>
 
-#include "areas/wonder_room/big_cake.h"
-#include "areas/wonder_room/bird.h"
-#include "areas/wonder_room/jump_pad.h"
+#include "areas/huge_world/big_cake.h"
+#include "areas/huge_world/bird.h"
+#include "areas/huge_world/jump_pad.h"
 #include "characters/body/hand.h"
 #include "characters/character.h"
 #include "characters/dressing/clothes_slot.h"

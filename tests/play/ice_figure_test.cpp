@@ -79,6 +79,7 @@ TEST_F(IceFigure, AllPiecesInPlaceMakeTheFigureWholeForGood) {
     TakeTrace();
     PutBack(kPieces[2]);
     EXPECT_TRUE(Record().unlockIceMermaid);
+    EXPECT_TRUE(IsOnDisk(R"(unlockIceMermaid\":true)")) << "saved at once, not only when the game is closed";
     EXPECT_TRUE(Heard("needDone"));
     EXPECT_TRUE(IsShown("IceFigure/Figure"));
     EXPECT_TRUE(IsShown("IceFigure/Circle"));

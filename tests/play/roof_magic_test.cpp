@@ -134,7 +134,9 @@ TEST_F(RoofMagic, TheStoneOnOneWeatherStoneLightsAllFourOpensTheShelfAndEachSton
     EXPECT_TRUE(IsShown("WeatherStones/NowStone"));
     EXPECT_TRUE(IsShown("Shelf/guang"));
     EXPECT_FALSE(IsShown("Shelf/Opened"));
-    Wait(1.3f);
+    Wait(0.9f);
+    EXPECT_FALSE(IsShown("Shelf/Opened")) << "it opens 1.6 s after the stone lands";
+    Wait(0.4f);
     EXPECT_EQ(WeatherOn(), Weathers::snow);
     EXPECT_FALSE(IsShown("Weather/Day"));
     EXPECT_TRUE(IsShown("Shelf/Opened"));
@@ -241,6 +243,7 @@ TEST_F(RoofMagic, TheBuildingFollowsTheTimeOfDayAndASpecialWeatherGivesWayToIt) 
     ASSERT_TRUE(IsNight());
     TapStone("SnowStone");
     EXPECT_EQ(WeatherOn(), Weathers::snow);
+    ASSERT_TRUE(IsShown("WeatherStones/NowStone"));
     Reveal("SunButton");
     Tap("SunButton");
     Tap("SunButton");
@@ -248,6 +251,7 @@ TEST_F(RoofMagic, TheBuildingFollowsTheTimeOfDayAndASpecialWeatherGivesWayToIt) 
     EXPECT_FALSE(IsNight()) << "the second tap came while the first one's fade ran";
     EXPECT_EQ(WeatherOn(), Weathers::day);
     EXPECT_FALSE(IsShown("Weather/Snow"));
+    EXPECT_FALSE(IsShown("WeatherStones/NowStone")) << "no stone's weather is on";
     TapStone("SnowStone");
     EXPECT_EQ(WeatherOn(), Weathers::snow);
     EXPECT_FALSE(IsNight());
@@ -256,6 +260,17 @@ TEST_F(RoofMagic, TheBuildingFollowsTheTimeOfDayAndASpecialWeatherGivesWayToIt) 
     EnterTheRoof();
     EXPECT_TRUE(IsShown("Weather/Snow"));
     EXPECT_FALSE(IsShown("Weather/Night"));
+}
+
+TEST_F(RoofMagic, OnlyTheFloorsTheWeatherIsNotOnDrawTheirOwnSky) {
+    // The weather's backdrop covers the sky of the floor in view; a ride past another floor sees that floor's own.
+    for (const int floor : {4, 3, 1, 4}) {
+        Enter("School", floor);
+        for (const auto& [floorShown, sky] :
+             {std::pair{1, "YiCeng/Windows/DaySky"}, std::pair{3, "SanCeng/Windows/NightSky"},
+              std::pair{4, "SiCeng/DaySky"}, std::pair{4, "SiCeng/NightSky"}})
+            EXPECT_EQ(IsShown(sky), floorShown != floor) << sky << " from floor " << floor;
+    }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void MS_SpiriteShelf::OpenCloseDoor(bool isToOpen) {
     if (isToOpen) yijia->onChangeClothes.Add(this, &MS_SpiriteShelf::ChangeClothes);
 }
 
-void MS_SpiriteShelf::ChangeClothes(std::string clothesName) {
+void MS_SpiriteShelf::ChangeClothes(const std::string& clothesName) {
     if (!clothesName.empty()) return;
     yijia->SetCanDrag(false);
     After(kBeforeClosing, [this] { OpenCloseDoor(false); });

@@ -28,7 +28,7 @@ public:
 
     void OpenCloseDoor(bool isToOpen);
     /// The stand's outfit has changed; a name is ignored, and none means it was taken off.
-    void ChangeClothes(std::string clothesName);
+    void ChangeClothes(const std::string& clothesName);
     std::string GetRandomClothesName();
 
 private:

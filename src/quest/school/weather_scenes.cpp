@@ -51,6 +51,20 @@ void Sc_ChangeWeather::Check(Problems& problems) const {
     problems.Require(weatherTfs.size() == kWeathers, "needs one scene for each weather");
 }
 
+void Sc_ChangeWeather::LateUpdate() {
+    // The weather goes along to each floor the view stops at.
+    if (object->Parent() != coveredFloor) CoverSkiesOf(object->Parent());
+}
+
+void Sc_ChangeWeather::CoverSkiesOf(Ref<Object> floor) {
+    for (const auto* pictures : {&day, &night}) {
+        for (const Ref<SpriteRenderer>& sky : *pictures) {
+            if (!sky->object->IsUnder(object)) sky->object->SetActive(!sky->object->IsUnder(floor));
+        }
+    }
+    coveredFloor = floor;
+}
+
 void Sc_ChangeWeather::InitDay() {
     const bool isDay = DontDestory::Instance()->isDay;
     if (haveSunMoon) ChangeSunMoon(isDay);
@@ -78,11 +92,7 @@ void Sc_ChangeWeather::ChangeDay() {
     if (haveSunMoon) SunDown(toDay);
     FadeDayPictures(toDay);
     ChangeDayNightObj(toDay);
-    const WeatherEnum next = NormalWeather(toDay);
-    ChangeWeatherAnim(SceneOf(weatherType), SceneOf(next), [this, next] {
-        weatherType = next;
-        isFinished = true;
-    });
+    SwitchTo(NormalWeather(toDay));
     MyGlobalLight::Instance()->ChangeSunLight(!toDay);
 }
 
@@ -92,8 +102,11 @@ void Sc_ChangeWeather::ChangeSpecialWeather(WeatherEnum nextWeatherType) {
     PlaySound(Sound::changeWeather);
 
     // The weather already on gives way to the time of day; the day itself, the sun and the room's light stay.
-    const WeatherEnum next =
-        nextWeatherType == weatherType ? NormalWeather(DontDestory::Instance()->isDay) : nextWeatherType;
+    SwitchTo(nextWeatherType == weatherType ? NormalWeather(DontDestory::Instance()->isDay) : nextWeatherType);
+}
+
+void Sc_ChangeWeather::SwitchTo(WeatherEnum next) {
+    onSwitch(next);
     ChangeWeatherAnim(SceneOf(weatherType), SceneOf(next), [this, next] {
         weatherType = next;
         isFinished = true;

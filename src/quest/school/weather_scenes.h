@@ -19,11 +19,15 @@ public:
     WeatherEnum weatherType = WeatherEnum::day;
     /// False while a cross-fade runs.
     bool isSwitchFin = true;
+    /// Raised as a switch begins, with the weather it brings.
+    Event<WeatherEnum> onSwitch;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
+    void LateUpdate() override;
 
-    bool IsNormalWeather() const { return weatherType == WeatherEnum::day || weatherType == WeatherEnum::night; }
+    static bool IsNormal(WeatherEnum weather) { return weather == WeatherEnum::day || weather == WeatherEnum::night; }
+    bool IsNormalWeather() const { return IsNormal(weatherType); }
     void InitDay() override;
     void ChangeDay() override;
     /// Fades to a special weather, or back to day or night when that weather is already on.
@@ -31,6 +35,12 @@ public:
     void ChangeWeatherAnim(Ref<Object> lastTf, Ref<Object> nextTf, std::function<void()> onFin);
 
 private:
+    /// Cross-fades from the weather on show to the next one.
+    void SwitchTo(WeatherEnum next);
+    /// The sky pictures of the floor the weather stands on lie under its backdrop: only the other floors draw theirs.
+    void CoverSkiesOf(Ref<Object> floor);
     Ref<Object> SceneOf(WeatherEnum weather) const { return weatherTfs.at(size_t(weather)); }
     static WeatherEnum NormalWeather(bool isDay) { return isDay ? WeatherEnum::day : WeatherEnum::night; }
+
+    Ref<Object> coveredFloor;
 };

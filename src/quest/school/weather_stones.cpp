@@ -125,6 +125,10 @@ void Sc_WeatherStones::Start() {
             DecideUnlock(false);
         });
     }
+    // Day or night, whichever brings it, the special weather is over and no stone's weather is on.
+    changeWeather->onSwitch.Add(this, [this](Sc_ChangeWeather::WeatherEnum next) {
+        if (Sc_ChangeWeather::IsNormal(next)) nowStoneEffect->SetActive(false);
+    });
     guangPar = object->Find("guang");
     for (const Ref<Object>& ray : guangPar->ChildList()) guangList.push_back(ray->GetInChildren<SpriteRenderer>());
     toyCollect = shelf->object->GetInChildren<ToyCollectInScene>(Hidden::Include);

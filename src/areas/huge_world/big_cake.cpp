@@ -1,4 +1,4 @@
-#include "areas/wonder_room/big_cake.h"
+#include "areas/huge_world/big_cake.h"
 
 #include <utility>
 

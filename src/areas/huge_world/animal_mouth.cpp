@@ -1,4 +1,4 @@
-#include "areas/wonder_room/animal_mouth.h"
+#include "areas/huge_world/animal_mouth.h"
 
 #include "core/game_object_pool.h"
 #include "core/rooms/my_global.h"

@@ -1,4 +1,4 @@
-#include "areas/wonder_room/bird.h"
+#include "areas/huge_world/bird.h"
 
 #include "core/game_object_pool.h"
 #include "engine/base/random.h"

@@ -1,4 +1,4 @@
-#include "areas/wonder_room/swing.h"
+#include "areas/huge_world/swing.h"
 
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"

@@ -1,4 +1,4 @@
-#include "areas/wonder_room/jump_pad.h"
+#include "areas/huge_world/jump_pad.h"
 
 #include "characters/character.h"
 #include "characters/jump_pose.h"
