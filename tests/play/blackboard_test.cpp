@@ -1,6 +1,7 @@
 #include "quest/school/blackboard.h"
 #include "behaviours/painting/line_canvas.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"
 #include "play/play_test.h"
 
@@ -63,6 +64,7 @@ TEST_F(Blackboard, TheSpongeWipesInTheBoardsOwnColourGoesHomeAndLeavesNoChalkInH
     Wait(0.55f);
     EXPECT_EQ(sponge->object->Parent(), Find("Blackboard"));
     EXPECT_LT(Distance(sponge->object->LocalPosition().xy(), home.xy()), 0.01f) << "back on the ledge";
+    EXPECT_GT(sponge->ThisSortingOrder(), slate->Get<SortingGroup>()->order) << "in front of the strokes";
     EXPECT_FALSE(Marker()->IsActive()) << "no chalk is in hand";
     Scribble(0.6f);
     EXPECT_EQ(Lines().size(), 2u) << "so the board draws nothing";

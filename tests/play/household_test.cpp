@@ -145,13 +145,13 @@ TEST_F(Household, WhatBurnsOnTheHearthFlaresTheFireAndComesBackButACharacterIsNo
     Wait(0.5f);
     EXPECT_EQ(Find("YogaBook")->Parent(), hearth->object);
     EXPECT_EQ(hearth->fireUAC->Current(), "dj");
-    EXPECT_FLOAT_EQ(hearth->firePart->rate, FireplaceVessel::kFlaringSparks);
+    EXPECT_FLOAT_EQ(hearth->firePart->rate, 8) << "sparks a second while it flares";
     EXPECT_LT(Find("YogaBook")->LocalScale().x, 1) << "it burns away";
 
     Wait(3);
     EXPECT_NEAR(Distance(Find("YogaBook")->XY(), home), 0, 0.05f) << "it came back to its place";
     EXPECT_EQ(hearth->fireUAC->Current(), "hd");
-    EXPECT_FLOAT_EQ(hearth->firePart->rate, FireplaceVessel::kQuietSparks);
+    EXPECT_FLOAT_EQ(hearth->firePart->rate, 2) << "and two once it settles";
     EXPECT_TRUE(hearth->Contents().empty());
 
     Bring("Mao", "Hearth");

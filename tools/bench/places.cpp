@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "characters/character.h"
+#include "characters/tray/tray.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
@@ -14,7 +16,7 @@ struct Place {
     int floor = Player::kSameFloor;
 };
 
-constexpr const char* kVisitors[] = {"Mao", "Lu", "Shizi", "Tuzi", "Houzi", "Niao", "Baozi", "Gou", "Zhu", "Yang"};
+constexpr std::size_t kVisitors = 10;
 
 std::vector<Place> Places() {
     std::vector<Place> places;
@@ -37,13 +39,18 @@ void Crowd(Player& player, const Place& place, bool toured) {
     }
     player.Enter(place.room, place.floor);
     const Vec2 middle = Camera::Main()->object->XY();
+    // The first ten in the tray: some characters start out in rooms of their own, on other floors.
+    std::vector<std::string> visitors;
+    for (const Ref<Object>& seat : BanShi::Instance()->CharaParentTrans->ChildList()) {
+        if (seat->Get<Character>() && visitors.size() < kVisitors) visitors.push_back(seat->name);
+    }
     Vec2 spot = middle + Vec2(-6.3f, -3.4f);
-    for (const char* visitor : kVisitors) {
+    for (const std::string& visitor : visitors) {
         player.Bring(visitor, spot);
         spot.x += 1.4f;
     }
     player.Wait(1);
-    player.Down(*std::rbegin(kVisitors));
+    player.Down(visitors.back());
     player.Move(middle);
 }
 

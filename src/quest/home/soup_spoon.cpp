@@ -68,9 +68,8 @@ void Ho_Spoon::ToHitVesselOnDrag() {
             ChangeCupState({});
             mouth->EatFood(this);
         }
-    } else if (!hasDipped_) {
-        StartDipping();
     }
+    if (isEmpty && !hasDipped_) StartDipping();
     HitSth::HoverHandOrBin(this, hand_Tf);
 }
 

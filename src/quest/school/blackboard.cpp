@@ -70,8 +70,10 @@ void Sc_Eraser::PutDown() {
 }
 
 void Sc_Eraser::ToHitAllVessel() {
-    // It is never put into anything: it slides back to its place on the ledge.
+    // It is never put into anything: it slides back to its place on the ledge, in front of the board's strokes again
+    // (letting go put it at the room's order, which lies behind them).
     object->SetParent(startParent);
+    SetThisSortingOrder(startSortingOrder);
     KillMoves();
     MoveLocalTo(startPosL, kHomeSeconds);
 }
