@@ -19,7 +19,7 @@ REGISTER(St_BlackHorse);
 namespace {
 
 constexpr float kVanishSeconds = 0.3f, kReturnSeconds = 0.5f;
-constexpr float kSaddleZ = -0.1f;
+constexpr float kSaddleZ = -0.1f, kGaitChangeSeconds = 0.35f;
 constexpr float kChugSeconds = 0.6f, kHopSeconds = 0.3f, kTiltSeconds = 0.2f;
 
 }  // namespace
@@ -158,5 +158,6 @@ Routine St_BlackHorse::FollowSeat() {
 
 void St_BlackHorse::Toggle() {
     isWalk = !isWalk;
-    rig_->Play(isWalk ? "zoulu" : "hd");
+    // Blended, so a horse stopped mid-stride eases back to its stand instead of jumping there.
+    rig_->Play(isWalk ? "zoulu" : "hd").FadeIn(kGaitChangeSeconds);
 }

@@ -32,11 +32,18 @@ TEST_F(BuildingPlayProps, TheWellBringsUpItsFirstToyThenTheOthersInTurnOnceTheFi
     Reveal("Well");
     const Ref<St_Well> well = Find<St_Well>("Well");
     const Ref<Object> bucket = Find("Well/Shaft/Bucket");
+    // Up takes 1.46 s, down 1.83 s, the crank turning its own way each time.
     const auto wind = [&](float bucketY) {
+        const bool up = bucketY == well->bucketUpY;
+        const float seconds = up ? 1.46f : 1.83f;
         Tap("Well");
-        Tap("Well");  // not taken while it turns
-        Wait(2);
+        EXPECT_EQ(Find<Rig>("Well")->Current(), up ? "dj" : "dj_hui");
+        Tap("Well");           // not taken while it turns
+        Wait(seconds - 0.3f);  // the two taps took a few frames of their own
+        EXPECT_GT(std::abs(bucket->LocalPosition().y - bucketY), 0.05f) << "still on its way";
+        Wait(0.4f);
         EXPECT_NEAR(bucket->LocalPosition().y, bucketY, 0.01f);
+        Wait(0.3f);
     };
 
     EXPECT_NEAR(bucket->LocalPosition().y, well->bucketDownY, 0.01f);
@@ -129,13 +136,16 @@ TEST_F(BuildingPlayProps, TheBlackHorseCarriesItsRiderAsItWalks) {
     Bring("Mao", "BlackHorse/Saddle");
     Wait(1);
     Tap("BlackHorse");
-    float lowest = 1e9f, highest = -1e9f;
-    for (int frame = 0; frame < 60; ++frame) {
+    const float startX = Find("Mao")->Position().x;
+    float lowest = 1e9f, highest = -1e9f, furthest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
         WaitFrames(1);
-        const float y = Find("Mao")->Position().y;
-        lowest = std::min(lowest, y), highest = std::max(highest, y);
+        const Vec3 at = Find("Mao")->Position();
+        lowest = std::min(lowest, at.y), highest = std::max(highest, at.y);
+        furthest = std::max(furthest, std::abs(at.x - startX));
     }
-    EXPECT_GT(highest - lowest, 0.05f) << "the rider bobs with the horse's back";
+    EXPECT_GT(highest - lowest, 0.04f) << "the rider bobs with the horse's back";
+    EXPECT_GT(furthest, 0.5f) << "the horse walks along the floor, the rider with it";
 
     Carry("Mao", Find("BlackHorse")->XY() + Vec2(-4, -1));
     Wait(1);

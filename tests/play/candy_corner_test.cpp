@@ -24,7 +24,7 @@ protected:
     int SolidPixels() const {
         int solid = 0;
         for (const Pixel pixel : candy->SR->sprite.GetTexture()->Pixels().pixels)
-            solid += pixel.a >= SpriteStamp::kEmptyAlpha * 255;
+            solid += pixel.a >= HW_SpriteStamp::kEmptyAlpha * 255;
         return solid;
     }
     float ShareLeft() const { return float(SolidPixels()) / float(wholePixels); }

@@ -87,7 +87,9 @@ TEST_F(HouseholdProps, AMemoryStickLowersTheBigScreenAndPullingItOutSendsItBack)
     EXPECT_TRUE(stick->Child(0)->IsShown()) << "it shows itself plugged in";
     const float boat = Find("BigScreen/Canvas/Boat")->LocalPosition().x;
     EXPECT_TRUE(boat >= slot->sheXiangJiLimitX.x && boat <= slot->sheXiangJiLimitX.y);
-    Wait(2.1f);
+    Wait(1.6f);
+    EXPECT_GT(std::abs(screen->LocalPosition().y - slot->TargetY), 0.02f) << "it comes down over two seconds";
+    Wait(0.5f);
     EXPECT_NEAR(screen->LocalPosition().y, slot->TargetY, 0.01f);
 
     Carry(stick, Find("MediaCorner")->XY() + Vec2(-2.5f, -1));

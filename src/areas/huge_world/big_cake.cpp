@@ -43,9 +43,9 @@ void HW_DragEatCake::MouseDown() {
     isEated = true;
     GameObjectPool::Instance()->CreateObject(MyGlobal::StarColor_Effect(), {at, 0});
     ToCreateSth();
-    spriteStamp->StampAt(at);
+    spriteStamp->StampAtPos(at);
     DelayToReset(kRegrowSeconds);
-    if (spriteStamp->Left() >= kGoneBelow) return;
+    if (spriteStamp->GetStampProgress() >= kGoneBelow) return;
     spriteStamp.reset();
     SetCanDrag(false);
     SR->color = {0, 0, 0, 0};

@@ -41,7 +41,7 @@ private:
     /// The pictures not yet shown in this round.
     std::vector<Sprite> sprsRandom;
     /// None while the cake is gone.
-    std::optional<SpriteStamp> spriteStamp;
+    std::optional<HW_SpriteStamp> spriteStamp;
     /// Where every cake's bottom edge stands, in the world.
     float downPosY_W = 0;
     bool isEated = false;

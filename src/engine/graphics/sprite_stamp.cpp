@@ -9,7 +9,7 @@
 namespace {
 
 bool IsSolid(Pixel pixel) {
-    return pixel.a >= SpriteStamp::kEmptyAlpha * 255;
+    return pixel.a >= HW_SpriteStamp::kEmptyAlpha * 255;
 }
 
 int CountSolid(const Image& image) {
@@ -34,18 +34,18 @@ OnPicture Locate(const SpriteRenderer& renderer, const Texture& texture, Vec2 wo
 
 }  // namespace
 
-SpriteStamp::SpriteStamp(Ref<SpriteRenderer> renderer) : renderer_(renderer), whole_(renderer->sprite.Centred()) {
+HW_SpriteStamp::HW_SpriteStamp(Ref<SpriteRenderer> renderer) : renderer_(renderer), whole_(renderer->sprite.Centred()) {
     if (const Texture* texture = whole_.GetTexture()) wholePixels_ = CountSolid(texture->Pixels());
-    Reset();
+    ResetStamp();
 }
 
-void SpriteStamp::Reset() {
+void HW_SpriteStamp::ResetStamp() {
     bitten_.reset();
     leftPixels_ = wholePixels_;
     renderer_->sprite = whole_;
 }
 
-void SpriteStamp::StampAt(Vec2 world) {
+void HW_SpriteStamp::StampAtPos(Vec2 world) {
     const Texture* whole = whole_.GetTexture();
     if (!whole) return;
     if (!bitten_) {
@@ -71,7 +71,7 @@ void SpriteStamp::StampAt(Vec2 world) {
     }
 }
 
-float SpriteStamp::Left() const {
+float HW_SpriteStamp::GetStampProgress() const {
     return wholePixels_ > 0 ? float(leftPixels_) / float(wholePixels_) : 1.f;
 }
 

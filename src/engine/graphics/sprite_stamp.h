@@ -11,7 +11,7 @@ class Texture;
 
 /// Bites round holes out of one renderer's picture where it is touched, and tells how much of it is left. It works on
 /// a copy of the picture of its own, so other props that show the same sprite stay whole.
-class SpriteStamp {
+class HW_SpriteStamp {
 public:
     /// How wide one bite is, in units.
     static constexpr float kBiteWidth = 0.7f;
@@ -19,14 +19,14 @@ public:
     static constexpr float kEmptyAlpha = 0.1f;
 
     /// Takes the sprite that `renderer` shows now as the whole picture, and shows it with its pivot at its middle.
-    explicit SpriteStamp(Ref<SpriteRenderer> renderer);
+    explicit HW_SpriteStamp(Ref<SpriteRenderer> renderer);
 
     /// Shows the whole picture again, and drops the bitten copy.
-    void Reset();
+    void ResetStamp();
     /// Bites at a point of the world; a bite beside the picture takes off only what it reaches.
-    void StampAt(Vec2 world);
+    void StampAtPos(Vec2 world);
     /// The share of the whole picture's pixels that are still there: 1 before the first bite.
-    float Left() const;
+    float GetStampProgress() const;
     bool IsBitten() const { return bitten_ != nullptr; }
 
 private:

@@ -49,9 +49,9 @@ void St_ClickEatCandy::MouseDown() {
     isEated = true;
     GameObjectPool::Instance()->CreateObject(MyGlobal::StarColor_Effect(), {mouseDownPos_W, 0});
     PlaySound(Sound::eatFood1);
-    spriteStamp->StampAt(mouseDownPos_W);
+    spriteStamp->StampAtPos(mouseDownPos_W);
     DelayToReset(kRegrowSeconds);
-    if (spriteStamp->Left() >= kGoneBelow) return;
+    if (spriteStamp->GetStampProgress() >= kGoneBelow) return;
     spriteStamp.reset();
     canClick = false;
     SR->color = {0, 0, 0, 0};

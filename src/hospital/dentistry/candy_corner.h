@@ -38,7 +38,7 @@ public:
 private:
     Sprite intact_;
     /// None while the candy is gone.
-    std::optional<SpriteStamp> spriteStamp;
+    std::optional<HW_SpriteStamp> spriteStamp;
     bool isEated = false;
     RoutineHandle pendingReset_;
 };

@@ -29,47 +29,47 @@ constexpr float kOneBite = std::numbers::pi_v<float> * 0.35f * 0.35f / 4;
 
 TEST_F(SpriteStampTest, BitesAddUpUntilAResetMakesThePictureWholeAgain) {
     const Ref<SpriteRenderer> candy = Candy();
-    SpriteStamp stamp(candy);
+    HW_SpriteStamp stamp(candy);
     // The picture is shown from its middle, as the bitten copies will be.
     EXPECT_EQ(candy->sprite.Bounds(), Rect::Around({}, {2, 2}));
     EXPECT_EQ(candy->sprite.GetTexture(), picture.get());
     EXPECT_FALSE(stamp.IsBitten());
-    EXPECT_EQ(stamp.Left(), 1);
+    EXPECT_EQ(stamp.GetStampProgress(), 1);
 
-    stamp.StampAt({5, 1});
-    stamp.StampAt({5.5f, 0.5f});
+    stamp.StampAtPos({5, 1});
+    stamp.StampAtPos({5.5f, 0.5f});
     EXPECT_TRUE(stamp.IsBitten());
     EXPECT_EQ(candy->sprite.Bounds(), Rect::Around({}, {2, 2}));
-    EXPECT_NEAR(stamp.Left(), 1 - 2 * kOneBite, 0.005f);
+    EXPECT_NEAR(stamp.GetStampProgress(), 1 - 2 * kOneBite, 0.005f);
     EXPECT_FALSE(IsSolidAt(*candy, {5, 1}));
     EXPECT_FALSE(IsSolidAt(*candy, {5.5f, 0.5f}));
     EXPECT_TRUE(IsSolidAt(*candy, {5.4f, 1.4f}));
     // Biting the same place again takes nothing more.
-    const float left = stamp.Left();
-    stamp.StampAt({5, 1});
-    EXPECT_EQ(stamp.Left(), left);
+    const float left = stamp.GetStampProgress();
+    stamp.StampAtPos({5, 1});
+    EXPECT_EQ(stamp.GetStampProgress(), left);
     // Another prop that shows the same picture keeps it whole.
     EXPECT_NE(candy->sprite.GetTexture(), picture.get());
     EXPECT_EQ(picture->Pixels().At(100, 100), kSolid);
 
-    stamp.Reset();
+    stamp.ResetStamp();
     EXPECT_EQ(candy->sprite.GetTexture(), picture.get());
-    EXPECT_EQ(stamp.Left(), 1);
-    stamp.StampAt({4.5f, 1.5f});
+    EXPECT_EQ(stamp.GetStampProgress(), 1);
+    stamp.StampAtPos({4.5f, 1.5f});
     EXPECT_FALSE(IsSolidAt(*candy, {4.5f, 1.5f})) << "the first bite after a reset shows";
     EXPECT_TRUE(IsSolidAt(*candy, {5, 1}));
-    EXPECT_NEAR(stamp.Left(), 1 - kOneBite, 0.005f);
+    EXPECT_NEAR(stamp.GetStampProgress(), 1 - kOneBite, 0.005f);
 }
 
 TEST_F(SpriteStampTest, ABiteBesideThePictureTakesOnlyWhatItReaches) {
     const Ref<SpriteRenderer> candy = Candy();
-    SpriteStamp stamp(candy);
-    stamp.StampAt({9, 1});
+    HW_SpriteStamp stamp(candy);
+    stamp.StampAtPos({9, 1});
     EXPECT_TRUE(stamp.IsBitten());
-    EXPECT_EQ(stamp.Left(), 1);
+    EXPECT_EQ(stamp.GetStampProgress(), 1);
     // Half a bite on the right edge.
-    stamp.StampAt({6, 1});
-    EXPECT_NEAR(stamp.Left(), 1 - kOneBite / 2, 0.005f);
+    stamp.StampAtPos({6, 1});
+    EXPECT_NEAR(stamp.GetStampProgress(), 1 - kOneBite / 2, 0.005f);
     EXPECT_FALSE(IsSolidAt(*candy, {5.9f, 1}));
 }
 
@@ -80,18 +80,18 @@ TEST_F(SpriteStampTest, OnlyPixelsThatAreNotFaintCount) {
         for (int x = 0; x < 200; ++x) image.At(x, y) = {255, 255, 255, uint8_t(x < 100 ? 25 : 26)};
     }
     const Ref<SpriteRenderer> candy = Candy(image);
-    SpriteStamp stamp(candy);
+    HW_SpriteStamp stamp(candy);
     EXPECT_FALSE(IsSolidAt(*candy, {4.5f, 1}));
     EXPECT_TRUE(IsSolidAt(*candy, {5.5f, 1}));
-    stamp.StampAt({4.5f, 1});
-    EXPECT_EQ(stamp.Left(), 1);
-    stamp.StampAt({5.5f, 1});
-    EXPECT_NEAR(stamp.Left(), 1 - 2 * kOneBite, 0.01f);
+    stamp.StampAtPos({4.5f, 1});
+    EXPECT_EQ(stamp.GetStampProgress(), 1);
+    stamp.StampAtPos({5.5f, 1});
+    EXPECT_NEAR(stamp.GetStampProgress(), 1 - 2 * kOneBite, 0.01f);
 }
 
 TEST_F(SpriteStampTest, APressBesideThePictureOrOnItsTopOrRightEdgeFindsNothing) {
     const Ref<SpriteRenderer> candy = Candy();
-    SpriteStamp stamp(candy);
+    HW_SpriteStamp stamp(candy);
     const std::pair<Vec2, bool> kPresses[] = {
         {{4, 0}, true},            // the bottom left corner
         {{5.995f, 1.995f}, true},  // the last pixel
