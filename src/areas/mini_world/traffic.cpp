@@ -1,0 +1,147 @@
+#include "areas/mini_world/traffic.h"
+
+#include <algorithm>
+
+#include "areas/mini_world/mini_world.h"
+#include "core/coroutine_helper.h"
+#include "core/game_object_pool.h"
+#include "core/rooms/my_global.h"
+#include "core/util/polygon_geometry.h"
+#include "engine/base/random.h"
+#include "engine/content/require_fields.h"
+#include "interaction/hit_sth.h"
+#include "interaction/touch_frame.h"
+
+REGISTER(MW_RoadVessel);
+REGISTER(MW_CarCreate);
+
+namespace {
+
+/// The world x of the room's left and right bounds.
+struct RoomEnds {
+    float left, right;
+};
+
+RoomEnds Ends() {
+    return {MyGlobal::Instance()->leftRange->XY().x, MyGlobal::Instance()->rightDownRange->XY().x};
+}
+
+}  // namespace
+
+// Template events pass no item along, so the road listens to its own landings.
+void MW_RoadVessel::Start() {
+    Vessel::Start();
+    onChildAddedFin.Add(this, &MW_RoadVessel::ChildAddedFin);
+}
+
+bool MW_RoadVessel::CanInVessel(Ref<Goods> inGoods) {
+    return inGoods->Get<MW_Car>() && Vessel::CanInVessel(inGoods);
+}
+
+void MW_RoadVessel::TakeWhereItIs(Ref<Goods> goods) {
+    goods->object->SetParent(object);
+    PutInSth(goods);
+    HitSth::SortingGoods(this, goods->object->LocalPosition(), goods);
+}
+
+void MW_RoadVessel::JustPutInThis(Ref<MW_Car> car) {
+    TakeWhereItIs(car);
+    car->CarDrive();
+}
+
+void MW_RoadVessel::ChildAddedFin(Ref<Goods> inGoods) {
+    if (const Ref<MW_Car> car = inGoods->Get<MW_Car>()) car->CarDrive();
+}
+
+void MW_CarCreate::Describe(Fields& fields) {
+    FIELDS(carObjs, range_Tfs, lRangePoint, rRangePoint, startCreateCount, createDisTime);
+}
+
+void MW_CarCreate::Check(Problems& problems) const {
+    REQUIRE_FIELDS(carObjs, range_Tfs, lRangePoint, rRangePoint);
+    if (range_Tfs.size() < 3) problems.Add("range_Tfs needs three corners or more");
+}
+
+Vec3 MW_CarCreate::GetNextPoint_World() const {
+    std::vector<Vec2> polygon;
+    for (const Ref<Object>& corner : range_Tfs) polygon.push_back(corner->XY());
+    const Vec2 l = lRangePoint->XY(), r = rRangePoint->XY();
+    const Vec2 low = {std::min(l.x, r.x), std::min(l.y, r.y)}, high = {std::max(l.x, r.x), std::max(l.y, r.y)};
+    for (int i = 0; i < kSampleTries; ++i) {
+        const Vec2 p = {Random::Real(low.x, high.x), Random::Real(low.y, high.y)};
+        if (MyHelper::IsInPolygon(p, polygon)) return {p, 0};
+    }
+    // A road drawn beside its rectangle still gets its cars, in the rectangle's middle.
+    return {(low + high) / 2, 0};
+}
+
+void MW_CarCreate::StartCreateCar() {
+    const RoomEnds ends = Ends();
+    for (int i = 0; i < startCreateCount; ++i) {
+        const Vec3 p = GetNextPoint_World();
+        CreateCar({Random::Real(ends.left - 3, ends.right + 3), p.y, p.z},
+                  Random::Coin() ? CarDirectionType::left : CarDirectionType::right);
+    }
+    const float disTime = Random::Real(createDisTime.x, createDisTime.y);
+    createCarCoro.Stop();
+    createCarCoro = CoroutineUtils::StartCoroutine_z(ContinueCreateCar(disTime, 1));
+}
+
+Routine MW_CarCreate::ContinueCreateCar(float disTime, int count) {
+    const Ref<MW_CarCreate> self = this;
+    while (self) {
+        for (int i = 0; i < count && self; ++i) {
+            const RoomEnds ends = Ends();
+            const Vec3 p = self->GetNextPoint_World();
+            const float startX = p.x > 0 ? ends.right + 5 : ends.left - 5;
+            self->CreateCar({startX, p.y, p.z}, startX > 0 ? CarDirectionType::left : CarDirectionType::right);
+        }
+        co_await Seconds(disTime);
+    }
+}
+
+Ref<MW_Car> MW_CarCreate::CreateCar(Vec3 pos, CarDirectionType direction) {
+    MakeRoom();
+    const Template& source = carObjs[Random::Int(0, int(carObjs.size()))];
+    const Ref<MW_Car> car = GameObjectPool::Instance()->CreateObject(source, pos, object)->Get<MW_Car>();
+    createdCars.push_back(car);
+    car->SwitchDirection(direction);
+    MiniWorld::Instance()->roadVessel->JustPutInThis(car);
+    return car;
+}
+
+void MW_CarCreate::DestroyCar(Ref<MW_Car> car) {
+    car->object->SetActive(false);
+    std::erase(createdCars, car);
+}
+
+bool MW_CarCreate::IsOnRoad(Ref<MW_Car> car) const {
+    return car->object->IsActive() && car->object->IsUnder(MiniWorld::Instance()->roadVessel->object);
+}
+
+void MW_CarCreate::MakeRoom() {
+    // A car that the bin or the pool has taken away is no longer out.
+    std::erase_if(createdCars, [](const Ref<MW_Car>& car) { return !car || !car->object->IsActive(); });
+    if (int(createdCars.size()) < kMaxCars) return;
+    const auto oldest = std::ranges::find_if(createdCars, [this](const Ref<MW_Car>& car) { return IsOnRoad(car); });
+    if (oldest == createdCars.end()) return;
+    (*oldest)->KillTweens();
+    DestroyCar(*oldest);
+}
+
+void MW_CarCreate::CollectAllCar() {
+    createCarCoro.Stop();
+    // Walks a copy: each car taken off the road leaves the list.
+    const std::vector<Ref<MW_Car>> cars = createdCars;
+    for (const Ref<MW_Car>& car : cars) {
+        if (!car || !car->object->IsActive()) {
+            std::erase(createdCars, car);
+            continue;
+        }
+        if (!IsOnRoad(car)) continue;
+        TouchFrame::Instance()->RemoveTouchItem_Up(car);
+        car->KillTweens();
+        car->PlayCarAnim(false);
+        DestroyCar(car);
+    }
+}
