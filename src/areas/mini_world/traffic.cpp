@@ -64,6 +64,7 @@ void MW_CarCreate::Check(Problems& problems) const {
 
 Vec3 MW_CarCreate::GetNextPoint_World() const {
     std::vector<Vec2> polygon;
+    polygon.reserve(range_Tfs.size());
     for (const Ref<Object>& corner : range_Tfs) polygon.push_back(corner->XY());
     const Vec2 l = lRangePoint->XY(), r = rRangePoint->XY();
     const Vec2 low = {std::min(l.x, r.x), std::min(l.y, r.y)}, high = {std::max(l.x, r.x), std::max(l.y, r.y)};
