@@ -119,10 +119,40 @@ TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIn
     EXPECT_EQ(list->items.size(), 5u) << "the three rows in view asked for their icons";
     EXPECT_EQ(server.Requests("/files/icon_rose.png"), 0);
 
+    // Sliding the list up brings the rest into view, and sliding it back asks for nothing again.
+    const auto slide = [this](float units) {
+        Down("StartPageRecPanel/Panel/Window");
+        MoveBy({0, units}, 0.3f);
+        Up();
+        Wait(1.5f);
+    };
+    slide(2);
+    PlayUntil([this] { return server.Requests("/files/icon_rose.png") == 1; });
+    EXPECT_EQ(server.Requests("/files/icon_missing.png"), 0) << "the sixth row is still out of view";
+    for (int times = 0; times < 4; ++times) slide(2);
+    PlayUntil([this] { return server.Requests("/files/icon_missing.png") == 1; });
+    EXPECT_THAT(list->items, IsEmpty());
+    for (int times = 0; times < 5; ++times) slide(-2);
+    EXPECT_EQ(server.Requests("/files/icon_sun.png"), 1);
+    EXPECT_EQ(server.AllRequests(), 7) << "the data, and each of six icons once";
+
     const Ref<Object> sun = list->container->object->Child(0);
     TapAsAGrownUp(Target(sun), "CrossPromotion/ParentVerify");
     EXPECT_TRUE(Reported("MSun点击的次数"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
+}
+
+TEST_F(PromotionViews, DataThatComesLateReachesTheNextLoadingAndNothingOfTheTitleThatHasGone) {
+    WaitUntil([this] { return IsShown("btnSetting"); });  // The title's list waits for the data.
+    for (const char* room : {"School", "WonderRoom"}) {
+        Enter(room);
+        EXPECT_FALSE(Reported("LSun出现的次数")) << "no data, no apps";
+    }
+    ASSERT_TRUE(PromoIconManager::Instance().Read(WebFixture("promo_data.json")));
+    WaitFrames(2);
+    EXPECT_THAT(Errors(), IsEmpty());
+    Enter("School");
+    EXPECT_TRUE(Reported("LSun出现的次数"));
 }
 
 TEST_F(PromotionViews, AReplyNamingFilesOrScriptsOpensNothingAndFetchesNothing) {
