@@ -22,6 +22,8 @@ class Server;
 ///                     GET get_date.do answers "idverify_dates.json"
 ///   /cpv2/config      the promotion's configuration: the fixture `crossPromoConfig`, with "{server}" standing for
 ///                     "http://127.0.0.1:PORT"
+///   /vote/config      the current poll: the fixture `pollConfig`, with "{server}" as above
+///   POST /vote/sbt    a vote: kept with its content type, and answered with the status `voteStatus`
 class TestServer {
 public:
     /// Plain http, or https with a certificate of its own for 127.0.0.1 that nobody trusts unless told, or one
@@ -50,8 +52,17 @@ public:
     /// The queries of the requests for the promotion's configuration, as they came.
     std::vector<std::string> CrossPromoQueries() const;
 
+    void SetPollConfig(const std::string& fixture);
+    void SetVoteStatus(int status);
+    /// The queries of the requests for the current poll, as they came.
+    std::vector<std::string> PollQueries() const;
+    /// Each vote as its content type, a line break and its body.
+    std::vector<std::string> Votes() const;
+
 private:
     void Count(const std::string& path);
+    /// The fixture's text, with "{server}" standing for this server's address.
+    std::string Served(const std::string& fixture) const;
 
     std::string folder_, certificateFile_;
     std::unique_ptr<httplib::Server> server_;
@@ -63,6 +74,9 @@ private:
     std::vector<std::string> identityBodies_;
     std::string crossPromoConfig_ = "cp_config.json";
     std::vector<std::string> crossPromoQueries_;
+    std::string pollConfig_ = "vote_config.json";
+    int voteStatus_ = 200;
+    std::vector<std::string> pollQueries_, votes_;
     std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "services/cross_promotion/cp_manager.h"
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
+#include "services/polls/vote_manager.h"
 #include "services/promotion/icon_cache.h"
 #include "services/promotion/recommendation.h"
 #include "services/prompts/store_prompts.h"
@@ -68,6 +69,7 @@ void Start_Anim::Start() {
 void Start_Anim::OnPrivacyComplete() {
     MyFlurry::Instance()->InitFirebase();
     AdMobInterstitialAds::Instance()->InitInterstitialAds(1);
+    LumoWorldVote::VoteManager::Instance().Init();
     RuzuredorAnim::Instance()->PlayAnim();
     AdMobBannerAds::Instance()->LoadBanner();
 }
