@@ -146,6 +146,12 @@ TestServer::TestServer(Line line)
         crossPromoQueries_.push_back(request.target.substr(request.target.find('?') + 1));
         response.set_content(Served(crossPromoConfig_), "application/json");
     });
+    server.Get("/bcp/getUnityInfo", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        promotionQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+        response.set_content(Served(promotionData_), "application/json");
+    });
     server.Get("/vote/config", [this](const httplib::Request& request, httplib::Response& response) {
         Count(request.path);
         const std::lock_guard lock(mutex_);
@@ -202,12 +208,6 @@ void TestServer::SetCrossPromoConfig(const std::string& fixture) {
     crossPromoConfig_ = fixture;
 }
 
-std::string TestServer::Served(const std::string& fixture) const {
-    std::string text = WebFixture(fixture);
-    for (std::size_t at; (at = text.find("{server}")) != text.npos;) text.replace(at, 8, Url(""));
-    return text;
-}
-
 void TestServer::SetPollConfig(const std::string& fixture) {
     const std::lock_guard lock(mutex_);
     pollConfig_ = fixture;
@@ -231,6 +231,22 @@ std::vector<std::string> TestServer::Votes() const {
 std::vector<std::string> TestServer::CrossPromoQueries() const {
     const std::lock_guard lock(mutex_);
     return crossPromoQueries_;
+}
+
+void TestServer::SetPromotionData(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    promotionData_ = fixture;
+}
+
+std::vector<std::string> TestServer::PromotionQueries() const {
+    const std::lock_guard lock(mutex_);
+    return promotionQueries_;
+}
+
+std::string TestServer::Served(const std::string& fixture) const {
+    std::string text = WebFixture(fixture);
+    for (std::size_t at; (at = text.find("{server}")) != text.npos;) text.replace(at, 8, Url(""));
+    return text;
 }
 
 int TestServer::AllRequests() const {

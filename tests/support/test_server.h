@@ -22,6 +22,7 @@ class Server;
 ///                     GET get_date.do answers "idverify_dates.json"
 ///   /cpv2/config      the promotion's configuration: the fixture `crossPromoConfig`, with "{server}" standing for
 ///                     "http://127.0.0.1:PORT"
+///   /bcp/getUnityInfo the promotion data: the fixture `promotionData`, "{server}" standing for the same
 ///   /vote/config      the current poll: the fixture `pollConfig`, with "{server}" as above
 ///   POST /vote/sbt    a vote: kept with its content type, and answered with the status `voteStatus`
 class TestServer {
@@ -51,6 +52,9 @@ public:
     void SetCrossPromoConfig(const std::string& fixture);
     /// The queries of the requests for the promotion's configuration, as they came.
     std::vector<std::string> CrossPromoQueries() const;
+    void SetPromotionData(const std::string& fixture);
+    /// The queries of the requests for the promotion data, as they came.
+    std::vector<std::string> PromotionQueries() const;
 
     void SetPollConfig(const std::string& fixture);
     void SetVoteStatus(int status);
@@ -61,7 +65,7 @@ public:
 
 private:
     void Count(const std::string& path);
-    /// The fixture's text, with "{server}" standing for this server's address.
+    /// The fixture with this server's address in place of "{server}".
     std::string Served(const std::string& fixture) const;
 
     std::string folder_, certificateFile_;
@@ -74,6 +78,8 @@ private:
     std::vector<std::string> identityBodies_;
     std::string crossPromoConfig_ = "cp_config.json";
     std::vector<std::string> crossPromoQueries_;
+    std::string promotionData_ = "promo_data.json";
+    std::vector<std::string> promotionQueries_;
     std::string pollConfig_ = "vote_config.json";
     int voteStatus_ = 200;
     std::vector<std::string> pollQueries_, votes_;
