@@ -22,6 +22,7 @@ class Server;
 ///                     GET get_date.do answers "idverify_dates.json"
 ///   /cpv2/config      the promotion's configuration: the fixture `crossPromoConfig`, with "{server}" standing for
 ///                     "http://127.0.0.1:PORT"
+///   /bcp/getUnityInfo the promotion data: the fixture `promotionData`, "{server}" standing for the same
 class TestServer {
 public:
     /// Plain http, or https with a certificate of its own for 127.0.0.1 that nobody trusts unless told, or one
@@ -49,9 +50,14 @@ public:
     void SetCrossPromoConfig(const std::string& fixture);
     /// The queries of the requests for the promotion's configuration, as they came.
     std::vector<std::string> CrossPromoQueries() const;
+    void SetPromotionData(const std::string& fixture);
+    /// The queries of the requests for the promotion data, as they came.
+    std::vector<std::string> PromotionQueries() const;
 
 private:
     void Count(const std::string& path);
+    /// The fixture with this server's address in place of "{server}".
+    std::string Served(const std::string& fixture) const;
 
     std::string folder_, certificateFile_;
     std::unique_ptr<httplib::Server> server_;
@@ -63,6 +69,8 @@ private:
     std::vector<std::string> identityBodies_;
     std::string crossPromoConfig_ = "cp_config.json";
     std::vector<std::string> crossPromoQueries_;
+    std::string promotionData_ = "promo_data.json";
+    std::vector<std::string> promotionQueries_;
     std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;
 };
 
