@@ -148,6 +148,24 @@ TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIn
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
 }
 
+TEST_F(PromotionViews, TheGalleryListsEveryAppAndAsksForIconsALittleAheadOfItsWindow) {
+    server.SetPromotionData("promo_data.json");
+    Launch({.settings = {.promotionHost = server.Host()}});
+    OpenGallery();
+    Tap("TabMoreApps");
+    PlayUntil([] { return PromoIconManager::Instance().Ready(); });
+    const Ref<MoreAppsView> view = Find<MoreAppsView>("MoreAppsView");
+    EXPECT_EQ(view->container->object->ChildCount(), 8);
+    // The fourth row's middle lies just below the window, the fifth's far below it.
+    PlayUntil([this] { return server.Requests("/files/icon_rose.png") == 1; });
+    EXPECT_EQ(view->items.size(), 4u);
+    EXPECT_EQ(server.Requests("/files/icon_plum.png"), 0);
+
+    TapAsAGrownUp(Target(view->container->object->Child(0)), "CrossPromotion/ParentVerify");
+    EXPECT_TRUE(Reported("MSun点击的次数"));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
+}
+
 TEST_F(PromotionViews, DataThatComesLateReachesTheNextLoadingAndNothingOfTheTitleThatHasGone) {
     WaitUntil([this] { return IsShown("btnSetting"); });  // The title's list waits for the data.
     for (const char* room : {"School", "WonderRoom"}) {
