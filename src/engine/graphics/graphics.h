@@ -18,6 +18,8 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
+        /// How many screens' worth of pixels were drawn: what a frame costs a renderer that has no graphics card.
+        float layers = 0;
     };
 
     static Graphics& Current() { return PerRun<Graphics>(); }
