@@ -24,12 +24,13 @@ public:
                 return found == run.counters.end() ? 0.0 : double(found->second);
             };
             if (name == "frame/fill") {
-                fills_.push_back(counter("median_ms"));
+                fills_.push_back({counter("median_ms"), counter("p90_ms"), counter("work_ms")});
             } else if (const auto slash = name.find('/'); slash != std::string::npos) {
                 const std::string kind = name.substr(0, slash);
                 if (kind == "frame" || kind == "aged") {
                     Row& row = rows_[name.substr(slash + 1)];
-                    (kind == "frame" ? row.fresh : row.aged) = {counter("median_ms"), counter("p90_ms")};
+                    (kind == "frame" ? row.fresh : row.aged) = {counter("median_ms"), counter("p90_ms"),
+                                                                counter("work_ms")};
                     row.layers = counter("layers");
                 }
             }
@@ -39,28 +40,34 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         if (fills_.empty() || rows_.empty()) return;
-        std::ranges::sort(fills_);
-        const double fill = fills_[fills_.size() / 2];
-        const auto ratio = [&](double ms) { return ms > 0 ? fmt::format("{:5.2f}", ms / fill) : std::string("    -"); };
-        fmt::print("\nFrames in full-screen fills ({:.2f} ms, the middle of {} runs of frame/fill):\n", fill,
-                   fills_.size());
-        fmt::print("{:<16} {:>6} {:>6} {:>6} {:>6} {:>7}\n", "place", "median", "p90", "aged", "aged90", "layers");
+        std::ranges::sort(fills_, {}, &Frames::median);
+        const Frames fill = fills_[fills_.size() / 2];
+        const auto ratio = [](double ms, double of) {
+            return ms > 0 ? fmt::format("{:6.2f}", ms / of) : std::string("     -");
+        };
+        fmt::print(
+            "\nFrames in full-screen fills ({:.2f} ms, {:.2f} ms of work; the middle of {} runs of frame/fill):\n",
+            fill.median, fill.work, fills_.size());
+        fmt::print("{:<16} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n", "place", "median", "p90", "work", "aged",
+                   "aged90", "work", "layers");
         for (const auto& [place, row] : rows_) {
-            fmt::print("{:<16} {:>6} {:>6} {:>6} {:>6} {:7.2f}\n", place, ratio(row.fresh.median), ratio(row.fresh.p90),
-                       ratio(row.aged.median), ratio(row.aged.p90), row.layers);
+            fmt::print("{:<16} {} {} {} {} {} {} {:6.2f}\n", place, ratio(row.fresh.median, fill.median),
+                       ratio(row.fresh.p90, fill.median), ratio(row.fresh.work, fill.work),
+                       ratio(row.aged.median, fill.median), ratio(row.aged.p90, fill.median),
+                       ratio(row.aged.work, fill.work), row.layers);
         }
     }
 
 private:
     struct Frames {
-        double median = 0, p90 = 0;
+        double median = 0, p90 = 0, work = 0;
     };
     struct Row {
         Frames fresh, aged;
         double layers = 0;
     };
 
-    std::vector<double> fills_;
+    std::vector<Frames> fills_;
     std::map<std::string, Row> rows_;
 };
 
