@@ -109,6 +109,7 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, Past past)
     state.counters["draw_calls"] = graphics.LastFrame().drawCalls;
     state.counters["quads"] = graphics.LastFrame().quads;
     state.counters["layers"] = graphics.LastFrame().layers;
+    if (drawn) state.counters["covering"] = graphics.LastFrame().covering;
     if (drawn) {
         // A frame that has to upload again what it drew the frame before would show here.
         state.counters["atlas_full_%"] = graphics.AtlasUse().full * 100;

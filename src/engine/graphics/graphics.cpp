@@ -50,8 +50,9 @@ Atlas::Use Graphics::AtlasUse() const {
 
 void Graphics::DrawFrame() {
     Gpu& gpu = RequireGpu();
-    gpu.BeginFrame(true);
+    gpu.BeginFrame(true, skipCovered);
     DrawScreen(&gpu, Window().ScreenViewport());
+    stats_.covering = gpu.CoveringQuads();
     Window().Present();
 }
 
