@@ -144,9 +144,26 @@ TestServer::TestServer(Line line)
         Count(request.path);
         const std::lock_guard lock(mutex_);
         crossPromoQueries_.push_back(request.target.substr(request.target.find('?') + 1));
-        std::string config = WebFixture(crossPromoConfig_);
-        for (std::size_t at; (at = config.find("{server}")) != config.npos;) config.replace(at, 8, Url(""));
-        response.set_content(config, "application/json");
+        response.set_content(Served(crossPromoConfig_), "application/json");
+    });
+    server.Get("/bcp/getUnityInfo", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        promotionQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+        response.set_content(Served(promotionData_), "application/json");
+    });
+    server.Get("/vote/config", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        pollQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+        response.set_content(Served(pollConfig_), "application/json");
+    });
+    server.Post("/vote/sbt", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        votes_.push_back(request.get_header_value("Content-Type") + "\n" + request.body);
+        response.status = voteStatus_;
+        response.set_content(R"({"code":0})", "application/json");
     });
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
@@ -191,9 +208,45 @@ void TestServer::SetCrossPromoConfig(const std::string& fixture) {
     crossPromoConfig_ = fixture;
 }
 
+void TestServer::SetPollConfig(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    pollConfig_ = fixture;
+}
+
+void TestServer::SetVoteStatus(int status) {
+    const std::lock_guard lock(mutex_);
+    voteStatus_ = status;
+}
+
+std::vector<std::string> TestServer::PollQueries() const {
+    const std::lock_guard lock(mutex_);
+    return pollQueries_;
+}
+
+std::vector<std::string> TestServer::Votes() const {
+    const std::lock_guard lock(mutex_);
+    return votes_;
+}
+
 std::vector<std::string> TestServer::CrossPromoQueries() const {
     const std::lock_guard lock(mutex_);
     return crossPromoQueries_;
+}
+
+void TestServer::SetPromotionData(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    promotionData_ = fixture;
+}
+
+std::vector<std::string> TestServer::PromotionQueries() const {
+    const std::lock_guard lock(mutex_);
+    return promotionQueries_;
+}
+
+std::string TestServer::Served(const std::string& fixture) const {
+    std::string text = WebFixture(fixture);
+    for (std::size_t at; (at = text.find("{server}")) != text.npos;) text.replace(at, 8, Url(""));
+    return text;
 }
 
 int TestServer::AllRequests() const {
