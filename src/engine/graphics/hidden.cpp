@@ -38,7 +38,8 @@ std::optional<std::array<Vec2, 4>> OpaqueInterior(const Quad& quad, const DrawSt
         return c0.position + (c1.position - c0.position) * share.x + (c3.position - c0.position) * share.y;
     };
     const Vec2 far = place(c2.uv);
-    if (std::abs(far.x - c2.position.x) + std::abs(far.y - c2.position.y) > 1e-3f * (c2.position - c0.position).Length()) {
+    if (std::abs(far.x - c2.position.x) + std::abs(far.y - c2.position.y) >
+        1e-3f * (c2.position - c0.position).Length()) {
         return {};
     }
 

@@ -35,7 +35,8 @@ std::array<Vec2, 4> Corners(const Rect& area) {
 
 TEST(OpaqueInterior, KeepsAPixelOfItsLevelInsideTheOpaqueBox) {
     // Ten units to a hundred pixels: a pixel of the picture is 0.1, of its halved copy 0.2.
-    EXPECT_THAT(OpaqueInterior(QuadOf({{0, 0}, {10, 10}}), {}), Optional(Around(Corners({{0.1f, 0.1f}, {9.9f, 7.9f}}))));
+    EXPECT_THAT(OpaqueInterior(QuadOf({{0, 0}, {10, 10}}), {}),
+                Optional(Around(Corners({{0.1f, 0.1f}, {9.9f, 7.9f}}))));
     EXPECT_THAT(OpaqueInterior(QuadOf({{0, 0}, {10, 10}}, {{0, 0}, {1, 1}}, 1), {}),
                 Optional(Around(Corners({{0.2f, 0.2f}, {9.8f, 7.8f}}))));
     // A part of the picture, stretched and flipped, is cut where the picture is.
