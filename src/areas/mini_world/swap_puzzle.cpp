@@ -44,6 +44,7 @@ void MW_Puzzle::Check(Problems& problems) const {
 
 void MW_Puzzle::Start() {
     std::vector<Vec3> places;
+    places.reserve(puzzleItems.size());
     for (const Ref<MW_PuzzleItem>& piece : puzzleItems) places.push_back(piece->object->LocalPosition());
     for (int i = 0; i < kPieces; ++i) {
         const Ref<MW_PuzzleItem> piece = puzzleItems[i];
