@@ -112,6 +112,8 @@ Ref<MW_Car> MW_CarCreate::CreateCar(Vec3 pos, CarDirectionType direction) {
 }
 
 void MW_CarCreate::DestroyCar(Ref<MW_Car> car) {
+    // The pool may destroy it or hand it out again, so the road must not go on counting it.
+    if (car->parentVessel) car->parentVessel->Uncount(car);
     car->object->SetActive(false);
     std::erase(createdCars, car);
 }
