@@ -81,6 +81,10 @@ void Goods::Start() {
     if (!isInit) InitAll();
 }
 
+void Goods::OnDestroy() {
+    if (parentVessel) parentVessel->Uncount(this);
+}
+
 void Goods::InitAll() {
     isInit = true;
     startParent = Parent();
@@ -305,6 +309,10 @@ Tween Goods::TurnLocalTo(float angle, float seconds) {
 }
 
 Tween Goods::MoveTo(Vec2 place, float seconds) {
+    return move_.Replace(Move(this, place, seconds));
+}
+
+Tween Goods::MoveTo(Vec3 place, float seconds) {
     return move_.Replace(Move(this, place, seconds));
 }
 

@@ -65,6 +65,8 @@ public:
     void Check(Problems& problems) const override;
     void Awake() override;
     void Start() override;
+    /// A target that held it holds it no longer: the pool's clean-up destroys items that were put away inside one.
+    void OnDestroy() override;
 
     /// The draw order of its sorting group, or else of its picture.
     virtual int ThisSortingOrder() const;
@@ -108,6 +110,8 @@ public:
     Tween TurnTo(float worldAngle, float seconds);
     Tween TurnLocalTo(float angle, float seconds);
     Tween MoveTo(Vec2 place, float seconds);
+    /// In the world, with its depth.
+    Tween MoveTo(Vec3 place, float seconds);
     Tween MoveLocalTo(Vec3 place, float seconds);
     Tween MoveLocalTo(Vec2 place, float seconds);
     /// Moves it along one axis with `tween`, in place of the last tween along it:
