@@ -93,7 +93,7 @@ TEST_F(PromotionViews, ALateIconOfAnEarlierDrawStaysOffATileThatNowShowsAnotherA
     Enter("School");
     const Ref<LoadingPromoPage> page = Strip();
     LocalFileManager::CachedFile& plum = LocalFileManager::Instance().Get(server.Url("/files/icon_plum.png"));
-    plum.GetIcon({page, [](Sprite) {}});
+    plum.GetIcon({page, [](const Sprite&) {}});
     PlayUntil([&] { return plum.state == IconState::READY; });
 
     const auto drawUntil = [&](const std::string& name) {
