@@ -169,6 +169,23 @@ TEST_F(Polls, PicturesThatAreNotOnTheWebAreNeitherFetchedNorShown) {
     EXPECT_EQ(server.AllRequests(), 1);
 }
 
+TEST_F(Polls, InChineseThePanelWearsItsChinesePictures) {
+    std::map<platform::Language, std::pair<float, float>> widths;  // Of the question and of the thanks.
+    for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+        server.SetPollConfig("vote_config.json");
+        Launch({.language = language, .settings = {.pollHost = server.Host()}});
+        Enter("SelectRoom");
+        WaitForButton();
+        Tap("PollButton");
+        widths[language].first = Find<UiImage>("uiVotePanel/Content/Page/Vote/Question")->sprite.Size().x;
+        Tap("Grid/Option1");
+        widths[language].second = Find<UiImage>("uiVotePanel/Content/Page/Result/Thanks")->sprite.Size().x;
+    }
+    const auto [english, chinese] = std::pair{widths[platform::Language::english], widths[platform::Language::chinese]};
+    EXPECT_LT(chinese.first, english.first - 1) << "the shorter Chinese ribbons";
+    EXPECT_LT(chinese.second, english.second - 1);
+}
+
 TEST(PollBundle, ReadsPicturesByNameAndLeavesOutWhatIsNoBase64) {
     EXPECT_EQ(PollBundle::Parse("[1, 2]"), nullptr);
     EXPECT_EQ(PollBundle::Parse("not json"), nullptr);
