@@ -144,9 +144,20 @@ TestServer::TestServer(Line line)
         Count(request.path);
         const std::lock_guard lock(mutex_);
         crossPromoQueries_.push_back(request.target.substr(request.target.find('?') + 1));
-        std::string config = WebFixture(crossPromoConfig_);
-        for (std::size_t at; (at = config.find("{server}")) != config.npos;) config.replace(at, 8, Url(""));
-        response.set_content(config, "application/json");
+        response.set_content(WithServer(WebFixture(crossPromoConfig_)), "application/json");
+    });
+    // Last, so that it answers only what no route above takes.
+    server.Get("(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        const auto reply = replies_.find(request.path);
+        if (reply == replies_.end()) {
+            response.status = 404;
+            return;
+        }
+        const std::size_t query = request.target.find('?');
+        queries_[request.path].push_back(query == std::string::npos ? "" : request.target.substr(query + 1));
+        response.set_content(WithServer(WebFixture(reply->second)), ContentType(reply->second).c_str());
     });
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
@@ -189,6 +200,22 @@ std::vector<std::string> TestServer::IdentityBodies() const {
 void TestServer::SetCrossPromoConfig(const std::string& fixture) {
     const std::lock_guard lock(mutex_);
     crossPromoConfig_ = fixture;
+}
+
+void TestServer::SetReply(const std::string& path, const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    replies_[path] = fixture;
+}
+
+std::vector<std::string> TestServer::Queries(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = queries_.find(path);
+    return found == queries_.end() ? std::vector<std::string>() : found->second;
+}
+
+std::string TestServer::WithServer(std::string text) const {
+    for (std::size_t at; (at = text.find("{server}")) != text.npos;) text.replace(at, 8, Url(""));
+    return text;
 }
 
 std::vector<std::string> TestServer::CrossPromoQueries() const {
