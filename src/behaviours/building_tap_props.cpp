@@ -1,5 +1,7 @@
 #include "behaviours/building_tap_props.h"
 
+#include <cmath>
+
 #include "core/coroutine_helper.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
@@ -152,6 +154,10 @@ Routine St_BlackHorse::FollowSeat() {
     for (;;) {
         const Vec2 bone = rig_->BonePosition(fitBoneName);
         horseSitVessel->object->SetPosition({bone, rig_->object->ToWorld({0, 0, kSaddleZ}).z});
+        // The rider turns about with the horse.
+        const Vec3 scale = horseSitVessel->object->LocalScale();
+        const float facing = rig_->IsBoneMirrored(fitBoneName) ? -1 : 1;
+        horseSitVessel->object->SetLocalScale({facing * std::abs(scale.x), scale.y, scale.z});
         co_await Frames(1);
     }
 }

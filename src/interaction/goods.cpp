@@ -81,6 +81,10 @@ void Goods::Start() {
     if (!isInit) InitAll();
 }
 
+void Goods::OnDestroy() {
+    if (parentVessel) parentVessel->Uncount(this);
+}
+
 void Goods::InitAll() {
     isInit = true;
     startParent = Parent();

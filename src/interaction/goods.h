@@ -65,6 +65,8 @@ public:
     void Check(Problems& problems) const override;
     void Awake() override;
     void Start() override;
+    /// A target that held it holds it no longer: the pool's clean-up destroys items that were put away inside one.
+    void OnDestroy() override;
 
     /// The draw order of its sorting group, or else of its picture.
     virtual int ThisSortingOrder() const;

@@ -84,6 +84,22 @@ TEST_F(Dropping, AFullTargetPushesOutItsOldestItemWhateverElseHangsUnderIt) {
     EXPECT_TRUE(seat->CanInVessel(first)) << "what has respawned elsewhere still takes up the seat";
 }
 
+TEST_F(Dropping, AnItemDestroyedInsideATargetFreesItsPlace) {
+    const auto first = Place<Goods>("common/toy", {-4, -4}), second = Place<Goods>("common/toy", {-2, -4});
+    const auto seat = Place<Vessel>("common/seat", {3, -2.8f});
+    seat->canOverride = false;
+    Drag(first, seat);
+    Wait(1);
+    // As the pool's clean-up does with what was put away inside a target.
+    first->object->SetActive(false);
+    first->object->Destroy();
+    WaitFrames(1);
+    EXPECT_EQ(seat->itemCount, 0);
+    Drag(second, seat);
+    Wait(1);
+    EXPECT_EQ(seat->Contents(), std::vector{second});
+}
+
 TEST_F(Dropping, AToyThatRegrowsOnASeatTakenMeanwhileLeavesItToItsNewOccupant) {
     const auto seat = Place<Vessel>("common/seat", {3, -2.8f});
     const auto owner = Instantiate(Template::Load("common/shelved_toy"), {3, -1, 0}, seat->object)->Get<Goods>();

@@ -137,15 +137,19 @@ TEST_F(BuildingPlayProps, TheBlackHorseCarriesItsRiderAsItWalks) {
     Wait(1);
     Tap("BlackHorse");
     const float startX = Find("Mao")->Position().x;
+    const bool facingRight = Find("Mao")->WorldScale().x > 0;
     float lowest = 1e9f, highest = -1e9f, furthest = 0;
+    bool turnedAbout = false;
     for (int frame = 0; frame < 150; ++frame) {
         WaitFrames(1);
         const Vec3 at = Find("Mao")->Position();
         lowest = std::min(lowest, at.y), highest = std::max(highest, at.y);
         furthest = std::max(furthest, std::abs(at.x - startX));
+        turnedAbout |= (Find("Mao")->WorldScale().x > 0) != facingRight;
     }
     EXPECT_GT(highest - lowest, 0.04f) << "the rider bobs with the horse's back";
     EXPECT_GT(furthest, 0.5f) << "the horse walks along the floor, the rider with it";
+    EXPECT_TRUE(turnedAbout) << "the rider turns about with the horse at the end of its walk";
 
     Carry("Mao", Find("BlackHorse")->XY() + Vec2(-4, -1));
     Wait(1);

@@ -1,5 +1,6 @@
 #include "hospital/psychiatry/electric_cart.h"
 #include "core/sound/audio_manager.h"
+#include "core/sound/sounds/shared.h"
 #include "core/sound/sounds/specialists.h"
 #include "engine/rig/rig.h"
 #include "play/play_test.h"

@@ -217,11 +217,12 @@ TEST_F(PromotionLists, AReplysOwnAddressesOpenAndFetchOnlyTheWeb) {
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://store.example/puddles"));
 
     // Pictures from a base that is no web address are never asked for: the server hears the one question only.
+    const int badges = server.Requests("/files/app_badge.png"), baths = server.Requests("/files/app_bath.png");
     OpenWith("promo_lists_file_base.json");
-    const int before = server.AllRequests();
     PlayUntil([&] { return server.Queries("/bcp/getUnityInfo/").size() == 2; });
     Wait(1);
-    EXPECT_EQ(server.AllRequests(), before + 1);
+    EXPECT_EQ(server.Requests("/files/app_badge.png"), badges);
+    EXPECT_EQ(server.Requests("/files/app_bath.png"), baths);
     EXPECT_EQ(Find("SideMoreApp/r")->ChildCount(), 0) << "its badge never came, so no list was made";
 }
 

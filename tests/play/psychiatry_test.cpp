@@ -4,6 +4,7 @@
 #include "core/cast_names.h"
 #include "core/machine_names.h"
 #include "core/record/save_read_info.h"
+#include "core/sound/sounds/shared.h"
 #include "core/sound/sounds/specialists.h"
 #include "hospital/psychiatry/bell.h"
 #include "hospital/psychiatry/fish_food.h"

@@ -144,7 +144,13 @@ TestServer::TestServer(Line line)
         Count(request.path);
         const std::lock_guard lock(mutex_);
         crossPromoQueries_.push_back(request.target.substr(request.target.find('?') + 1));
-        response.set_content(WithServer(WebFixture(crossPromoConfig_)), "application/json");
+        response.set_content(Served(crossPromoConfig_), "application/json");
+    });
+    server.Get("/bcp/getUnityInfo", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        promotionQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+        response.set_content(Served(promotionData_), "application/json");
     });
     // Last, so that it answers only what no route above takes.
     server.Get("(.*)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -157,7 +163,7 @@ TestServer::TestServer(Line line)
         }
         const std::size_t query = request.target.find('?');
         queries_[request.path].push_back(query == std::string::npos ? "" : request.target.substr(query + 1));
-        response.set_content(WithServer(WebFixture(reply->second)), ContentType(reply->second).c_str());
+        response.set_content(Served(reply->second), ContentType(reply->second).c_str());
     });
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
@@ -213,14 +219,25 @@ std::vector<std::string> TestServer::Queries(const std::string& path) const {
     return found == queries_.end() ? std::vector<std::string>() : found->second;
 }
 
-std::string TestServer::WithServer(std::string text) const {
-    for (std::size_t at; (at = text.find("{server}")) != text.npos;) text.replace(at, 8, Url(""));
-    return text;
-}
-
 std::vector<std::string> TestServer::CrossPromoQueries() const {
     const std::lock_guard lock(mutex_);
     return crossPromoQueries_;
+}
+
+void TestServer::SetPromotionData(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    promotionData_ = fixture;
+}
+
+std::vector<std::string> TestServer::PromotionQueries() const {
+    const std::lock_guard lock(mutex_);
+    return promotionQueries_;
+}
+
+std::string TestServer::Served(const std::string& fixture) const {
+    std::string text = WebFixture(fixture);
+    for (std::size_t at; (at = text.find("{server}")) != text.npos;) text.replace(at, 8, Url(""));
+    return text;
 }
 
 int TestServer::AllRequests() const {

@@ -22,6 +22,7 @@ class Server;
 ///                     GET get_date.do answers "idverify_dates.json"
 ///   /cpv2/config      the promotion's configuration: the fixture `crossPromoConfig`, with "{server}" standing for
 ///                     "http://127.0.0.1:PORT"
+///   /bcp/getUnityInfo the promotion data: the fixture `promotionData`, "{server}" standing for the same
 ///   any other path    the fixture that `SetReply` gave it, with "{server}" replaced as above; a 404 without one
 class TestServer {
 public:
@@ -50,6 +51,9 @@ public:
     void SetCrossPromoConfig(const std::string& fixture);
     /// The queries of the requests for the promotion's configuration, as they came.
     std::vector<std::string> CrossPromoQueries() const;
+    void SetPromotionData(const std::string& fixture);
+    /// The queries of the requests for the promotion data, as they came.
+    std::vector<std::string> PromotionQueries() const;
     /// Answers GET `path` with the fixture, whatever the query.
     void SetReply(const std::string& path, const std::string& fixture);
     /// The queries of the GETs of `path` that `SetReply` answers, as they came.
@@ -57,8 +61,8 @@ public:
 
 private:
     void Count(const std::string& path);
-    /// `text` with "{server}" standing for this server's address.
-    std::string WithServer(std::string text) const;
+    /// The fixture with this server's address in place of "{server}".
+    std::string Served(const std::string& fixture) const;
 
     std::string folder_, certificateFile_;
     std::unique_ptr<httplib::Server> server_;
@@ -70,6 +74,8 @@ private:
     std::vector<std::string> identityBodies_;
     std::string crossPromoConfig_ = "cp_config.json";
     std::vector<std::string> crossPromoQueries_;
+    std::string promotionData_ = "promo_data.json";
+    std::vector<std::string> promotionQueries_;
     std::map<std::string, std::string> replies_;
     std::map<std::string, std::vector<std::string>> queries_;
     std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;

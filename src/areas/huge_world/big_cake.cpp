@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "core/app/dont_destory.h"
-#include "core/game_object_pool.h"
-#include "core/my_event.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
 #include "engine/base/random.h"
@@ -25,51 +22,28 @@ void HW_DragEatCake::Check(Problems& problems) const {
 // In place of the supply's own start: a press makes a piece only where there is cake.
 void HW_DragEatCake::Start() {
     downPosY_W = SR->Bounds().min.y;
-    ResetCake();
-    // A cake bitten in the huge world is whole when the child comes back.
-    MyEvent::Instance()->startLoadingScene.Add(this, [this] {
-        if (DontDestory::Instance()->lastSceneName == SceneNameType::HugeWorld && isEated) ResetCake();
-    });
+    cake_.Start(this, {.SR = SR,
+                       .room = SceneNameType::HugeWorld,
+                       .regrowSeconds = kRegrowSeconds,
+                       .goneSeconds = kGoneSeconds,
+                       .smoke = MyGlobal::BigSmoke_Effect(),
+                       .renew = [this] { NextCake(); },
+                       .touchable = [this](bool on) { SetCanDrag(on); }});
     MyOnTouchDown.Add(this, &HW_DragEatCake::MouseDown);
 }
 
 bool HW_DragEatCake::CanTouchAt(Vec2 world) {
-    return CanTouch() && spriteStamp && IsSolidAt(*SR, world);
+    return CanTouch() && cake_.CanBiteAt(world);
 }
 
 void HW_DragEatCake::MouseDown() {
-    const Vec2 at = startTouchPos_W.xy();
-    if (!spriteStamp || !IsSolidAt(*SR, at)) return;
-    isEated = true;
-    GameObjectPool::Instance()->CreateObject(MyGlobal::StarColor_Effect(), {at, 0});
-    ToCreateSth();
-    spriteStamp->StampAtPos(at);
-    DelayToReset(kRegrowSeconds);
-    if (spriteStamp->GetStampProgress() >= kGoneBelow) return;
-    spriteStamp.reset();
-    SetCanDrag(false);
-    SR->color = {0, 0, 0, 0};
-    DelayToReset(kGoneSeconds);
+    cake_.BiteAt(startTouchPos_W.xy(), [this] { ToCreateSth(); });
 }
 
-void HW_DragEatCake::ResetCake() {
-    isEated = false;
-    spriteStamp.reset();
+void HW_DragEatCake::NextCake() {
     SR->sprite = NewSpr();
-    spriteStamp.emplace(SR);
     const Vec3 at = SR->object->Position();
     SR->object->SetPosition({at.x, downPosY_W + SR->Bounds().Size().y / 2, at.z});
-}
-
-void HW_DragEatCake::DelayToReset(float delay) {
-    delayResetCoro.Stop();
-    delayResetCoro = RunFor(this, Delay(Seconds(delay), {this, [this] {
-                                                             ResetCake();
-                                                             SetCanDrag(true);
-                                                             SR->color = {1, 1, 1, 1};
-                                                             GameObjectPool::Instance()->CreateObject(
-                                                                 MyGlobal::BigSmoke_Effect(), SR->object->Position());
-                                                         }}));
 }
 
 // A round shuffles the pictures in place; with fewer than two there is nothing to shuffle.

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
+#include "behaviours/bitten_treat.h"
 #include "behaviours/item_source.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/graphics/sprite_stamp.h"
 
 /// The huge world's big cake: a press on it breaks off a piece to carry away and leaves a bite. Nearly eaten up, it is
 /// gone and a new cake grows in its place; bitten and left alone, or when the child leaves, it grows back whole. Each
 /// new cake is the next of its pictures, all of them in turn, in a shuffled order.
 class HW_DragEatCake : public DragToCreateSth {
 public:
-    /// Less than this share of it left, and it is gone.
-    static constexpr float kGoneBelow = 0.3f;
     /// A bitten cake grows back this long after its last bite, and a gone one this long after it went.
     static constexpr float kRegrowSeconds = 20, kGoneSeconds = 2;
 
@@ -26,24 +23,18 @@ public:
     void Start() override;
     bool CanTouchAt(Vec2 world) override;
 
-    /// A fresh, whole cake of the next picture, standing where every cake stands.
-    void ResetCake();
-    /// Grows it back, whole, visible and touchable, after `delay` seconds; a grow-back that was due is dropped.
-    void DelayToReset(float delay);
-
-    bool IsEaten() const { return isEated; }
+    bool IsEaten() const { return cake_.IsEaten(); }
     /// The next picture of the bag; every picture comes once before any comes again.
     Sprite NewSpr();
 
 private:
     void MouseDown();
+    /// The next picture, standing where every cake stands.
+    void NextCake();
 
     /// The pictures not yet shown in this round.
     std::vector<Sprite> sprsRandom;
-    /// None while the cake is gone.
-    std::optional<HW_SpriteStamp> spriteStamp;
     /// Where every cake's bottom edge stands, in the world.
     float downPosY_W = 0;
-    bool isEated = false;
-    RoutineHandle delayResetCoro;
+    BittenTreat cake_;
 };

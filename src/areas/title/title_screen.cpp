@@ -21,6 +21,7 @@
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
 #include "services/promotion/icon_cache.h"
+#include "services/promotion/promo_icon_manager.h"
 #include "services/promotion/recommendation.h"
 #include "services/prompts/store_prompts.h"
 
@@ -66,6 +67,13 @@ void Start_Anim::Start() {
 }
 
 void Start_Anim::OnPrivacyComplete() {
+    // The promotion's analytics come from views that outlive the title, so they are heard for the whole run.
+    PromoIconManager& promotion = PromoIconManager::Instance();
+    if (!promotion.AnalyticsListener.HasListeners()) {
+        promotion.AnalyticsListener.Add(MyFlurry::Instance(),
+                                        [](const std::string& name) { MyFlurry::LogEvent(name); });
+    }
+    promotion.DoInit();
     MyFlurry::Instance()->InitFirebase();
     AdMobInterstitialAds::Instance()->InitInterstitialAds(1);
     RuzuredorAnim::Instance()->PlayAnim();

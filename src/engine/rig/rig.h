@@ -57,6 +57,8 @@ public:
 
     /// In the world, in the present pose.
     Vec2 BonePosition(std::string_view bone) const;
+    /// Whether the bone is drawn mirrored in the present pose, as a walker turned about is.
+    bool IsBoneMirrored(std::string_view bone) const;
     bool HasBone(std::string_view bone) const;
 
     /// Multiplies the colour that the clips give the bone's picture.

@@ -78,6 +78,12 @@ Vec2 Rig::BonePosition(std::string_view name) const {
     return object->ToWorld(bone ? state_.places[*bone].Apply(Vec2()) : Vec2());
 }
 
+bool Rig::IsBoneMirrored(std::string_view name) const {
+    const auto bone = BoneNamed(name);
+    Pose();
+    return bone && state_.places[*bone].Determinant() < 0;
+}
+
 void Rig::SetSlotColor(std::string_view name, Color tint) {
     if (const auto bone = BoneNamed(name)) state_.slots[*bone].color = tint;
 }

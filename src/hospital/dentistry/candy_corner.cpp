@@ -33,47 +33,21 @@ void St_ClickEatCandy::Check(Problems& problems) const {
 void St_ClickEatCandy::Start() {
     MyCollButton::Start();
     intact_ = SR->sprite;
-    ResetCake();
-    // A candy bitten in the dentistry is whole when the child comes back.
-    MyEvent::Instance()->startLoadingScene.Add(this, [this] {
-        if (DontDestory::Instance()->lastSceneName == SceneNameType::MagicStation && isEated) ResetCake();
-    });
+    candy_.Start(this, {.SR = SR,
+                        .room = SceneNameType::MagicStation,
+                        .regrowSeconds = kRegrowSeconds,
+                        .goneSeconds = kGoneSeconds,
+                        .smoke = resetSmoke,
+                        .renew = [this] { SR->sprite = intact_; },
+                        .touchable = [this](bool on) { canClick = on; }});
 }
 
 bool St_ClickEatCandy::CanClickAt(Vec2 world) {
-    return canClick && IsSolidAt(*SR, world);
+    return canClick && candy_.CanBiteAt(world);
 }
 
 void St_ClickEatCandy::MouseDown() {
-    if (!spriteStamp) return;
-    isEated = true;
-    GameObjectPool::Instance()->CreateObject(MyGlobal::StarColor_Effect(), {mouseDownPos_W, 0});
-    PlaySound(Sound::eatFood1);
-    spriteStamp->StampAtPos(mouseDownPos_W);
-    DelayToReset(kRegrowSeconds);
-    if (spriteStamp->GetStampProgress() >= kGoneBelow) return;
-    spriteStamp.reset();
-    canClick = false;
-    SR->color = {0, 0, 0, 0};
-    DelayToReset(kGoneSeconds);
-}
-
-void St_ClickEatCandy::ResetCake() {
-    isEated = false;
-    SR->sprite = intact_;
-    spriteStamp.reset();
-    spriteStamp.emplace(SR);
-}
-
-void St_ClickEatCandy::DelayToReset(float delay) {
-    pendingReset_.Stop();
-    pendingReset_ = RunFor(this, Delay(Seconds(delay), {this, [this] {
-                                                            ResetCake();
-                                                            canClick = true;
-                                                            SR->color = {1, 1, 1, 1};
-                                                            GameObjectPool::Instance()->CreateObject(
-                                                                resetSmoke, SR->object->Position());
-                                                        }}));
+    candy_.BiteAt(mouseDownPos_W, [this] { PlaySound(Sound::eatFood1); });
 }
 
 void St_CreateCandy::Describe(Fields& fields) {

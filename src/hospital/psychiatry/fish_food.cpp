@@ -1,6 +1,6 @@
 #include "hospital/psychiatry/fish_food.h"
 
-#include "core/sound/sounds/specialists.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/physics/collider.h"
 #include "interaction/food/food_title.h"

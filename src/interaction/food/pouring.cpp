@@ -45,6 +45,7 @@ Routine Pourer::AddWater() {
         co_await Seconds(holdDuration);
         const std::vector<Ref<Collider>> now = HitSth::_HitSthOnDrag(stream, kinds);
         for (const Ref<Collider>& target : before) {
+            if (kinds.empty()) break;
             if (Contains(now, target)) PourOn(target);
         }
     }
@@ -85,7 +86,12 @@ void Kettle::PourOn(Ref<Collider> target) {
 
 void Topple::Describe(Fields& fields) {
     FIELDS(dragRotateTf, DragRotate_Z, holdDuration, onHitIn);
-    fields("hitEnum", kinds);
+    fields("hitEnum, soundType", kinds, sound);
+}
+
+// Water, unless it pours something else.
+void Topple::Reset() {
+    sound = Sound::dropWater;
 }
 
 void Topple::Check(Problems& problems) const {
@@ -96,7 +102,6 @@ void Topple::Check(Problems& problems) const {
 void Topple::Start() {
     stream = Child("HitColl")->Get<Collider>();
     if (const auto drops = GetInChildren<Particles>(Hidden::Include)) effect = drops->object;
-    sound = Sound::dropWater;
     Pourer::Start();
 }
 

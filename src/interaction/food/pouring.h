@@ -56,7 +56,12 @@ public:
     float DragRotate_Z = 45;
     Event<Ref<Collider>> onHitIn;
 
+    /// The kinds that it tells of. Emptied, it tells of nothing more, from the next target on.
+    const std::vector<FoodEnum>& Targets() const { return kinds; }
+    void SetTargets(std::vector<FoodEnum> targets) { kinds = std::move(targets); }
+
     void Describe(Fields& fields) override;
+    void Reset() override;
     void Check(Problems& problems) const override;
     void Start() override;
 

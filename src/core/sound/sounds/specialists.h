@@ -12,7 +12,7 @@
     X(redJingBao, 98) X(ctCheckMove, 169) X(saoMiaoYi, 179) X(newTooth, 143) X(toothMangHe, 144) \
     X(qiMuMa, 157) X(babyYongQuan, 160) X(bChao, 162) X(dragBaby1, 163) X(dragBaby2, 164) X(dragBaby3, 165) \
     X(dragBaby4, 166) X(dragBaby5, 167) X(dragBaby6, 168) \
-    X(ceShiTi, 204) X(showTestResult, 205) X(diandongChair, 106) X(saYuShi, 206) \
+    X(ceShiTi, 204) X(showTestResult, 205) X(diandongChair, 106) \
     X(taiZouSick, 126) X(jiXieYiJia, 128)
 // clang-format on
 SOUND_GROUP(SPECIALISTS_SOUNDS);
