@@ -6,6 +6,8 @@
 #include "engine/content/load_request.h"
 #include "engine/graphics/text.h"
 #include "engine/ui/ui_image.h"
+#include "services/promotion/loading_promo_page.h"
+#include "services/promotion/promo_icon_manager.h"
 
 REGISTER(LoadingZi);
 REGISTER(LoadingDot);
@@ -38,7 +40,9 @@ void LoadingDot::Describe(Fields& fields) {
 void LoadingDot::OnEnable() {
     if (Scene::Name() == "Start") return;
     LogDebug("{}", MyConst::Get().loadingFlag ? "---loading开icon" : "----loading普通loading");
-    ShowPage(false);
+    const bool promotions = MyConst::Get().loadingFlag && PromoIconManager::Instance().Ready();
+    ShowPage(promotions);
+    if (promotions) IconLoading->Get<LoadingPromoPage>()->Show();
 }
 
 void LoadingDot::ShowPage(bool promotions) {
@@ -49,13 +53,22 @@ void LoadingDot::ShowPage(bool promotions) {
 }
 
 void LoadingDot::Update() {
+    turn.Step(dots);
+}
+
+void DotsInTurn::Reset(const std::vector<Ref<Renderer>>& dots) {
+    dotInx = 0;
+    time = 0;
+    for (const Ref<Renderer>& dot : dots) dot->color.a = 0;
+}
+
+void DotsInTurn::Step(const std::vector<Ref<Renderer>>& dots) {
     time += Time::Delta();
     dots[dotInx]->color.a = Clamp01(time / kDotSeconds);
     if (time < kDotSeconds) return;
     time = 0;
     if (++dotInx < Count(dots)) return;
-    dotInx = 0;
-    for (const Ref<Renderer>& dot : dots) dot->color.a = 0;
+    Reset(dots);
 }
 
 void uiloadingDestroy::OnDisable() {

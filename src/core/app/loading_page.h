@@ -24,7 +24,21 @@ public:
     void OnEnable() override;
 };
 
-/// The three dots that come up in turn. Inside the hospital, every other loading shows promotions in their place.
+/// Dots that light up one after another, half a second each, and go dark together after the last.
+class DotsInTurn {
+public:
+    /// All dark, and the first to come next.
+    void Reset(const std::vector<Ref<Renderer>>& dots);
+    /// One frame on.
+    void Step(const std::vector<Ref<Renderer>>& dots);
+
+private:
+    int dotInx = 0;
+    float time = 0;
+};
+
+/// The three dots that come up in turn. Inside the hospital, once the promotion data is here, every other loading
+/// shows our other apps (`IconLoading`, with dots of its own) in place of the tip and the dots.
 class LoadingDot : public Component {
 public:
     Ref<Object> NormalLoading, IconLoading;
@@ -37,8 +51,7 @@ public:
 private:
     void ShowPage(bool promotions);
 
-    int dotInx = 0;
-    float time = 0;
+    DotsInTurn turn;
 };
 
 /// Destroys its object soon after it is switched off, so that the pool never hands it out again.

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_rect.h"
 
+#include <utility>
+
 #include "engine/base/time.h"
 #include "engine/content/problems.h"
 #include "engine/graphics/sorting_group.h"
@@ -39,6 +41,8 @@ void ScrollRect::Check(Problems& problems) const {
 void ScrollRect::LateUpdate() {
     if (clips) object->GetOrAdd<SortingGroup>()->clip = Get<RectTransform>()->LocalRect();
     if (!dragging_) Glide();
+    const Vec2 position = content->object->LocalPosition().xy();
+    if (position != std::exchange(shown_, position)) onValueChanged();
 }
 
 void ScrollRect::OnDisable() {

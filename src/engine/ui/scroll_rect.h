@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "engine/ui/rect_transform.h"
 
 /// A window, its object's rectangle, onto a larger `content` that a finger slides along. The content glides on when
@@ -11,6 +12,8 @@ public:
     bool horizontal = true, vertical = false;
     /// Whether the content is cut off at the window's edge.
     bool clips = true;
+    /// Raised in a frame in which the content has moved, however it was moved.
+    Event<> onValueChanged;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
@@ -36,4 +39,6 @@ private:
     /// The content's position less the finger's, both in the window's units.
     Vec2 grip_;
     Vec2 velocity_;
+    /// Where the content stood when it was last looked at.
+    Vec2 shown_;
 };

@@ -47,7 +47,7 @@ bool St_ClickEatCandy::CanClickAt(Vec2 world) {
 }
 
 void St_ClickEatCandy::MouseDown() {
-    candy_.BiteAt(mouseDownPos_W, [this] { PlaySound(Sound::eatFood1); });
+    candy_.BiteAt(mouseDownPos_W, [] { PlaySound(Sound::eatFood1); });
 }
 
 void St_CreateCandy::Describe(Fields& fields) {

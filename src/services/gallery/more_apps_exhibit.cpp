@@ -1,0 +1,15 @@
+#include "services/gallery/more_apps_exhibit.h"
+
+#include "services/analytics/my_flurry.h"
+#include "services/promotion/promo_icon_manager.h"
+
+REGISTER(MoreAppsExhibit);
+
+void MoreAppsExhibit::Start() {
+    PromoIconManager& promotion = PromoIconManager::Instance();
+    if (!promotion.AnalyticsListener.HasListeners()) {
+        promotion.AnalyticsListener.Add(MyFlurry::Instance(),
+                                        [](const std::string& name) { MyFlurry::LogEvent(name); });
+    }
+    if (!promotion.Ready()) promotion.DoInit();
+}

@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "core/app/dont_destory.h"
+#include "core/app/loading.h"
+#include "core/room_slots.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "play/play_test.h"
+#include "services/parents/parent_verify.h"
+#include "services/promotion/app_list.h"
+#include "services/promotion/loading_promo_page.h"
+#include "services/promotion/promo_icon_manager.h"
+#include "support/test_server.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+/// Our other apps on the loading screen and the title, as the promotion service names them.
+class PromotionViews : public PlayTest {
+protected:
+    TestServer server;
+
+    void LaunchServed(const std::string& fixture) {
+        server.SetPromotionData(fixture);
+        Launch({.settings = {.promotionHost = server.Host()}});
+        PlayUntil([] { return PromoIconManager::Instance().Ready(); });
+    }
+
+    static Ref<LoadingPromoPage> Strip() {
+        return Loading::Instance()->object->Find("IconLoading")->Get<LoadingPromoPage>();
+    }
+    static bool HasIcon(const LoadingPromoPage::IconItem& item) {
+        return item.icon->object->IsActive() && item.icon->sprite;
+    }
+    std::vector<std::string> Opened() { return *Host().device.openedUrls; }
+
+    /// Starts a room change and waits until its loading screen shows our apps.
+    void ChangeRoomToTheStrip(SceneNameType room) {
+        DontDestory::Instance()->LoadSceneFakeAsync(room, true);
+        WaitUntil([this] { return IsShown("IconLoading/games"); }, 1);
+        WaitFrames(2);  // Laid out in a row.
+    }
+
+    /// Taps a tile and answers the gate that it asks, rightly.
+    void TapAsAGrownUp(const Target& tile, const std::string& gate) {
+        Tap(tile);
+        const Ref<ParentVerify> verify = Find<ParentVerify>(gate);
+        ASSERT_TRUE(verify && verify->object->IsActive()) << "a grown-up is asked first";
+        Tap(gate + "/Card/Options/Answer" + std::to_string(verify->answerIndex + 1));
+        WaitFrames(2);
+    }
+};
+
+TEST_F(PromotionViews, RoomChangesTakeTurnsBetweenTheTipAndOurAppsWhichNeverIncludeOurOwn) {
+    LaunchServed("promo_data.json");
+    const char* rooms[] = {"School", "WonderRoom", "School", "WonderRoom", "School"};
+    for (int change = 0; change < 5; ++change) {
+        TakeTrace();
+        Enter(rooms[change]);
+        const bool strip = change % 2 == 1;
+        EXPECT_EQ(Reported("LSun出现的次数"), strip) << "room change " << change;
+        if (!strip) continue;
+        const Ref<LoadingPromoPage> page = Strip();
+        ASSERT_EQ(page->items.size(), 4u) << "made once, then filled anew";
+        EXPECT_EQ(page->items[1].dataSource->name, "Sun");
+        for (const LoadingPromoPage::IconItem& item : page->items) {
+            ASSERT_TRUE(item.dataSource);
+            EXPECT_NE(item.dataSource->packageName, "org.marigold.hospital");
+            EXPECT_TRUE(Reported("L" + item.dataSource->name + "出现的次数"));
+        }
+    }
+}
+
+TEST_F(PromotionViews, IconsThatFailDoNotHoldUpTheOthers) {
+    LaunchServed("promo_data_missing.json");
+    Enter("School");
+    ChangeRoomToTheStrip(SceneNameType::WonderRoom);
+    const Ref<LoadingPromoPage> page = Strip();
+    PlayUntil([&] { return HasIcon(page->items[3]); });
+    EXPECT_EQ(page->items[3].dataSource->name, "Sun");
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(HasIcon(page->items[index])) << "its placeholder stays";
+        EXPECT_TRUE(page->items[index].ui->IsActive());
+    }
+    TapAsAGrownUp(Target(page->items[0].ui), "IconLoading/ParentVerify");
+    EXPECT_TRUE(Reported("LOne点击的次数"));
+    EXPECT_EQ(Opened().size(), 1u) << "a tile without its icon still leads to its store page";
+}
+
+TEST_F(PromotionViews, ALateIconOfAnEarlierDrawStaysOffATileThatNowShowsAnotherApp) {
+    LaunchServed("promo_data.json");
+    Enter("School");
+    const Ref<LoadingPromoPage> page = Strip();
+    page->Show();
+    const std::string first = page->items[0].dataSource->iconUri;
+    for (int draw = 0; draw < 50 && page->items[0].dataSource->iconUri == first; ++draw) page->Show();
+    ASSERT_NE(page->items[0].dataSource->iconUri, first);
+    PlayUntil([] { return DownloadManager::Instance().Loading() == 0 && DownloadManager::Instance().Waiting() == 0; });
+    const LocalFileManager::CachedFile& now = LocalFileManager::Instance().Get(page->items[0].dataSource->iconUri);
+    const LocalFileManager::CachedFile& before = LocalFileManager::Instance().Get(first);
+    if (before.state == IconState::READY) {
+        EXPECT_NE(page->items[0].icon->sprite, before.iconSpr);
+    }
+    EXPECT_EQ(HasIcon(page->items[0]), now.state == IconState::READY);
+}
+
+TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIntoView) {
+    WaitUntil([this] { return IsShown("btnSetting"); });
+    EXPECT_FALSE(IsShown("StartPageRecPanel/Panel")) << "nothing without a promotion host";
+
+    LaunchServed("promo_data.json");
+    WaitUntil([this] { return IsShown("StartPageRecPanel/Panel"); });
+    const Ref<StartPageRecPanel> list = Find<StartPageRecPanel>("StartPageRecPanel");
+    EXPECT_EQ(list->container->object->ChildCount(), 8);
+    EXPECT_TRUE(IsShown("StartPageRecPanel/Panel/Heading/English"));
+    EXPECT_FALSE(IsShown("StartPageRecPanel/Panel/Heading/Chinese"));
+    PlayUntil([this] { return server.Requests("/files/icon_leaf.png") == 1; });
+    EXPECT_EQ(list->items.size(), 5u) << "the three rows in view asked for their icons";
+    EXPECT_EQ(server.Requests("/files/icon_rose.png"), 0);
+
+    // Sliding the list up brings the rest into view, and sliding it back asks for nothing again.
+    const auto slide = [this](float units) {
+        Down("StartPageRecPanel/Panel/Window");
+        MoveBy({0, units}, 0.3f);
+        Up();
+        Wait(1.5f);
+    };
+    slide(2);
+    PlayUntil([this] { return server.Requests("/files/icon_rose.png") == 1; });
+    EXPECT_EQ(server.Requests("/files/icon_missing.png"), 0) << "the sixth row is still out of view";
+    for (int times = 0; times < 4; ++times) slide(2);
+    PlayUntil([this] { return server.Requests("/files/icon_missing.png") == 1; });
+    EXPECT_THAT(list->items, IsEmpty());
+    for (int times = 0; times < 5; ++times) slide(-2);
+    EXPECT_EQ(server.Requests("/files/icon_sun.png"), 1);
+    EXPECT_EQ(server.AllRequests(), 7) << "the data, and each of six icons once";
+
+    const Ref<Object> sun = list->container->object->Child(0);
+    TapAsAGrownUp(Target(sun), "CrossPromotion/ParentVerify");
+    EXPECT_TRUE(Reported("MSun点击的次数"));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
+}
+
+TEST_F(PromotionViews, DataThatComesLateReachesTheNextLoadingAndNothingOfTheTitleThatHasGone) {
+    WaitUntil([this] { return IsShown("btnSetting"); });  // The title's list waits for the data.
+    for (const char* room : {"School", "WonderRoom"}) {
+        Enter(room);
+        EXPECT_FALSE(Reported("LSun出现的次数")) << "no data, no apps";
+    }
+    ASSERT_TRUE(PromoIconManager::Instance().Read(WebFixture("promo_data.json")));
+    WaitFrames(2);
+    EXPECT_THAT(Errors(), IsEmpty());
+    Enter("School");
+    EXPECT_TRUE(Reported("LSun出现的次数"));
+}
+
+TEST_F(PromotionViews, AReplyNamingFilesOrScriptsOpensNothingAndFetchesNothing) {
+    LaunchServed("promo_data_links.json");
+    WaitUntil([this] { return IsShown("StartPageRecPanel/Panel"); });
+    const Ref<StartPageRecPanel> list = Find<StartPageRecPanel>("StartPageRecPanel");
+    for (int row = 0; row < 3; ++row)
+        TapAsAGrownUp(Target(list->container->object->Child(row)), "CrossPromotion/ParentVerify");
+    EXPECT_TRUE(Reported("MShell点击的次数"));
+
+    Enter("School");
+    ChangeRoomToTheStrip(SceneNameType::WonderRoom);
+    TapAsAGrownUp(Target(Strip()->items[0].ui), "IconLoading/ParentVerify");
+    EXPECT_TRUE(Reported("LShell点击的次数"));
+    Wait(1);
+    EXPECT_THAT(Opened(), IsEmpty());
+    EXPECT_EQ(server.AllRequests(), 1) << "only the promotion data was asked for";
+}
+
+}  // namespace
