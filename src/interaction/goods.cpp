@@ -312,6 +312,10 @@ Tween Goods::MoveTo(Vec2 place, float seconds) {
     return move_.Replace(Move(this, place, seconds));
 }
 
+Tween Goods::MoveTo(Vec3 place, float seconds) {
+    return move_.Replace(Move(this, place, seconds));
+}
+
 Tween Goods::MoveLocalTo(Vec3 place, float seconds) {
     return move_.Replace(MoveLocal(this, place, seconds));
 }

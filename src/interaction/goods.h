@@ -110,6 +110,8 @@ public:
     Tween TurnTo(float worldAngle, float seconds);
     Tween TurnLocalTo(float angle, float seconds);
     Tween MoveTo(Vec2 place, float seconds);
+    /// In the world, with its depth.
+    Tween MoveTo(Vec3 place, float seconds);
     Tween MoveLocalTo(Vec3 place, float seconds);
     Tween MoveLocalTo(Vec2 place, float seconds);
     /// Moves it along one axis with `tween`, in place of the last tween along it:

@@ -20,7 +20,7 @@ struct BuildSettings {
     std::string interstitialId = "interstitial";
     std::string rewardedId = "rewarded";
     std::string promotionHost;
-    std::string pollHost;
+    std::string pollHost;  ///< The vote service: the poll and the questionnaire.
     std::string identityHost;
     std::string appInfoHost;     ///< Tells whether a newer version is out.
     std::string crossPromoHost;  ///< Our other games, for the promotion pages.

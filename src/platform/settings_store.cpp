@@ -102,6 +102,11 @@ void SettingsStore::DeleteKey(std::string_view key) {
     changed_ |= values_.erase(std::string(key)) > 0;
 }
 
+void SettingsStore::DeleteAll() {
+    changed_ |= !values_.empty();
+    values_.clear();
+}
+
 void SettingsStore::SaveChanges() {
     if (!changed_ || !writer_) return;
     changed_ = false;

@@ -28,6 +28,8 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void DeleteKey(std::string_view key);
+    /// Forgets every key.
+    void DeleteAll();
 
     /// Starts writing the file if anything changed, and returns at once.
     void SaveChanges();

@@ -1,6 +1,7 @@
 #include "core/camera/scene_property.h"
 #include "core/sound/sounds/handling.h"
 #include "engine/graphics/camera.h"
+#include "hospital/robot/robot.h"
 #include "interaction/hit_sth.h"
 #include "interaction/vessels/bin.h"
 #include "interaction/vessels/conveyors.h"
@@ -191,6 +192,9 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
     toy->hitCharaTitles.clear();
     const Vec3 storey = global->rightDownRange->Parent()->Position();
     ASSERT_EQ(storey.z, storey.y) << "dropped things would sort wrongly";
+    // A robot wanders wherever chance takes it, and a press on the toy that also met its arrow would open its panel
+    // over the floor.
+    for (const Ref<JiQiRen>& robot : Scene::FindAll<JiQiRen>()) robot->object->SetActive(false);
 
     for (float x = left.x + 0.2f; x < right.x + 1.3f; x += 1.3f) {
         for (const float height : {-0.6f, 2.f, 4.f, 6.5f, 9.8f}) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "areas/floor_map/floor_map.h"
-#include "areas/mini_world/toy_car.h"
 #include "behaviours/day_and_night.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/camera.h"
@@ -87,9 +86,6 @@ protected:
                 const Vec2 point = Aim::MainCamera()->ScreenToWorld({x, y});
                 for (const Ref<Collider>& hit : Physics::AtPoint(point)) {
                     if (!hit->object->IsUnder(room) || !Answers(hit->object, point)) continue;
-                    // The town's cars stand wherever chance and the road take them, and scroll out from under a
-                    // button with the room.
-                    if (hit->Get<MW_Car>()) continue;
                     const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
                     const Rect area = hit->Bounds();
                     found.insert(fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x,

@@ -7,6 +7,7 @@
 #include "characters/dressing/wardrobes.h"
 #include "core/game_object_pool.h"
 #include "core/record/save_read_info.h"
+#include "core/sound/sounds/areas.h"
 #include "core/sound/sounds/content_only.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/graphics/sprite_renderer.h"

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "areas/mini_world/mini_world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "play/play_test.h"
 
 namespace {
@@ -22,11 +24,13 @@ protected:
         return cars;
     }
 
-    /// A car on the road near the middle of the screen that has stopped rolling.
+    /// A car on the road near the middle of the screen that has stopped rolling, and that no other car hides.
     Ref<MW_Car> StillCarInView() {
         Wait(5.5f);  // the slowest of the first cars has rolled its way by now
         for (const Ref<MW_Car>& car : CarsOnRoad()) {
-            if (std::abs(car->object->XY().x) < 6 && !car->IsSettling()) return car;
+            const std::vector<Ref<Collider>> under = Physics::AtPoint(Grip(car));
+            const bool inFront = !under.empty() && under.front()->object == car->object;
+            if (std::abs(car->object->XY().x) < 6 && !car->IsSettling() && inFront) return car;
         }
         ADD_FAILURE() << "no car stands still in view";
         return nullptr;

@@ -152,6 +152,19 @@ TestServer::TestServer(Line line)
         promotionQueries_.push_back(request.target.substr(request.target.find('?') + 1));
         response.set_content(Served(promotionData_), "application/json");
     });
+    server.Get("/vote/config", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        pollQueries_.push_back(request.target.substr(request.target.find('?') + 1));
+        response.set_content(Served(pollConfig_), "application/json");
+    });
+    server.Post("/vote/sbt", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        votes_.push_back(request.get_header_value("Content-Type") + "\n" + request.body);
+        response.status = voteStatus_;
+        response.set_content(R"({"code":0})", "application/json");
+    });
     // Last, so that it answers only what no route above takes.
     server.Get("(.*)", [this](const httplib::Request& request, httplib::Response& response) {
         Count(request.path);
@@ -217,6 +230,26 @@ std::vector<std::string> TestServer::Queries(const std::string& path) const {
     const std::lock_guard lock(mutex_);
     const auto found = queries_.find(path);
     return found == queries_.end() ? std::vector<std::string>() : found->second;
+}
+
+void TestServer::SetPollConfig(const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    pollConfig_ = fixture;
+}
+
+void TestServer::SetVoteStatus(int status) {
+    const std::lock_guard lock(mutex_);
+    voteStatus_ = status;
+}
+
+std::vector<std::string> TestServer::PollQueries() const {
+    const std::lock_guard lock(mutex_);
+    return pollQueries_;
+}
+
+std::vector<std::string> TestServer::Votes() const {
+    const std::lock_guard lock(mutex_);
+    return votes_;
 }
 
 std::vector<std::string> TestServer::CrossPromoQueries() const {

@@ -23,6 +23,8 @@ class Server;
 ///   /cpv2/config      the promotion's configuration: the fixture `crossPromoConfig`, with "{server}" standing for
 ///                     "http://127.0.0.1:PORT"
 ///   /bcp/getUnityInfo the promotion data: the fixture `promotionData`, "{server}" standing for the same
+///   /vote/config      the current poll: the fixture `pollConfig`, with "{server}" as above
+///   POST /vote/sbt    a vote: kept with its content type, and answered with the status `voteStatus`
 ///   any other path    the fixture that `SetReply` gave it, with "{server}" replaced as above; a 404 without one
 class TestServer {
 public:
@@ -59,6 +61,13 @@ public:
     /// The queries of the GETs of `path` that `SetReply` answers, as they came.
     std::vector<std::string> Queries(const std::string& path) const;
 
+    void SetPollConfig(const std::string& fixture);
+    void SetVoteStatus(int status);
+    /// The queries of the requests for the current poll, as they came.
+    std::vector<std::string> PollQueries() const;
+    /// Each vote as its content type, a line break and its body.
+    std::vector<std::string> Votes() const;
+
 private:
     void Count(const std::string& path);
     /// The fixture with this server's address in place of "{server}".
@@ -78,6 +87,9 @@ private:
     std::vector<std::string> promotionQueries_;
     std::map<std::string, std::string> replies_;
     std::map<std::string, std::vector<std::string>> queries_;
+    std::string pollConfig_ = "vote_config.json";
+    int voteStatus_ = 200;
+    std::vector<std::string> pollQueries_, votes_;
     std::atomic<int> atOnce_ = 0, mostAtOnce_ = 0;
 };
 

@@ -8,18 +8,22 @@
 REGISTER(MiniWorld);
 
 void MiniWorld::Describe(Fields& fields) {
-    FIELDS(roadVessel, carCreate);
+    FIELDS(roadVessel, carCreate, charaSpawn);
 }
 
 void MiniWorld::Check(Problems& problems) const {
-    REQUIRE_FIELDS(roadVessel, carCreate);
+    REQUIRE_FIELDS(roadVessel, carCreate, charaSpawn);
 }
 
 void MiniWorld::Awake() {
     MyEvent::Instance()->LoadSceneDone.Add(this, [this](SceneNameType room) {
-        if (room == SceneNameType::MiniWorld) carCreate->StartCreateCar();
+        if (room != SceneNameType::MiniWorld) return;
+        carCreate->StartCreateCar();
+        charaSpawn->StartMove();
     });
     MyEvent::Instance()->GetMyData.Add(this, [this] {
-        if (DontDestory::Instance()->lastSceneName == SceneNameType::MiniWorld) carCreate->CollectAllCar();
+        if (DontDestory::Instance()->lastSceneName != SceneNameType::MiniWorld) return;
+        carCreate->CollectAllCar();
+        charaSpawn->StopMove();
     });
 }

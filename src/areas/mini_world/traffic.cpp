@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "areas/mini_world/mini_world.h"
+#include "areas/mini_world/walker.h"
 #include "core/coroutine_helper.h"
 #include "core/game_object_pool.h"
+#include "core/interface/button_cover.h"
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
 #include "engine/base/random.h"
@@ -26,7 +28,25 @@ RoomEnds Ends() {
     return {MyGlobal::Instance()->leftRange->XY().x, MyGlobal::Instance()->rightDownRange->XY().x};
 }
 
+/// Tries at placing a car of the full road where no button of the interface hides its way.
+constexpr int kClearTries = 12;
+/// Round a car's foot, the box that it fills, with a little to spare.
+constexpr float kCarHalfWidth = 0.8f, kCarHeight = 1;
+
 }  // namespace
+
+Vec3 PointInArea(const std::vector<Ref<Object>>& corners, Ref<Object> low, Ref<Object> high) {
+    std::vector<Vec2> polygon;
+    polygon.reserve(corners.size());
+    for (const Ref<Object>& corner : corners) polygon.push_back(corner->XY());
+    const Vec2 l = low->XY(), h = high->XY();
+    const Vec2 min = {std::min(l.x, h.x), std::min(l.y, h.y)}, max = {std::max(l.x, h.x), std::max(l.y, h.y)};
+    for (int i = 0; i < kSampleTries; ++i) {
+        const Vec2 p = {Random::Real(min.x, max.x), Random::Real(min.y, max.y)};
+        if (MyHelper::IsInPolygon(p, polygon)) return {p, 0};
+    }
+    return {(min + max) / 2, 0};
+}
 
 // Template events pass no item along, so the road listens to its own landings.
 void MW_RoadVessel::Start() {
@@ -35,7 +55,7 @@ void MW_RoadVessel::Start() {
 }
 
 bool MW_RoadVessel::CanInVessel(Ref<Goods> inGoods) {
-    return inGoods->Get<MW_Car>() && Vessel::CanInVessel(inGoods);
+    return (inGoods->Get<MW_Car>() || inGoods->Get<MW_Chara_mini>()) && Vessel::CanInVessel(inGoods);
 }
 
 void MW_RoadVessel::TakeWhereItIs(Ref<Goods> goods) {
@@ -49,8 +69,14 @@ void MW_RoadVessel::JustPutInThis(Ref<MW_Car> car) {
     car->CarDrive();
 }
 
+void MW_RoadVessel::JustPutInThis(Ref<MW_Chara_mini> chara) {
+    TakeWhereItIs(chara);
+    chara->Walk();
+}
+
 void MW_RoadVessel::ChildAddedFin(Ref<Goods> inGoods) {
     if (const Ref<MW_Car> car = inGoods->Get<MW_Car>()) car->CarDrive();
+    if (const Ref<MW_Chara_mini> chara = inGoods->Get<MW_Chara_mini>()) chara->Walk();
 }
 
 void MW_CarCreate::Describe(Fields& fields) {
@@ -63,25 +89,28 @@ void MW_CarCreate::Check(Problems& problems) const {
 }
 
 Vec3 MW_CarCreate::GetNextPoint_World() const {
-    std::vector<Vec2> polygon;
-    polygon.reserve(range_Tfs.size());
-    for (const Ref<Object>& corner : range_Tfs) polygon.push_back(corner->XY());
-    const Vec2 l = lRangePoint->XY(), r = rRangePoint->XY();
-    const Vec2 low = {std::min(l.x, r.x), std::min(l.y, r.y)}, high = {std::max(l.x, r.x), std::max(l.y, r.y)};
-    for (int i = 0; i < kSampleTries; ++i) {
-        const Vec2 p = {Random::Real(low.x, high.x), Random::Real(low.y, high.y)};
-        if (MyHelper::IsInPolygon(p, polygon)) return {p, 0};
+    return PointInArea(range_Tfs, lRangePoint, rRangePoint);
+}
+
+// The cars that fill the road as the child comes in keep clear of the interface's buttons over the view that the child
+// arrives at: none stops under one, nor is under one while it rolls there.
+Vec3 MW_CarCreate::PlaceOnFullRoad(CarDirectionType direction) const {
+    const RoomEnds ends = Ends();
+    const float roll = direction == CarDirectionType::right ? MW_Car::kDriveDistance : -MW_Car::kDriveDistance;
+    Vec3 place;
+    for (int i = 0; i < kClearTries; ++i) {
+        const Vec3 p = GetNextPoint_World();
+        place = {Random::Real(ends.left - 3, ends.right + 3), p.y, p.z};
+        const Rect way = Rect::Around({place.x, place.y}, {0, 0}).Including({place.x + roll, place.y + kCarHeight});
+        if (!UnderInterfaceButton(way.Grown(kCarHalfWidth))) break;
     }
-    // A road drawn beside its rectangle still gets its cars, in the rectangle's middle.
-    return {(low + high) / 2, 0};
+    return place;
 }
 
 void MW_CarCreate::StartCreateCar() {
-    const RoomEnds ends = Ends();
     for (int i = 0; i < startCreateCount; ++i) {
-        const Vec3 p = GetNextPoint_World();
-        CreateCar({Random::Real(ends.left - 3, ends.right + 3), p.y, p.z},
-                  Random::Coin() ? CarDirectionType::left : CarDirectionType::right);
+        const CarDirectionType direction = Random::Coin() ? CarDirectionType::left : CarDirectionType::right;
+        CreateCar(PlaceOnFullRoad(direction), direction);
     }
     const float disTime = Random::Real(createDisTime.x, createDisTime.y);
     createCarCoro.Stop();
@@ -112,6 +141,8 @@ Ref<MW_Car> MW_CarCreate::CreateCar(Vec3 pos, CarDirectionType direction) {
 }
 
 void MW_CarCreate::DestroyCar(Ref<MW_Car> car) {
+    // The pool may destroy it or hand it out again, so the road must not go on counting it.
+    if (car->parentVessel) car->parentVessel->Uncount(car);
     car->object->SetActive(false);
     std::erase(createdCars, car);
 }

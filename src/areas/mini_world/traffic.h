@@ -5,13 +5,24 @@
 #include "areas/mini_world/toy_car.h"
 #include "interaction/vessel.h"
 
-/// The miniature town's toy road: the town's cars put on it move on along it. It takes nothing else.
+class MW_Chara_mini;
+
+/// Tries at finding a point in a town's area before the middle of the sampling rectangle is taken.
+inline constexpr int kSampleTries = 64;
+
+/// A point of the polygon whose corners are `corners`, drawn evenly from the rectangle that `low` and `high` span,
+/// with z 0. An area drawn beside its rectangle gives the rectangle's middle.
+Vec3 PointInArea(const std::vector<Ref<Object>>& corners, Ref<Object> low, Ref<Object> high);
+
+/// The miniature town's toy road: the town's cars and walkers put on it move on along it. It takes nothing else.
 class MW_RoadVessel : public Vessel {
 public:
     void Start() override;
     bool CanInVessel(Ref<Goods> inGoods) override;
     /// Takes a car where it is and sends it rolling.
     void JustPutInThis(Ref<MW_Car> car);
+    /// Takes a walker where it is and sends it walking.
+    void JustPutInThis(Ref<MW_Chara_mini> chara);
     /// Sends on whatever has just landed on the road; anything else is left where it is.
     void ChildAddedFin(Ref<Goods> inGoods);
 
@@ -24,8 +35,6 @@ class MW_CarCreate : public Component {
 public:
     /// No more cars than this are out at once: the oldest on the road makes way for the next.
     static constexpr int kMaxCars = 30;
-    /// Tries at finding a point on the road before the middle of the sampling rectangle is taken.
-    static constexpr int kSampleTries = 64;
 
     std::vector<Template> carObjs;
     /// The corners of the road, in order.
@@ -51,6 +60,8 @@ public:
     bool IsCreating() const { return createCarCoro.IsRunning(); }
 
 private:
+    /// A place for one of the cars that fill the road at the child's coming in.
+    Vec3 PlaceOnFullRoad(CarDirectionType direction) const;
     /// Keeps the count of cars within bounds by retiring the oldest on the road, and forgets cars that are gone.
     void MakeRoom();
     bool IsOnRoad(Ref<MW_Car> car) const;

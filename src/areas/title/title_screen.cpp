@@ -20,6 +20,7 @@
 #include "services/cross_promotion/cp_manager.h"
 #include "services/logo/logo_video.h"
 #include "services/native/vexa_user.h"
+#include "services/polls/vote_manager.h"
 #include "services/promotion/icon_cache.h"
 #include "services/promotion/promo_icon_manager.h"
 #include "services/promotion/recommendation.h"
@@ -76,6 +77,7 @@ void Start_Anim::OnPrivacyComplete() {
     promotion.DoInit();
     MyFlurry::Instance()->InitFirebase();
     AdMobInterstitialAds::Instance()->InitInterstitialAds(1);
+    LumoWorldVote::VoteManager::Instance().Init();
     RuzuredorAnim::Instance()->PlayAnim();
     AdMobBannerAds::Instance()->LoadBanner();
 }

@@ -52,6 +52,22 @@ std::vector<Ref<UiImage>> Ui::Raycast(Vec2 pixel) {
     return FrontFirst(std::move(layers));
 }
 
+std::vector<Rect> Ui::ButtonAreas() {
+    std::vector<Rect> areas;
+    for (const Ref<Canvas>& canvas : Canvas::All()) {
+        for (const Ref<UiImage>& image : canvas->GetAllInChildren<UiImage>()) {
+            if (!image->IsRunning() || !image->raycastTarget || !image->GetInParent<Button>()) continue;
+            if (image->GetInParent<Canvas>() != canvas) continue;  // a canvas within is met in its own turn
+            const Rect local = image->LocalBounds();
+            Rect area = Rect::Around(canvas->ToScreen(image->object->ToWorld(local.min)), {0, 0});
+            for (const Vec2 corner : {Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)})
+                area = area.Including(canvas->ToScreen(image->object->ToWorld(corner)));
+            areas.push_back(area);
+        }
+    }
+    return areas;
+}
+
 Vec2 Ui::ScreenPosition(Ref<Object> object) {
     const Ref<Canvas> canvas = object->GetInParent<Canvas>();
     return canvas ? canvas->ToScreen(object->XY()) : Camera::Main()->WorldToScreen(object->XY());

@@ -12,6 +12,9 @@ namespace Ui {
 /// The images under a screen pixel that take touches, front-most first.
 std::vector<Ref<UiImage>> Raycast(Vec2 pixel);
 
+/// The screen rectangles of the shown images that belong to a button and take touches.
+std::vector<Rect> ButtonAreas();
+
 /// Where an object appears on the screen, be it in a canvas or in the main camera's world.
 Vec2 ScreenPosition(Ref<Object> object);
 

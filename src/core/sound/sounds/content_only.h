@@ -27,8 +27,6 @@
     X(bluePangWaWa, 208) X(jianJiaoJi, 209) X(rengRen, 210) X(jiuhuche, 225) X(openclosedoor, 226) \
     X(openXiYiJi, 228) X(closeXiYiJi, 230) X(qTanChair, 232) \
     X(WgRoom_1, 248) X(WgRoom_6, 253) X(WgRoom_7, 254) X(WgRoom_8, 255) X(WgRoom_9, 256) \
-    X(NewAdd_4, 262) X(PetArea_1, 265) \
-    X(PetArea_2, 266) X(PetArea_3, 267) X(PetArea_4, 268) X(PetArea_5, 269) X(PetArea_6, 270) X(PetArea_7, 271) \
-    X(PetArea_8, 272) X(PetArea_9, 273) X(PetArea_10, 274) X(PetArea_11, 275)
+    X(NewAdd_4, 262) X(PetArea_7, 271) X(PetArea_8, 272)
 // clang-format on
 SOUND_GROUP(CONTENT_ONLY_SOUNDS);
