@@ -169,6 +169,19 @@ TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
     EXPECT_GE(Right() - Left(), 24) << "a 20:9 screen is wider than the place";
 }
 
+TEST_P(EveryPlace, LeavingOutWhatOpaquePicturesCoverChangesNoPixel) {
+    Graphics& graphics = Graphics::Current();
+    graphics.DrawFrame();  // brings the pictures into the atlas, which every frame that leaves anything out needs
+    graphics.DrawFrame();
+    EXPECT_GT(graphics.LastFrame().covering, 0);
+    const Image leftOut = graphics.Shown();
+    graphics.skipCovered = false;
+    graphics.DrawFrame();
+    const Image whole = graphics.Shown();
+    ASSERT_EQ(leftOut.pixels.size(), whole.pixels.size());
+    EXPECT_EQ(std::ranges::mismatch(leftOut.pixels, whole.pixels).in1 - leftOut.pixels.begin(), whole.pixels.size());
+}
+
 /// The map's camera stops dead at its ends, which lie further apart on a squarer screen.
 class FloorMap : public PlayTest, public testing::WithParamInterface<int> {};
 

@@ -89,20 +89,26 @@ TEST_F(PromotionViews, IconsThatFailDoNotHoldUpTheOthers) {
 }
 
 TEST_F(PromotionViews, ALateIconOfAnEarlierDrawStaysOffATileThatNowShowsAnotherApp) {
-    LaunchServed("promo_data.json");
+    LaunchServed("promo_data_late.json");
     Enter("School");
     const Ref<LoadingPromoPage> page = Strip();
-    page->Show();
-    const std::string first = page->items[0].dataSource->iconUri;
-    for (int draw = 0; draw < 50 && page->items[0].dataSource->iconUri == first; ++draw) page->Show();
-    ASSERT_NE(page->items[0].dataSource->iconUri, first);
-    PlayUntil([] { return DownloadManager::Instance().Loading() == 0 && DownloadManager::Instance().Waiting() == 0; });
-    const LocalFileManager::CachedFile& now = LocalFileManager::Instance().Get(page->items[0].dataSource->iconUri);
-    const LocalFileManager::CachedFile& before = LocalFileManager::Instance().Get(first);
-    if (before.state == IconState::READY) {
-        EXPECT_NE(page->items[0].icon->sprite, before.iconSpr);
-    }
-    EXPECT_EQ(HasIcon(page->items[0]), now.state == IconState::READY);
+    LocalFileManager::CachedFile& plum = LocalFileManager::Instance().Get(server.Url("/files/icon_plum.png"));
+    plum.GetIcon({page, [](const Sprite&) {}});
+    PlayUntil([&] { return plum.state == IconState::READY; });
+
+    const auto drawUntil = [&](const std::string& name) {
+        for (int draw = 0; draw < 50 && !(page->items.size() == 1 && page->items[0].dataSource->name == name); ++draw) {
+            page->Show();
+        }
+        return page->items[0].dataSource->name == name;
+    };
+    ASSERT_TRUE(drawUntil("Rose")) << "whose icon takes a second to come";
+    ASSERT_TRUE(drawUntil("Plum")) << "whose icon is here already";
+    EXPECT_EQ(page->items[0].icon->sprite, plum.iconSpr);
+    PlayUntil([this] { return server.Requests("/slow/icon_rose.png") == 1; });
+    PlayUntil([] { return DownloadManager::Instance().Loading() == 0; });
+    WaitFrames(2);
+    EXPECT_EQ(page->items[0].icon->sprite, plum.iconSpr) << "the rose's icon came late, and stays off the plum's tile";
 }
 
 TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIntoView) {
@@ -138,6 +144,24 @@ TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIn
 
     const Ref<Object> sun = list->container->object->Child(0);
     TapAsAGrownUp(Target(sun), "CrossPromotion/ParentVerify");
+    EXPECT_TRUE(Reported("MSun点击的次数"));
+    EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
+}
+
+TEST_F(PromotionViews, TheGalleryListsEveryAppAndAsksForIconsALittleAheadOfItsWindow) {
+    server.SetPromotionData("promo_data.json");
+    Launch({.settings = {.promotionHost = server.Host()}});
+    OpenGallery();
+    Tap("TabMoreApps");
+    PlayUntil([] { return PromoIconManager::Instance().Ready(); });
+    const Ref<MoreAppsView> view = Find<MoreAppsView>("MoreAppsView");
+    EXPECT_EQ(view->container->object->ChildCount(), 8);
+    // The fourth row's middle lies just below the window, the fifth's far below it.
+    PlayUntil([this] { return server.Requests("/files/icon_rose.png") == 1; });
+    EXPECT_EQ(view->items.size(), 4u);
+    EXPECT_EQ(server.Requests("/files/icon_plum.png"), 0);
+
+    TapAsAGrownUp(Target(view->container->object->Child(0)), "CrossPromotion/ParentVerify");
     EXPECT_TRUE(Reported("MSun点击的次数"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
 }

@@ -15,7 +15,7 @@ namespace bake {
 namespace {
 
 /// Change this whenever the same sheet would bake to other bytes.
-constexpr std::string_view kVersion = "sheet 2, librsvg " LIBRSVG_VERSION "\n";
+constexpr std::string_view kVersion = "sheet 3, librsvg " LIBRSVG_VERSION "\n";
 constexpr int kCompressionLevel = 6;
 /// Room around the measured ink, which leaves out smoothing and the corners of strokes.
 constexpr int kMargin = 8;
@@ -92,6 +92,35 @@ Box InkOf(const Raster& raster) {
     return {left, top, right - left, bottom - top};
 }
 
+/// The largest upright box of wholly opaque pixels within a part, counted from its left and its bottom: what the
+/// game may leave undrawn behind the sprite.
+Box OpaqueOf(const Raster& raster, const Box& part) {
+    // For each column, how many opaque pixels stand in a run ending at the row; each row is then a skyline whose
+    // largest rectangle one pass with a stack finds.
+    std::vector<int> heights(part.width + 1, 0);
+    std::vector<int> rising;
+    Box best{};
+    for (int row = 0; row < part.height; ++row) {
+        const int y = part.y + part.height - 1 - row;
+        for (int column = 0; column < part.width; ++column) {
+            heights[column] = raster.At(part.x + column, y) >> 24 == 0xff ? heights[column] + 1 : 0;
+        }
+        rising.clear();
+        for (int column = 0; column <= part.width; ++column) {
+            while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (height * (column - left) > best.width * best.height) {
+                    best = {left, row + 1 - height, column - left, height};
+                }
+            }
+            rising.push_back(column);
+        }
+    }
+    return best;
+}
+
 std::string CompressedRgba(const Raster& raster, const Box& part) {
     std::string rgba;
     rgba.reserve(size_t(part.width) * part.height * 4);
@@ -111,17 +140,27 @@ std::string BytesOf(const Record& record) {
 }
 
 std::string BakeSprite(const SvgSheet& sheet, const SvgSheet::Group& group) try {
-    Box ink{};
+    Box ink{}, opaque{};
     std::string pixels;
     if (group.node.first_child()) {
         const Box box = Measure(sheet.CutOut(group, {0, 0, 1, 1}));
         const Raster raster = Draw(sheet.CutOut(group, box), box);
         ink = InkOf(raster);
+        opaque = OpaqueOf(raster, ink);
         pixels = CompressedRgba(raster, ink);
     }
-    const sheet_file::Entry entry{
-        float(group.x),         float(group.y), ink.x, ink.y, ink.width, ink.height, uint32_t(group.id.size()),
-        uint32_t(pixels.size())};
+    const sheet_file::Entry entry{.placeX = float(group.x),
+                                  .placeY = float(group.y),
+                                  .left = ink.x,
+                                  .top = ink.y,
+                                  .width = ink.width,
+                                  .height = ink.height,
+                                  .opaqueLeft = opaque.x,
+                                  .opaqueBottom = opaque.y,
+                                  .opaqueWidth = opaque.width,
+                                  .opaqueHeight = opaque.height,
+                                  .idBytes = uint32_t(group.id.size()),
+                                  .pixelBytes = uint32_t(pixels.size())};
     return BytesOf(entry) + group.id + pixels;
 } catch (const SourceError&) {
     throw;

@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "aged_game.h"
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "frame_times.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 
 namespace {
@@ -17,6 +20,8 @@ struct Place {
 };
 
 constexpr std::size_t kVisitors = 10;
+/// An hour of a toddler going from place to place: what that leaves behind must not make any place dearer.
+constexpr float kAgedSeconds = 3600;
 
 std::vector<Place> Places() {
     std::vector<Place> places;
@@ -31,15 +36,44 @@ std::vector<Place> Places() {
     return places;
 }
 
-/// With `toured`, every room has been seen before, so that what a visit leaves behind is paid for too.
-void Crowd(Player& player, const Place& place, bool toured) {
-    player.Launch();
-    if (toured) {
+enum class Past { Fresh, Toured, Aged };
+
+std::unique_ptr<Player> gAged;
+std::optional<PlayError> gAgedFault;
+
+/// The game that the monkey has played for an hour, played once for all the `aged/` runs; or what stopped it.
+Player& AgedPlayer() {
+    if (gAgedFault) throw *gAgedFault;
+    if (!gAged) {
+        try {
+            auto player = std::make_unique<Player>();
+            player->Launch();
+            MonkeyReport report;
+            RunMonkey(*player, kAgedSeconds, report);
+            gAged = std::move(player);
+        } catch (const PlayError& fault) {
+            gAgedFault = fault;
+            throw;
+        }
+    }
+    return *gAged;
+}
+
+/// Goes to the place and brings out the first ten characters in the tray; the last one is held by a finger. With
+/// `Toured`, every room has been seen before, so that what a visit leaves behind is paid for too.
+void Crowd(Player& player, const Place& place, Past past) {
+    if (past != Past::Aged) player.Launch();
+    if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
     }
     player.Enter(place.room, place.floor);
+    if (past == Past::Aged) {
+        // Whoever the monkey or the last place left out comes back, so that every place has its ten again.
+        BanShi::Instance()->RecallAll();
+        player.Wait(1);
+    }
     const Vec2 middle = Camera::Main()->object->XY();
-    // The first ten in the tray: some characters start out in rooms of their own, on other floors.
+    // Some characters start out in rooms of their own, on other floors.
     std::vector<std::string> visitors;
     for (const Ref<Object>& seat : BanShi::Instance()->CharaParentTrans->ChildList()) {
         if (seat->Get<Character>() && visitors.size() < kVisitors) visitors.push_back(seat->name);
@@ -50,14 +84,16 @@ void Crowd(Player& player, const Place& place, bool toured) {
         spot.x += 1.4f;
     }
     player.Wait(1);
+    if (visitors.empty()) return;
     player.Down(visitors.back());
     player.Move(middle);
 }
 
 /// Times the game's logic and its draw list, and with `drawn` also the drawing.
-void Measure(benchmark::State& state, const Place& place, bool drawn, bool toured) try {
-    Player player;
-    Crowd(player, place, toured);
+void Measure(benchmark::State& state, const Place& place, bool drawn, Past past) try {
+    std::optional<Player> fresh;
+    Player& player = past == Past::Aged ? AgedPlayer() : fresh.emplace();
+    Crowd(player, place, past);
     Graphics& graphics = Graphics::Current();
     auto frame = [&, swing = 0.f]() mutable {
         player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
@@ -66,9 +102,14 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, bool toure
         graphics.Finish();
     };
     frame();
-    for (auto _ : state) frame();
+    FrameTimes times(state);
+    for (auto _ : state) times.Time(frame);
+    times.Report();
+    if (past == Past::Aged) player.Up();
     state.counters["draw_calls"] = graphics.LastFrame().drawCalls;
     state.counters["quads"] = graphics.LastFrame().quads;
+    state.counters["layers"] = graphics.LastFrame().layers;
+    if (drawn) state.counters["covering"] = graphics.LastFrame().covering;
     if (drawn) {
         // A frame that has to upload again what it drew the frame before would show here.
         state.counters["atlas_full_%"] = graphics.AtlasUse().full * 100;
@@ -78,22 +119,26 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, bool toure
     state.SkipWithError(error.what());
 }
 
-// A fixed number of frames, so that every run plays the same seconds of the game.
+void Register(const std::string& name, const Place& place, bool drawn, Past past) {
+    // A fixed number of frames, so that every run plays the same seconds of the game.
+    benchmark::RegisterBenchmark(name.c_str(), Measure, place, drawn, past)
+        ->Iterations(drawn ? 120 : 600)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Place& place : Places()) {
-        for (const bool drawn : {false, true}) {
-            benchmark::RegisterBenchmark(((drawn ? "frame/" : "update/") + place.name).c_str(), Measure, place, drawn,
-                                         false)
-                ->Iterations(drawn ? 60 : 600)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime();
-        }
-        benchmark::RegisterBenchmark(("revisit/" + place.name).c_str(), Measure, place, false, true)
-            ->Iterations(600)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+        Register("update/" + place.name, place, false, Past::Fresh);
+        Register("frame/" + place.name, place, true, Past::Fresh);
+        Register("revisit/" + place.name, place, false, Past::Toured);
     }
+    for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
     return true;
 }();
 
 }  // namespace
+
+void EndAgedGame() {
+    gAged.reset();
+}

@@ -11,6 +11,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime.h"
+#include "frame_times.h"
 #include "platform/host.h"
 
 namespace {
@@ -64,7 +65,9 @@ private:
 
 void DrawThroughEngine(benchmark::State& state, int sprites) {
     Stage stage(sprites);
-    for (auto _ : state) stage.Frame();
+    FrameTimes times(state);
+    for (auto _ : state) times.Time([&] { stage.Frame(); });
+    times.Report();
     state.counters["draw_calls"] = Graphics::Current().LastFrame().drawCalls;
     state.counters["allocations"] = stage.AllocationsOfAnIdleFrame();
 }

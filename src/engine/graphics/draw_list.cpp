@@ -43,6 +43,23 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     batches_.clear();
 }
 
+float DrawList::Layers() const {
+    if (view_.Area() <= 0) return 0;
+    float area = 0;
+    for (const Quad& quad : quads_) {
+        Rect box{quad.corners[0].position, quad.corners[0].position};
+        float twice = 0;
+        for (size_t corner = 0; corner < quad.corners.size(); ++corner) {
+            const Vec2 here = quad.corners[corner].position;
+            box = box.Including(here);
+            twice += Cross(here, quad.corners[(corner + 1) % quad.corners.size()].position);
+        }
+        // What lies out of view is cut off by the graphics card; the share of the box in view is near enough.
+        if (box.Area() > 0) area += std::abs(twice) / 2 * box.Intersection(view_).Area() / box.Area();
+    }
+    return area / view_.Area();
+}
+
 Cutter& DrawList::Use(const DrawState& state, const Color& color) {
     state_ = state;
     color_ = color;

@@ -32,6 +32,8 @@ public:
     Cutter& Use(const DrawState& state, const Color& color);
     const std::vector<Quad>& Quads() const { return quads_; }
     const std::vector<Batch>& Batches() const { return batches_; }
+    /// How many views' worth of pixels the quads cover, each counted as often as it is drawn over.
+    float Layers() const;
 
 private:
     /// How many pixels of the view one local unit covers, along each local axis.

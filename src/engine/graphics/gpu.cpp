@@ -8,6 +8,8 @@
 #include <span>
 #include <stdexcept>
 
+#include "engine/graphics/hidden.h"
+
 namespace {
 
 /// As many as 16-bit indices reach.
@@ -16,14 +18,32 @@ constexpr int kIndicesPerQuad = 6;
 constexpr int kStencilMarks = 255;
 /// Plain sprites, blended as usual: an opaque picture replaces what lies beneath.
 const DrawState kOpaque{};
+/// A quad's place in the order of drawing, as a depth: each later one is nearer by a step that the depth buffer's
+/// 24 bits keep apart. Quads past the last step share it, and so do not skip each other.
+constexpr size_t kDepthSteps = size_t(1) << 20;
+/// A quad that covers less than this many pixels is not worth marking.
+constexpr float kLeastCoveredPixels = 4096;
+/// Testing depth costs a little for every pixel drawn, so it is left off unless about this share of the view would be
+/// left undrawn.
+constexpr float kLeastCoveredShare = 0.2f;
+
+Rect BoxOf(std::span<const Vec2> corners) {
+    Rect box{corners[0], corners[0]};
+    for (const Vec2 corner : corners) box = box.Including(corner);
+    return box;
+}
+
+float DepthOf(size_t order) {
+    return 1 - 2 * float(std::min(order + 1, kDepthSteps - 1)) / float(kDepthSteps);
+}
 
 const void* Offset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
+void DescribeAttribute(GLuint location, int count, GLenum type, size_t stride, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), Offset(offset));
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, GLsizei(stride), Offset(offset));
 }
 
 void ApplyStencil(const DrawState& state) {
@@ -54,9 +74,10 @@ Gpu::Gpu(int atlasSide) : atlas_(atlasSide) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &vertexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeAttribute(0, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, position));
+    DescribeAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
+    DescribeAttribute(3, 1, GL_FLOAT, sizeof(Corner), offsetof(Corner, depth));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -82,11 +103,20 @@ void Gpu::Clear(const Color& color, const platform::Viewport& viewport) {
 
 void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    end = std::min(end, list.Quads().size());
+    // Nothing from the last quad that covers others on is covered, and so needs no test.
+    const size_t lastCovering = skipsAny_ && first < end ? MarkWhatIsCovered(list, first, end) : first;
+    skipsCovered_ = lastCovering > first;
     for (const Batch& batch : list.Batches()) {
         const size_t batchEnd = std::min(end, batch.first + batch.count);
         for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
             const Quad& quad = list.Quads()[index];
             if (vertices_.size() == kMostQuads * 4) Flush(list.View());
+            if (skipsCovered_ && index == lastCovering) {
+                Flush(list.View());
+                glDisable(GL_DEPTH_TEST);
+                skipsCovered_ = false;
+            }
             const int level = Admit(quad, list.View());
             if (level < 0) continue;
             const Rect place = atlas_.PlaceOf(*quad.texture, level);
@@ -94,16 +124,72 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t 
                 calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
             }
             ++calls_.back().quads;
+            const float depth = DepthOf(index - first);
             for (const auto& [position, uv, color] : quad.corners) {
-                vertices_.push_back({position, place.At(uv), color});
+                vertices_.push_back({position, place.At(uv), color, depth});
             }
         }
     }
     Flush(list.View());
+    if (std::exchange(skipsCovered_, false)) glDisable(GL_DEPTH_TEST);
 }
 
-void Gpu::BeginFrame(bool live) {
+size_t Gpu::MarkWhatIsCovered(const DrawList& list, size_t first, size_t end) {
+    // Only once every picture is in the atlas: an upload could start the atlas afresh halfway through, and a picture
+    // that then did not fit would leave a hole where it covers the others.
+    boxes_.clear();
+    for (size_t index = first; index < end; ++index) {
+        const Quad& quad = list.Quads()[index];
+        if (!atlas_.Holds(*quad.texture, quad.level)) return first;
+        std::array<Vec2, 4> corners;
+        std::ranges::transform(quad.corners, corners.begin(), &Vertex::position);
+        boxes_.push_back(BoxOf(corners));
+    }
+    const float leastArea = kLeastCoveredPixels / (list.PixelsPerUnit() * list.PixelsPerUnit());
+    // How much of what lies beneath the covering quads their boxes overlap: more than is covered, but near enough.
+    float covered = 0;
+    size_t lastCovering = first;
+    for (const Batch& batch : list.Batches()) {
+        const size_t batchEnd = std::min(end, batch.first + batch.count);
+        for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
+            const auto inside = OpaqueInterior(list.Quads()[index], batch.state);
+            if (!inside || vertices_.size() == kMostQuads * 4) continue;
+            const auto& [a, b, c, d] = *inside;
+            if (std::abs(Cross(c - a, d - b)) / 2 < leastArea) continue;
+            const Rect box = BoxOf(*inside);
+            for (size_t beneath = first; beneath < index; ++beneath) {
+                covered += boxes_[beneath - first].Intersection(box).Area();
+            }
+            for (const Vec2 corner : *inside) vertices_.push_back({corner, {}, {}, DepthOf(index - first)});
+            lastCovering = index;
+        }
+    }
+    if (covered < kLeastCoveredShare * list.View().Area()) {
+        vertices_.clear();
+        return first;
+    }
+
+    if (!depthShader_) depthShader_.emplace();
+    depthShader_->Use(list.View());
+    ApplyStencil({});
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_LESS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Corner), vertices_.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(vertices_.size() / 4 * kIndicesPerQuad), GL_UNSIGNED_SHORT, Offset(0));
+    coveringQuads_ += int(vertices_.size() / 4);
+    vertices_.clear();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    return lastCovering;
+}
+
+void Gpu::BeginFrame(bool live, bool skipCovered) {
     live_ = live;
+    skipsAny_ = skipCovered;
+    coveringQuads_ = 0;
     atlas_.BeginFrame();
 }
 
@@ -143,10 +229,10 @@ void Gpu::ShowStill(const platform::Viewport& viewport) {
     // One opaque quad with the sprites' own shader: on a software renderer far cheaper than a framebuffer copy.
     constexpr Pixel kWhole{255, 255, 255, 255};
     const Rect view{{}, Vec2(float(viewport.width), float(viewport.height))};
-    const std::array<Vertex, 4> corners{{{view.min, {0, 0}, kWhole},
-                                         {{view.max.x, view.min.y}, {1, 0}, kWhole},
-                                         {view.max, {1, 1}, kWhole},
-                                         {{view.min.x, view.max.y}, {0, 1}, kWhole}}};
+    const std::array<Corner, 4> corners{{{view.min, {0, 0}, kWhole, 0},
+                                         {{view.max.x, view.min.y}, {1, 0}, kWhole, 0},
+                                         {view.max, {1, 1}, kWhole, 0},
+                                         {{view.min.x, view.max.y}, {0, 1}, kWhole, 0}}};
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Apply(kOpaque, view, view);
     still_->BindPicture();
@@ -163,7 +249,7 @@ bool Gpu::StartAfreshIfStale() {
 
 void Gpu::Flush(const Rect& view) {
     if (calls_.empty()) return;
-    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Corner), vertices_.data(), GL_STREAM_DRAW);
     for (const Call& call : calls_) {
         Apply(*call.state, view, call.firstPlace);
         glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
@@ -178,6 +264,8 @@ void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {
     if (!shader) shader.emplace(state);
     shader->Use(state, view, place, atlas_.Side());
     ApplyStencil(state);
+    // A mask marks the stencil wherever it lies, covered or not: what it lets show may be drawn over what covers it.
+    if (skipsCovered_) glDepthFunc(state.stencil == DrawState::Stencil::Write ? GL_ALWAYS : GL_LEQUAL);
 }
 
 void Gpu::Finish() {

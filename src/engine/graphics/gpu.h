@@ -36,9 +36,12 @@ public:
     explicit Gpu(int atlasSide = Atlas::kSide);
     ~Gpu();
 
-    /// A live frame, unlike a picture, keeps to the atlas it has rather than upload everything again.
-    void BeginFrame(bool live);
+    /// A live frame, unlike a picture, keeps to the atlas it has rather than upload everything again. With
+    /// `skipCovered`, what opaque pictures cover is left undrawn.
+    void BeginFrame(bool live, bool skipCovered = false);
     const Atlas::Use& AtlasUse() const { return atlas_.Used(); }
+    /// How many quads of the frame have left what they cover undrawn.
+    int CoveringQuads() const { return coveringQuads_; }
 
     void Clear(const Color& color);
     void Clear(const Color& color, const platform::Viewport& viewport);
@@ -64,6 +67,17 @@ public:
     }
 
 private:
+    /// What the graphics card is given of each corner: its place in the order of drawing too.
+    struct Corner {
+        Vec2 position, uv;
+        Pixel color;
+        float depth;
+    };
+
+    /// Marks in the depth buffer where later quads of the range will cover all that lies beneath them, so that the
+    /// pixels of earlier ones there are not drawn. Returns the last quad that covers any, or `first` when it marked
+    /// nothing, as too little would be left undrawn to be worth it.
+    size_t MarkWhatIsCovered(const DrawList& list, size_t first, size_t end);
     void Flush(const Rect& view);
     void Apply(const DrawState& state, const Rect& view, const Rect& place);
     /// The level of the quad's texture that is in the atlas now, or -1.
@@ -78,9 +92,16 @@ private:
 
     Atlas atlas_;
     bool live_ = false;
+    bool skipsAny_ = false;
     std::array<std::optional<Shader>, Shader::kVariants> shaders_;
+    std::optional<DepthShader> depthShader_;
+    /// Whether the quads being drawn skip what later ones cover.
+    bool skipsCovered_ = false;
+    int coveringQuads_ = 0;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::vector<Vertex> vertices_;
+    std::vector<Corner> vertices_;
+    /// The upright boxes around the quads being drawn.
+    std::vector<Rect> boxes_;
     std::vector<Call> calls_;
     std::optional<RenderTarget> still_;
 };

@@ -50,8 +50,9 @@ Atlas::Use Graphics::AtlasUse() const {
 
 void Graphics::DrawFrame() {
     Gpu& gpu = RequireGpu();
-    gpu.BeginFrame(true);
+    gpu.BeginFrame(true, skipCovered);
     DrawScreen(&gpu, Window().ScreenViewport());
+    stats_.covering = gpu.CoveringQuads();
     Window().Present();
 }
 
@@ -103,6 +104,7 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
     const auto submit = [&](const Viewport& viewport, size_t firstShown, const Sorter::Cover& cover = {}) {
         stats_.drawCalls += int(list_.Batches().size());
         stats_.quads += int(list_.Quads().size());
+        stats_.layers += list_.Layers() * float(viewport.width * viewport.height) / float(screen.width * screen.height);
         if (!gpu) return;
         if (firstShown > 0) gpu->Prefetch(list_, prefetchBytes, firstShown);
         if (cover.still) firstShown = ShowStill(*gpu, viewport, cover);

@@ -18,6 +18,10 @@ public:
     struct Stats {
         int drawCalls = 0;
         int quads = 0;
+        /// How many screens' worth of pixels were drawn: what a frame costs a renderer that has no graphics card.
+        float layers = 0;
+        /// How many quads left undrawn what they cover of others.
+        int covering = 0;
     };
 
     static Graphics& Current() { return PerRun<Graphics>(); }
@@ -40,6 +44,8 @@ public:
     void CoverWith(Ref<Object> cover) { cover_ = cover; }
     /// In pixels; a test may make it small before the first drawing.
     int atlasSide = Atlas::kSide;
+    /// Whether pixels that an opaque picture drawn later covers are left undrawn. Frames look the same either way.
+    bool skipCovered = true;
 
     /// The screen as it would be drawn now, at its logical size.
     Image Screenshot();

@@ -11,6 +11,7 @@ constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
+layout(location = 3) in float depth;
 uniform vec4 view;
 out vec2 uv;
 out vec2 world;
@@ -20,7 +21,12 @@ void main() {
     uv = cornerUv;
     world = position;
     tint = cornerTint;
-    gl_Position = vec4((position - view.xy) / (view.zw - view.xy) * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4((position - view.xy) / (view.zw - view.xy) * 2.0 - 1.0, depth, 1.0);
+})";
+
+/// Marks depth alone.
+constexpr const char* kDepthShader = R"(#version 300 es
+void main() {
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -70,6 +76,17 @@ void Attach(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
+void Link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char log[512] = "";
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        throw std::runtime_error(fmt::format("the sprite shader does not build: {}", log));
+    }
+}
+
 }  // namespace
 
 int Shader::VariantFor(const DrawState& state) {
@@ -85,15 +102,7 @@ Shader::Shader(const DrawState& state) : program_(glCreateProgram()) {
         state.stencil == DrawState::Stencil::Write);
     Attach(program_, GL_VERTEX_SHADER, heading + kVertexShader);
     Attach(program_, GL_FRAGMENT_SHADER, heading + kFragmentShader);
-    glLinkProgram(program_);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char log[512] = "";
-        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-        throw std::runtime_error(fmt::format("the sprite shader does not build: {}", log));
-    }
+    Link(program_);
     view_ = glGetUniformLocation(program_, "view");
     place_ = glGetUniformLocation(program_, "place");
     blur_ = glGetUniformLocation(program_, "blur");
@@ -116,4 +125,20 @@ void Shader::Use(const DrawState& state, const Rect& view, const Rect& place, in
         glUniform3f(waterLine_, water->level, water->waveHeight, water->waveRate);
         glUniform4f(waterColor_, water->color.r, water->color.g, water->color.b, water->clarity);
     }
+}
+
+DepthShader::DepthShader() : program_(glCreateProgram()) {
+    Attach(program_, GL_VERTEX_SHADER, std::string("#version 300 es\n") + kVertexShader);
+    Attach(program_, GL_FRAGMENT_SHADER, kDepthShader);
+    Link(program_);
+    view_ = glGetUniformLocation(program_, "view");
+}
+
+DepthShader::~DepthShader() {
+    glDeleteProgram(program_);
+}
+
+void DepthShader::Use(const Rect& view) const {
+    glUseProgram(program_);
+    glUniform4f(view_, view.min.x, view.min.y, view.max.x, view.max.y);
 }

@@ -22,3 +22,19 @@ private:
     unsigned program_;
     int view_, place_, blur_, waterLine_, waterColor_;
 };
+
+/// Draws nothing but depth: marks where later quads cover what lies beneath them.
+class DepthShader {
+public:
+    /// Needs a current context.
+    DepthShader();
+    ~DepthShader();
+    DepthShader(const DepthShader&) = delete;
+    DepthShader& operator=(const DepthShader&) = delete;
+
+    void Use(const Rect& view) const;
+
+private:
+    unsigned program_;
+    int view_;
+};

@@ -6,7 +6,7 @@
 /// a Header, then for each sprite an Entry, its id and its pixels (premultiplied RGBA, bottom row first, as zstd).
 namespace sheet_file {
 
-constexpr uint32_t kMagic = 0x3153474d;  // "MGS1"
+constexpr uint32_t kMagic = 0x3253474d;  // "MGS2"
 /// The longest side that a sprite may have, in pixels.
 constexpr int kLongestSide = 4000;
 
@@ -20,6 +20,8 @@ struct Entry {
     float placeX = 0, placeY = 0;  ///< The pivot's place in the sheet.
     int32_t left = 0, top = 0;     ///< The picture's corner, seen from the pivot.
     int32_t width = 0, height = 0;
+    /// The largest upright box of wholly opaque pixels, in the pixels as stored: from the left, and from the bottom.
+    int32_t opaqueLeft = 0, opaqueBottom = 0, opaqueWidth = 0, opaqueHeight = 0;
     uint32_t idBytes = 0, pixelBytes = 0;
 };
 

@@ -49,9 +49,10 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot) {
 
 const Sprite& Sprite::White() {
     constexpr int kSide = 8;
-    static const Sprite white(Body{.name = "white",
-                                   .bounds = Rect::Around({}, {1, 1}),
-                                   .texture = std::make_shared<Texture>(Image(kSide, kSide, {255, 255, 255, 255}))});
+    static const Sprite white(Body{
+        .name = "white",
+        .bounds = Rect::Around({}, {1, 1}),
+        .texture = std::make_shared<Texture>(Image(kSide, kSide, {255, 255, 255, 255}), Rect{{}, {kSide, kSide}})});
     return white;
 }
 
@@ -89,8 +90,10 @@ std::vector<Sprite> Sprite::LoadSheet(std::string_view sheet) try {
                   {corner / kPixelsPerUnit, (corner + Vec2(entry.width, entry.height)) / kPixelsPerUnit},
                   Vec2(entry.placeX, -entry.placeY) / kPixelsPerUnit};
         if (entry.pixelBytes > 0) {
-            body.texture =
-                std::make_shared<Texture>(entry.width, entry.height, std::string(reader.Take(entry.pixelBytes)));
+            const Vec2 opaque(float(entry.opaqueLeft), float(entry.opaqueBottom));
+            body.texture = std::make_shared<Texture>(
+                entry.width, entry.height, std::string(reader.Take(entry.pixelBytes)),
+                Rect{opaque, opaque + Vec2(float(entry.opaqueWidth), float(entry.opaqueHeight))});
         }
         sprites.push_back(Sprite(std::move(body)));
     }

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Image image, const Rect& opaque) : image_(std::move(image)), opaque_(opaque) {}
 
-Texture::Texture(int width, int height, std::string packed) : packed_(std::move(packed)) {
+Texture::Texture(int width, int height, std::string packed, const Rect& opaque)
+    : packed_(std::move(packed)), opaque_(opaque) {
     image_.width = width;
     image_.height = height;
 }
@@ -23,6 +24,7 @@ const Image& Texture::Pixels() const {
 Image& Texture::Edit() {
     Pixels();
     ++revision_;
+    opaque_ = {};
     return image_;
 }
 

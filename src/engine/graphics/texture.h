@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/graphics/image.h"
+#include "engine/math/rect.h"
 
 /// Pixels that can be drawn. They stay in memory, and reach the graphics card when they are first drawn after a change.
 class Texture {
@@ -13,15 +14,19 @@ public:
 
     /// A transparent one.
     Texture(int width, int height) : Texture(Image(width, height)) {}
-    explicit Texture(Image image);
+    /// `opaque` is a box of its pixels known to be wholly opaque, if any.
+    explicit Texture(Image image, const Rect& opaque = {});
     /// A baked one, which stays compressed until somebody reads its pixels.
-    Texture(int width, int height, std::string packed);
+    Texture(int width, int height, std::string packed, const Rect& opaque = {});
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
     const Image& Pixels() const;
     /// The pixels, to be changed but not resized. However often this is called, they are uploaded once a frame.
     Image& Edit();
+    /// An upright box of pixels, from the bottom left corner, that are all wholly opaque: what lies behind it need not
+    /// be drawn. Empty when none is known.
+    const Rect& Opaque() const { return opaque_; }
 
 private:
     friend class Atlas;
@@ -41,6 +46,7 @@ private:
 
     mutable Image image_;
     mutable std::string packed_;
+    Rect opaque_;
     uint32_t revision_ = 0;
     mutable std::array<Slot, kLevels> slots_;
 };

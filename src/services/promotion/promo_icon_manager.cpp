@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -132,7 +133,7 @@ PromoIconManager& PromoIconManager::Instance() {
 }
 
 PromoIconManager::~PromoIconManager() {
-    if (ticket) Engine::Host().http.Cancel(ticket);
+    for (const platform::HttpTicket ticket : asking) Engine::Host().http.Cancel(ticket);
 }
 
 void PromoIconManager::DoInit() {
@@ -142,12 +143,14 @@ void PromoIconManager::DoInit() {
         settings.promotionHost,
         fmt::format("/bcp/getUnityInfo?app_id={}&platform=android&ver=2&cache={}", settings.appId, Random::Real(0, 1)));
     LogDebug("{}", address);
-    if (ticket) Engine::Host().http.Cancel(ticket);
-    ticket = Engine::Host().http.Send({.url = address, .timeoutSeconds = kPatienceSeconds},
-                                      [this](const platform::HttpResponse& response) {
-                                          ticket = 0;
-                                          if (response.ok) Read(response.bytes);
-                                      });
+    // The answer comes in a later frame, so the ticket is known by then.
+    const auto ticket = std::make_shared<platform::HttpTicket>();
+    *ticket = Engine::Host().http.Send({.url = address, .timeoutSeconds = kPatienceSeconds},
+                                       [this, ticket](const platform::HttpResponse& response) {
+                                           std::erase(asking, *ticket);
+                                           if (response.ok) Read(response.bytes);
+                                       });
+    asking.push_back(*ticket);
 }
 
 bool PromoIconManager::Read(const std::string& reply) {

@@ -73,7 +73,7 @@ public:
     /// Hears the views' analytics events.
     Event<std::string> AnalyticsListener;
 
-    /// Asks the service anew, when the build names one.
+    /// Asks the service anew, when the build names one. Each call sends a request of its own.
     void DoInit();
     /// A whole reply has been read.
     bool Ready() const { return ready; }
@@ -90,5 +90,5 @@ private:
     bool ready = false;
     PromoJsonData jsonData;
     PromoLoadingData loadingData;
-    platform::HttpTicket ticket = 0;
+    std::vector<platform::HttpTicket> asking;
 };

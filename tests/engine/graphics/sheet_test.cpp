@@ -1,4 +1,5 @@
 #include "engine/content/resources.h"
+#include "engine/graphics/texture.h"
 #include "support/drawing_test.h"
 
 namespace {
@@ -104,6 +105,15 @@ TEST_F(SheetTest, NineSlicesKeepTheirCorners) {
     Draw();
     EXPECT_THAT((std::array{At(3.05f, 0), At(2.85f, 0), At(2.7f, 1.7f), At(0, -1.85f)}),
                 ElementsAre("#000000", "#ff0000", "#0000ff", "#ff0000"));
+}
+
+TEST_F(SheetTest, EachSpriteKnowsTheLargestBoxOfItsPixelsThatAreWhollyOpaque) {
+    WriteSheet("shapes", R"svg(<g id='ell'><rect width='100' height='50'/><rect width='40' height='100'/></g>
+                               <g id='mist'><rect width='100' height='100' fill-opacity='0.5'/></g>)svg");
+    Bake();
+    // Rows count from the bottom: the wide top band is the upper half.
+    EXPECT_EQ(Sprite::Find("shapes#ell").GetTexture()->Opaque(), (Rect{{0, 50}, {100, 100}}));
+    EXPECT_EQ(Sprite::Find("shapes#mist").GetTexture()->Opaque().Area(), 0);
 }
 
 }  // namespace
