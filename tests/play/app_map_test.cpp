@@ -7,6 +7,8 @@
 #include "platform/host.h"
 #include "play/play_test.h"
 #include "services/promotion/app_links.h"
+#include "services/promotion/promo_icon_manager.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -177,6 +179,27 @@ TEST_F(StoreLinks, EachButtonOpensItsStorePageAndTheSignRestsBetweenTaps) {
     EXPECT_EQ(Host().device.openedUrls->size(), 4u);
     Tap("TabSideLists");
     EXPECT_FALSE(IsShown("StoreSign")) << "the room's sign goes with its view";
+}
+
+TEST_F(StoreLinks, TheDemoShowsTheLoadingStripOnceThePromotionDataHasCome) {
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabLoadingStrip");
+    Tap("ShowTransition");
+    WaitFrames(1);
+    EXPECT_FALSE(IsShown("DemoStrip")) << "no data without a host";
+    EXPECT_TRUE(IsShown("LoadingStripNoHost"));
+
+    TestServer server;
+    Launch({.settings = {.promotionHost = server.Host()}});
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabLoadingStrip");
+    PlayUntil([] { return PromoIconManager::Instance().Ready(); });
+    Tap("ShowTransition");
+    WaitFrames(1);
+    EXPECT_TRUE(IsShown("DemoStrip"));
+    EXPECT_GT(Find("DemoStrip/games")->ChildCount(), 0);
 }
 
 }  // namespace
