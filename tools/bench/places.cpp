@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "fill.h"
 #include "frame_times.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
@@ -127,12 +128,23 @@ void Register(const std::string& name, const Place& place, bool drawn, Past past
         ->UseRealTime();
 }
 
+/// A full-screen fill just before the frames it is set against, so that both see the same load on a busy machine.
+void RegisterFill(const std::string& name) {
+    benchmark::RegisterBenchmark(("fill/" + name).c_str(), MeasureFill)
+        ->Iterations(120)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Place& place : Places()) {
         Register("update/" + place.name, place, false, Past::Fresh);
+        RegisterFill(place.name);
         Register("frame/" + place.name, place, true, Past::Fresh);
         Register("revisit/" + place.name, place, false, Past::Toured);
     }
+    // The aged game lives on from one run to the next, and no other may start beside it.
+    RegisterFill("aged");
     for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
     return true;
 }();
