@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
@@ -146,6 +148,17 @@ TEST_F(Polls, ANewIdIsOfferedAfreshAndAStoredPollOutlivesItsClosing) {
     EXPECT_EQ(server.Requests("/files/vote_bundle.json"), 1) << "one bundle, one download, in every run";
 }
 
+TEST_F(Polls, AStoredPollWhoseFolderHasGoneIsForgotten) {
+    LaunchServed("vote_config.json");
+    PlayUntil([this] { return Stored() == "7"; });
+    server.SetPollConfig("vote_config_missing.json");  // The service fails from now on.
+    Restart([](platform::Host& host) { std::filesystem::remove_all(host.device.dataFolder + "/vote/vote7"); });
+    PlayUntil([this] { return server.PollQueries().size() == 2; });
+    Wait(1);
+    EXPECT_EQ(Stored(), "");
+    EXPECT_FALSE(Manager().Config());
+}
+
 TEST_F(Polls, TheGridHasHalfAsManyColumnsAsAnswersAndAtLeastOne) {
     for (const auto& [fixture, answers, columns] :
          {std::tuple{"vote_config_seven.json", 7u, 3}, {"vote_config_one.json", 1u, 1}}) {
@@ -167,6 +180,23 @@ TEST_F(Polls, PicturesThatAreNotOnTheWebAreNeitherFetchedNorShown) {
     EXPECT_FALSE(Manager().Ready());
     EXPECT_FALSE(IsShown("PollButton"));
     EXPECT_EQ(server.AllRequests(), 1);
+}
+
+TEST_F(Polls, InChineseThePanelWearsItsChinesePictures) {
+    std::map<platform::Language, std::pair<float, float>> widths;  // Of the question and of the thanks.
+    for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+        server.SetPollConfig("vote_config.json");
+        Launch({.language = language, .settings = {.pollHost = server.Host()}});
+        Enter("SelectRoom");
+        WaitForButton();
+        Tap("PollButton");
+        widths[language].first = Find<UiImage>("uiVotePanel/Content/Page/Vote/Question")->sprite.Size().x;
+        Tap("Grid/Option1");
+        widths[language].second = Find<UiImage>("uiVotePanel/Content/Page/Result/Thanks")->sprite.Size().x;
+    }
+    const auto [english, chinese] = std::pair{widths[platform::Language::english], widths[platform::Language::chinese]};
+    EXPECT_LT(chinese.first, english.first - 1) << "the shorter Chinese ribbons";
+    EXPECT_LT(chinese.second, english.second - 1);
 }
 
 TEST(PollBundle, ReadsPicturesByNameAndLeavesOutWhatIsNoBase64) {

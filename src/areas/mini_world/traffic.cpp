@@ -94,7 +94,7 @@ Vec3 MW_CarCreate::GetNextPoint_World() const {
 
 // The cars that fill the road as the child comes in keep clear of the interface's buttons over the view that the child
 // arrives at: none stops under one, nor is under one while it rolls there.
-Vec3 MW_CarCreate::PlaceOnFullRoad(CarDirectionType direction) const {
+Vec3 MW_CarCreate::PlaceOnFullRoad(CarDirectionType direction, const ButtonCover& buttons) const {
     const RoomEnds ends = Ends();
     const float roll = direction == CarDirectionType::right ? MW_Car::kDriveDistance : -MW_Car::kDriveDistance;
     Vec3 place;
@@ -102,15 +102,16 @@ Vec3 MW_CarCreate::PlaceOnFullRoad(CarDirectionType direction) const {
         const Vec3 p = GetNextPoint_World();
         place = {Random::Real(ends.left - 3, ends.right + 3), p.y, p.z};
         const Rect way = Rect::Around({place.x, place.y}, {0, 0}).Including({place.x + roll, place.y + kCarHeight});
-        if (!UnderInterfaceButton(way.Grown(kCarHalfWidth))) break;
+        if (!buttons.Over(way.Grown(kCarHalfWidth))) break;
     }
     return place;
 }
 
 void MW_CarCreate::StartCreateCar() {
+    const ButtonCover buttons;
     for (int i = 0; i < startCreateCount; ++i) {
         const CarDirectionType direction = Random::Coin() ? CarDirectionType::left : CarDirectionType::right;
-        CreateCar(PlaceOnFullRoad(direction), direction);
+        CreateCar(PlaceOnFullRoad(direction, buttons), direction);
     }
     const float disTime = Random::Real(createDisTime.x, createDisTime.y);
     createCarCoro.Stop();
