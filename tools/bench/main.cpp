@@ -84,6 +84,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    RegisterAgedRuns();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;

@@ -67,12 +67,10 @@ void Crowd(Player& player, const Place& place, Past past) {
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
     }
+    // On the map, whoever the monkey or the last place left out goes back into the tray, so that every place has its
+    // ten.
+    if (past == Past::Aged) player.Enter("SelectRoom");
     player.Enter(place.room, place.floor);
-    if (past == Past::Aged) {
-        // Whoever the monkey or the last place left out comes back, so that every place has its ten again.
-        BanShi::Instance()->RecallAll();
-        player.Wait(1);
-    }
     const Vec2 middle = Camera::Main()->object->XY();
     // Some characters start out in rooms of their own, on other floors.
     std::vector<std::string> visitors;
@@ -143,13 +141,15 @@ void RegisterFill(const std::string& name) {
         Register("frame/" + place.name, place, true, Past::Fresh);
         Register("revisit/" + place.name, place, false, Past::Toured);
     }
-    // The aged game lives on from one run to the next, and no other may start beside it.
-    RegisterFill("aged");
-    for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
     return true;
 }();
 
 }  // namespace
+
+void RegisterAgedRuns() {
+    RegisterFill("aged");
+    for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
+}
 
 void EndAgedGame() {
     gAged.reset();
