@@ -85,8 +85,13 @@ int Crowd(Player& player, const Place& place, Past past) {
             player.Bring(visitor, spot);
             out.push_back(visitor);
         } catch (const PlayError&) {
-            // An hour of play can leave a character in the tray where no swipe reaches it; the count tells.
+            // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out;
+            // the count tells. The finger that tried is lifted, if it got as far as going down.
             if (past != Past::Aged) throw;
+            try {
+                player.Up();
+            } catch (const PlayError&) {
+            }
         }
         spot.x += 1.4f;
     }
