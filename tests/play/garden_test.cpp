@@ -3,10 +3,12 @@
 #include "areas/garden/garden_tools.h"
 #include "areas/garden/sprinkle_shaker.h"
 #include "core/rooms/my_global.h"
+#include "core/sound/audio_manager.h"
 #include "core/sound/sounds/areas.h"
 #include "core/sound/sounds/shared.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 #include "interaction/food/pouring.h"
 #include "play/play_test.h"
 
@@ -44,6 +46,19 @@ protected:
         Wait(1.5f);
         return land->createdFlower;
     }
+    /// Whether the sound still rings out, and has not just been started and heard.
+    static bool Sounding(SoundType sound) {
+        return std::ranges::any_of(AudioManager::Instance()->SourceItems, [&](const Ref<AudioSourceItem>& player) {
+            return player->audioSource->IsPlaying() && player->audioname == EnumName(sound);
+        });
+    }
+    /// The garden's own sounds of growth heard since the last trace, in order.
+    std::vector<std::string> GrowthSounds() {
+        std::vector<std::string> heard;
+        for (const std::string& sound : TakeTrace().sounds)
+            if (sound == EnumName(Sound::grow) || sound == EnumName(Sound::flower)) heard.push_back(sound);
+        return heard;
+    }
     int Picked(std::string_view kind) const {
         int count = 0;
         for (const Ref<Object>& item : MyGlobal::Instance()->ActiveScene_Tf()->Children())
@@ -60,6 +75,8 @@ TEST_F(Garden, AYardBedGoesFromSeedToFlowerAndIsFreeTheMomentTheFlowerIsPicked) 
     EXPECT_EQ(bed->nowStates, FlowerStates::seeding);
     EXPECT_EQ(bed->createFlowerType, FlowerType::aa);
     EXPECT_TRUE(Heard(Sound::seeding));
+    EXPECT_TRUE(Heard(Sound::saYuShi));
+    EXPECT_FALSE(Sounding(Sound::saYuShi)) << "the packet's rustle stops when it is put down";
     EXPECT_EQ(bed->createdFlower->Name(), "Seeding");
 
     TakeTrace();
@@ -70,6 +87,8 @@ TEST_F(Garden, AYardBedGoesFromSeedToFlowerAndIsFreeTheMomentTheFlowerIsPicked) 
 
     HoldOver("Manure", bed->createdFlower, kOneReport);
     EXPECT_EQ(bed->nowStates, FlowerStates::grown);
+    Tap(bed->createdFlower);
+    EXPECT_EQ(bed->nowStates, FlowerStates::grown) << "not picked while it is still opening";
     const Ref<Object> flower = GrownPlant(bed);
     ASSERT_EQ(flower->Name(), "grown_aa");
 
@@ -105,6 +124,7 @@ TEST_F(Garden, AYardToolThatDoesNotFitTheStepChangesNothing) {
     HoldOver("Manure", seedling, kOneReport);
     EXPECT_EQ(bed->nowStates, FlowerStates::seeding) << "a seedling needs water first";
     EXPECT_EQ(bed->createdFlower, seedling);
+    EXPECT_FALSE(seedling->GetInChildren<Rig>()->IsPlaying()) << "a seedling perks up once, then stands still";
 
     // More seeds of another kind keep the seedling, and change what it grows into.
     TakeTrace();
@@ -120,11 +140,14 @@ TEST_F(Garden, TheRoofCanSowsTheKindsInTurnAndBringsAPlantOnOneStepARest) {
     OnTheRoof();
     const auto planter = Land("Planter1");
 
+    TakeTrace();
     HoldOver("RoofCan", planter, kOneReport);
     EXPECT_EQ(planter->nowStates, FlowerStates::seeding);
     EXPECT_EQ(planter->createFlowerType, FlowerType::qiu) << "the first kind of the run";
-    EXPECT_TRUE(Heard(Sound::grow));
-    EXPECT_TRUE(Heard(Sound::flower));
+    EXPECT_EQ(GrowthSounds(), (std::vector<std::string>{"grow", "flower"}));
+    planter->CreatFlower(FlowerStates::grown);
+    WaitFrames(2);
+    EXPECT_EQ(GrowthSounds(), (std::vector<std::string>{"flower"})) << "a step that does not fit";
 
     // Held on over the seedling: it grows at the first look, and flowers only after the can has rested.
     Down("RoofCan");
@@ -137,11 +160,15 @@ TEST_F(Garden, TheRoofCanSowsTheKindsInTurnAndBringsAPlantOnOneStepARest) {
         if (grewAt < 0 && planter->nowStates == FlowerStates::growing) grewAt = t;
         if (planter->nowStates == FlowerStates::grown) floweredAt = t;
     }
+    Wait(1.5f);
     Up();
     ASSERT_GE(grewAt, 0);
     ASSERT_GE(floweredAt, 0);
     EXPECT_GE(floweredAt - grewAt, 1) << "a step, a rest, a step";
     EXPECT_EQ(planter->createdFlower->Name(), "grown_qiu");
+    // Growing rings once and chimes twice, flowering chimes twice; the flower under the can on its planter takes no
+    // more water, and the planter under it none at all.
+    EXPECT_EQ(GrowthSounds(), (std::vector<std::string>{"grow", "flower", "flower", "flower", "flower"}));
 
     const Ref<Object> flower = GrownPlant(planter);
     Drag(flower, Vec2{Find("Planter2")->XY() + Vec2(0, 2)});
@@ -172,6 +199,8 @@ TEST_F(Garden, EachPlantAnswersOnlyToItsOwnGarden) {
     for (const FlowerStates step : {FlowerStates::seeding, FlowerStates::growing, FlowerStates::grown})
         bed->CreatFlower(step);
     const Ref<Object> yardFlower = GrownPlant(bed);
+    Wait(4);
+    EXPECT_TRUE(yardFlower->GetInChildren<Rig>()->IsPlaying()) << "a flower sways on";
     EXPECT_TRUE(yardFlower->Get<Aut_Flower>()->flowerLand);
     EXPECT_FALSE(yardFlower->Get<UL_Flower>()->flowerLand);
     EXPECT_TRUE(yardFlower->Get<Aut_DragToCreate>());
@@ -200,6 +229,7 @@ TEST_F(Garden, TheShakerTipsAndSprinklesWhileItIsHeld) {
 
     Up();
     Wait(0.2f);
+    EXPECT_FALSE(Sounding(Sound::saYuShi));
     EXPECT_TRUE(shaker->Gaizi->IsShown());
     EXPECT_FALSE(shaker->dragShowPart->IsEmitting());
 }

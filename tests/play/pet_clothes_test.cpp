@@ -1,6 +1,11 @@
 #include "areas/pet_area/pet_clothes.h"
 #include "areas/pet_area/pet_area_cover.h"
+#include "areas/pet_area/pet_dressing.h"
+#include "areas/pet_area/pets.h"
+#include "core/sound/sounds/areas.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 #include "play/play_test.h"
 
 namespace {
@@ -18,6 +23,18 @@ protected:
     }
 
     Ref<PetCloth> CoatOn(std::string_view rack) const { return Find<PetCloth>(std::string(rack) + "/Coat"); }
+
+    /// Lets a piece go on a pet with its middle where it is worn.
+    void Dress(Ref<PetCloth> piece, std::string_view pet) {
+        const Ref<Object> place = Find(std::string(pet) + "/Dressing/" + PlaceOf(piece));
+        Give(piece, place);
+        Wait(0.3f);
+    }
+    static std::string PlaceOf(Ref<PetCloth> piece) {
+        if (piece->slotName == PetCloth::kHead) return "HatPlace";
+        return piece->slotName == PetCloth::kBody ? "CoatPlace" : "CollarPlace";
+    }
+    static bool IsShown(Ref<Animal_Ctrl> pet, std::string_view slot) { return pet->Ska->SlotColor(slot).a > 0; }
 };
 
 TEST_F(PetClothes, TheCoatsCannotBeTakenWhileTheAreaIsWrapped) {
@@ -57,6 +74,67 @@ TEST_F(PetClothes, APegTakesNoHatOrCollar) {
         EXPECT_FALSE(cloth->parentVessel && cloth->parentVessel->Get<PetClothVes>()) << piece;
         EXPECT_EQ(CoatOn("PetRack07")->parentVessel, Find<PetClothVes>("PetRack07"));
     }
+}
+
+TEST_F(PetClothes, EveryPetWearsEachPieceDrawnForItAndASecondCoatPushesTheFirstOff) {
+    OpenTheArea();
+    for (const char* name : {"PetCat", "PetDog", "PetRabbit", "PetParrot"}) {
+        const Ref<Animal_Ctrl> pet = Find<Animal_Ctrl>(name);
+        const Ref<PetCloth> sailor = CoatOn("PetRack08"), cape = CoatOn("PetRack09");
+        for (const Ref<PetCloth>& piece : {sailor, Find<PetCloth>("SunHat"), Find<PetCloth>("BowTie")}) {
+            TakeTrace();
+            Dress(piece, name);
+            ASSERT_TRUE(piece->parentVessel && piece->parentVessel->Get<PetClothSlotVes>()) << name << piece->attName;
+            EXPECT_EQ(piece->parentVessel->object->GetInParent<Animal_Ctrl>(), pet);
+            EXPECT_TRUE(Heard(Sound::PetArea_6));
+            EXPECT_TRUE(IsShown(pet, piece->slotName)) << name << " " << piece->attName;
+            EXPECT_EQ(pet->Ska->SlotPicture(piece->slotName).Name(), pet->wardrobe + "#" + piece->attName);
+            EXPECT_FALSE(piece->Get<SpriteRenderer>()->IsEnabled()) << "worn, only the pet draws it";
+        }
+
+        const float wornAt = sailor->object->XY().x;
+        Dress(cape, name);
+        EXPECT_EQ(pet->Ska->SlotPicture(PetCloth::kBody).Id(), "xzyc_09");
+        EXPECT_TRUE(IsShown(pet, PetCloth::kBody));
+        Wait(1);
+        EXPECT_NE(sailor->parentVessel, cape->parentVessel) << name << ": the first coat is pushed off";
+        EXPECT_LT(sailor->object->XY().x, wornAt - PetClothSlotVes::kPushAside + 0.1f) << "off to the left";
+        // It falls on whatever lies there, and may be worn by a pet that stands there.
+        EXPECT_EQ(sailor->Get<SpriteRenderer>()->IsEnabled(),
+                  !(sailor->parentVessel && sailor->parentVessel->Get<PetClothSlotVes>()));
+
+        // Everything back on its peg or shelf for the next pet.
+        Carry(sailor, Find("PetRack08"));
+        Carry(cape, Find("PetRack09"));
+        for (const char* piece : {"SunHat", "BowTie"}) Carry(piece, Find("PetShelf")->XY() + Vec2{0, 0.3f});
+        Wait(0.5f);
+        EXPECT_FALSE(IsShown(pet, PetCloth::kBody) || IsShown(pet, PetCloth::kHead) || IsShown(pet, PetCloth::kCollar))
+            << name << ": undressed, nothing is left on it";
+    }
+}
+
+TEST_F(PetClothes, AHatLetGoOnAPetsBodyIsNotWorn) {
+    OpenTheArea();
+    const Ref<PetCloth> hat = Find<PetCloth>("PartyHat");
+    Give(hat, Find("PetDog/Dressing/CoatPlace"));
+    Wait(1);
+    EXPECT_FALSE(hat->parentVessel && hat->parentVessel->Get<PetClothSlotVes>());
+    EXPECT_FALSE(IsShown(Find<Animal_Ctrl>("PetDog"), PetCloth::kBody));
+    EXPECT_FALSE(IsShown(Find<Animal_Ctrl>("PetDog"), PetCloth::kHead));
+}
+
+TEST_F(PetClothes, AFingerOnAWornCoatTakesItOff) {
+    OpenTheArea();
+    const Ref<PetCloth> coat = CoatOn("PetRack03");
+    const Ref<Animal_Ctrl> rabbit = Find<Animal_Ctrl>("PetRabbit");
+    Dress(coat, "PetRabbit");
+    ASSERT_TRUE(IsShown(rabbit, PetCloth::kBody));
+    Drag(coat, Find("PetRack03"));
+    Wait(1);
+    EXPECT_EQ(rabbit->parentVessel, Ref<Vessel>()) << "the rabbit stays where it was";
+    EXPECT_FALSE(IsShown(rabbit, PetCloth::kBody));
+    EXPECT_EQ(coat->parentVessel, Find<PetClothVes>("PetRack03"));
+    EXPECT_TRUE(coat->Get<SpriteRenderer>()->IsEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
@@ -144,6 +146,17 @@ TEST_F(Polls, ANewIdIsOfferedAfreshAndAStoredPollOutlivesItsClosing) {
     WaitForButton();
     EXPECT_EQ(Manager().Config()->status, 1);
     EXPECT_EQ(server.Requests("/files/vote_bundle.json"), 1) << "one bundle, one download, in every run";
+}
+
+TEST_F(Polls, AStoredPollWhoseFolderHasGoneIsForgotten) {
+    LaunchServed("vote_config.json");
+    PlayUntil([this] { return Stored() == "7"; });
+    server.SetPollConfig("vote_config_missing.json");  // The service fails from now on.
+    Restart([](platform::Host& host) { std::filesystem::remove_all(host.device.dataFolder + "/vote/vote7"); });
+    PlayUntil([this] { return server.PollQueries().size() == 2; });
+    Wait(1);
+    EXPECT_EQ(Stored(), "");
+    EXPECT_FALSE(Manager().Config());
 }
 
 TEST_F(Polls, TheGridHasHalfAsManyColumnsAsAnswersAndAtLeastOne) {

@@ -5,6 +5,7 @@
 #include "areas/mini_world/toy_car.h"
 #include "interaction/vessel.h"
 
+class ButtonCover;
 class MW_Chara_mini;
 
 /// Tries at finding a point in a town's area before the middle of the sampling rectangle is taken.
@@ -61,7 +62,7 @@ public:
 
 private:
     /// A place for one of the cars that fill the road at the child's coming in.
-    Vec3 PlaceOnFullRoad(CarDirectionType direction) const;
+    Vec3 PlaceOnFullRoad(CarDirectionType direction, const ButtonCover& buttons) const;
     /// Keeps the count of cars within bounds by retiring the oldest on the road, and forgets cars that are gone.
     void MakeRoom();
     bool IsOnRoad(Ref<MW_Car> car) const;

@@ -38,7 +38,7 @@ SoundType Voice(AnimalType animal) {
 
 void Animal_Ctrl::Describe(Fields& fields) {
     Goods::Describe(fields);
-    FIELDS(delayTime, animalType, canClick);
+    FIELDS(delayTime, animalType, canClick, wardrobe);
 }
 
 void Animal_Ctrl::Reset() {

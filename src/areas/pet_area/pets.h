@@ -26,6 +26,8 @@ public:
     Ref<Vessel> mouthVes;
     /// A teased or a happy reaction is running.
     bool doumao = false, kaixin = false;
+    /// The sheet that its clothes are drawn in, to fit it.
+    std::string wardrobe;
 
     void Describe(Fields& fields) override;
     void Reset() override;
@@ -44,6 +46,8 @@ public:
     void Animal_Happy();
     /// Colours the slot "yifu", "toushi" or "quan"; any other name changes nothing.
     void ChangeYiFuSlot(std::string_view slotName, Color color);
+    /// Dresses it: the slot shows the picture `attName` of its wardrobe, in its own colours (pet_dressing.cpp).
+    void ChangeCloth(std::string_view slotName, std::string_view attName);
 
 private:
     void Cry();

@@ -1,13 +1,18 @@
 #include "core/interface/button_cover.h"
 
+#include <algorithm>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/ui.h"
 
-bool UnderInterfaceButton(const Rect& world) {
+ButtonCover::ButtonCover() {
     const Ref<Camera> camera = Camera::Main();
-    return std::ranges::any_of(Ui::ButtonAreas(), [&](const Rect& screen) {
-        const Rect covered =
-            Rect::Around(camera->ScreenToWorld(screen.min), {0, 0}).Including(camera->ScreenToWorld(screen.max));
-        return covered.Overlaps(world);
-    });
+    for (const Rect& screen : Ui::ButtonAreas()) {
+        areas_.push_back(
+            Rect::Around(camera->ScreenToWorld(screen.min), {0, 0}).Including(camera->ScreenToWorld(screen.max)));
+    }
+}
+
+bool ButtonCover::Over(const Rect& world) const {
+    return std::ranges::any_of(areas_, [&](const Rect& area) { return area.Overlaps(world); });
 }

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/rect.h"
 
-/// Whether a button of the interface lies over any part of this rectangle of the room, as the view stands now.
-bool UnderInterfaceButton(const Rect& world);
+/// The parts of the room that the interface's buttons lie over, as the view stands when it is made.
+class ButtonCover {
+public:
+    ButtonCover();
+
+    /// Whether a button lies over any part of this rectangle of the room.
+    bool Over(const Rect& world) const;
+
+private:
+    std::vector<Rect> areas_;
+};
