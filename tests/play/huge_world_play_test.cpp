@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "areas/huge_world/big_cake.h"
 #include "areas/huge_world/bird.h"
@@ -53,20 +56,36 @@ protected:
     bool SolidAt(Vec2 point) const { return IsSolidAt(*cake->SR, point); }
     std::string Picture() const { return cake->SR->sprite.Name(); }
 
+    /// How much of the cake there is, by a fine grid of points over its picture.
+    int SolidPoints() const {
+        constexpr int kGrid = 80;
+        const Rect bounds = Bounds();
+        int solid = 0;
+        for (int i = 0; i < kGrid; ++i) {
+            for (int j = 0; j < kGrid; ++j) {
+                solid += SolidAt(bounds.min + bounds.Size() * Vec2((i + 0.5f) / kGrid, (j + 0.5f) / kGrid));
+            }
+        }
+        return solid;
+    }
+
     /// Bites across the cake, row by row, carrying each piece off to the floor, until it is gone; gives how many
-    /// bites that took.
-    int EatUp() {
+    /// bites that took, and how much of the cake was left before the last of them.
+    std::pair<int, float> EatUp() {
         const Rect bounds = Bounds();
         const Vec2 floor(bounds.min.x - 1.2f, -4.3f);
+        const float whole = float(SolidPoints());
         int bites = 0;
+        float leftBeforeLast = 1;
         for (float y = bounds.max.y - 0.3f; y > bounds.min.y && cake->CanTouch(); y -= 0.5f) {
             for (float x = bounds.min.x + 0.3f; x < bounds.max.x && cake->CanTouch(); x += 0.5f) {
                 if (!SolidAt({x, y})) continue;
+                leftBeforeLast = float(SolidPoints()) / whole;
                 Drag(Vec2(x, y), floor, 0.1f);
                 ++bites;
             }
         }
-        return bites;
+        return {bites, leftBeforeLast};
     }
 
     Ref<HW_DragEatCake> cake;
@@ -100,12 +119,15 @@ TEST_F(BigCake, APressBreaksOffAPieceThatFollowsTheFingerAndLeavesAHoleWhereNoth
 TEST_F(BigCake, EatenNearlyUpItVanishesAndTwoSecondsLaterANewCakeStandsInAPuffOnTheSameLine) {
     const float bottom = Bounds().min.y;
     const std::string first = Picture();
-    const int bites = EatUp();
+    const auto [bites, leftBeforeLast] = EatUp();
     EXPECT_GT(bites, 3);
     EXPECT_EQ(cake->SR->color.a, 0);
+    // One bite takes only a little: the cake goes with the bite that leaves less than 30 % of it.
+    EXPECT_GE(leftBeforeLast, 0.3f);
+    EXPECT_LT(leftBeforeLast, 0.34f);
 
     // The last piece is still being carried off for a moment.
-    Wait(HW_DragEatCake::kGoneSeconds - 0.5f);
+    Wait(1.5f);
     EXPECT_EQ(cake->SR->color.a, 0);
     Wait(0.6f);
     EXPECT_TRUE(IsShown("bigSmoke"));
@@ -134,7 +156,7 @@ TEST_F(BigCake, ABittenCakeGrowsBackTwentySecondsAfterItsLastBiteOrAsSoonAsTheRo
     Tap(bite);
     Wait(15);
     Tap(second);
-    Wait(HW_DragEatCake::kRegrowSeconds - 1);
+    Wait(19);
     EXPECT_TRUE(cake->IsEaten()) << "each bite starts the wait again";
     Wait(1.2f);
     EXPECT_FALSE(cake->IsEaten());
@@ -162,6 +184,15 @@ TEST_F(BigCake, EveryPictureComesOnceInARoundAndASinglePictureComesEveryTime) {
     std::set<std::string> second;
     for (int i = 0; i < 3; ++i) second.insert(cake->NewSpr().Name());
     EXPECT_EQ(second, all);
+
+    // The rounds come in more than one order.
+    std::set<std::vector<std::string>> orders;
+    for (int round = 0; round < 12; ++round) {
+        std::vector<std::string> order;
+        for (int i = 0; i < 3; ++i) order.push_back(cake->NewSpr().Name());
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 1u);
 
     cake->sprs.resize(1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cake->NewSpr().Name(), cake->sprs[0].Name());
