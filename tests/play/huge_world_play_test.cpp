@@ -13,6 +13,7 @@
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/base/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/rig/rig.h"
 #include "interaction/food/food.h"
@@ -302,8 +303,15 @@ TEST_F(HugeWorldPlay, TheSwingSwingsHighWithARiderOnItsSeatAlsoAfterARoomChangeA
     Reveal("Swing");
     EXPECT_GT(sway(2), 2) << "and goes on swinging when the child comes back";
 
-    Drag("Mao", Find("Swing")->XY() + Vec2(-3.4f, -1));
+    EXPECT_LT(Find("Swing/Seat")->Position().z, rig->object->Position().z) << "the rider sits in front of the ropes";
+
+    // Taken off in mid-swing, the seat comes back to hang from its ropes, where the gentle sway has them.
+    Down("Mao");
     EXPECT_EQ(rig->Current(), "huandong");
+    WaitFrames(3);
+    EXPECT_LT(Distance(Find("Swing/Seat")->XY(), rig->BonePosition("seat")), 0.1f);
+    Move(Find("Swing")->XY() + Vec2(-3.4f, -1));
+    Up();
     Wait(0.5f);
     EXPECT_LT(sway(3), 0.5f);
 }
@@ -313,6 +321,7 @@ TEST_F(HugeWorldPlay, ATappedBirdFlapsOnceAndLetsAFeatherDriftDownToBeCarriedOff
     const auto bird = Find<HW_Bird>("Bird");
     const auto rig = Find<Rig>("Bird");
     Tap("Bird");
+    const double tapped = Time::Now();
     EXPECT_TRUE(bird->animNames[0] == rig->Current() || bird->animNames[1] == rig->Current());
     EXPECT_TRUE(IsShown("Puff"));
     ASSERT_EQ(CountOf("Feather"), 1);
@@ -322,8 +331,8 @@ TEST_F(HugeWorldPlay, ATappedBirdFlapsOnceAndLetsAFeatherDriftDownToBeCarriedOff
     Tap("Bird");
     EXPECT_EQ(CountOf("Feather"), 1) << "a tap during the flap does nothing";
 
-    Wait(HW_Bird::kCatchableAfter);
-    EXPECT_TRUE(feather->CanTouch());
+    WaitUntil([&] { return feather->CanTouch(); }, 3);
+    EXPECT_NEAR(Time::Now() - tapped, 1.6, 0.05) << "it can be caught once it has come down";
     const Vec2 landed = Find("Feather/Picture")->XY();
     Wait(0.5f);
     EXPECT_EQ(Find("Feather/Picture")->XY(), landed) << "it has come to rest";
@@ -340,6 +349,7 @@ TEST_F(HugeWorldPlay, FoodInTheHipposMouthIsGulpedDownAndComesBackAndTheCupHolds
     Reveal("Hippo");
     const Vec2 home = Find("Strawberry")->XY();
     Carry("Strawberry", "Hippo/Throat");
+    EXPECT_FALSE(Find<Goods>("Strawberry")->CanTouch()) << "what is being gulped cannot be snatched back";
     EXPECT_TRUE(Within(0.5f, [&] { return Heard(Sound::eatFood1) || Heard(Sound::eatFood2); }));
     EXPECT_TRUE(IsShown("Smoke_Food"));
     ASSERT_TRUE(Within(3, [&] { return Distance(Find("Strawberry")->XY(), home) < 0.05f; }))
