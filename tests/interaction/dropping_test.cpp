@@ -195,6 +195,16 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
     // A robot wanders wherever chance takes it, and a press on the toy that also met its arrow would open its panel
     // over the floor.
     for (const Ref<JiQiRen>& robot : Scene::FindAll<JiQiRen>()) robot->object->SetActive(false);
+    // What the room hands out as the toy lands (a bottle from the cauldron) may fall on top of it, and a child would
+    // push that aside: only those, never what stood in the room before, are cleared away.
+    const std::vector<Ref<Goods>> standing = Scene::FindAll<Goods>();
+    const auto clearNewcomersOver = [&] {
+        for (const Ref<Goods>& other : Scene::FindAll<Goods>()) {
+            if (other != toy && !Contains(standing, other) && other->Bounds().Overlaps(toy->Bounds())) {
+                other->object->SetActive(false);
+            }
+        }
+    };
 
     for (float x = left.x + 0.2f; x < right.x + 1.3f; x += 1.3f) {
         for (const float height : {-0.6f, 2.f, 4.f, 6.5f, 9.8f}) {
@@ -209,6 +219,7 @@ TEST_P(NothingGetsLost, WhereverAToyIsLetGoItCanBePickedUpAgain) {
             Within(2, [&] { return toy->this_Coll2D()->IsEnabled(); });
 
             SCOPED_TRACE(fmt::format("let go at {}, {} and now at {}", place.x, place.y, toy->Path()));
+            clearNewcomersOver();
             Reveal(toy);
             Down(toy);
             ASSERT_TRUE(toy->FingerID >= 0);
