@@ -100,6 +100,8 @@ Routine PromoAppItem::LoadIcon(std::shared_ptr<PromoAppItem> item) {
     if (!IsWebAddress(url)) co_return;
     while (!item->ifIconLoaded && item->Obj) {
         while (item->ifChristmas && item->FarBelow()) co_await NextFrame();
+        // A reload may have taken the view away meanwhile.
+        if (!item->Obj) co_return;
         if (item->ifShowMoreappIcon && item->overlay) {
             item->moreAppImg->sprite = *item->overlay;
             item->moreAppImg->SetNativeSize();
