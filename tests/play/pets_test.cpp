@@ -68,7 +68,7 @@ TEST_F(Pets, APetInterruptedByTheTeaserStillTakesTapsAfterwards) {
     TeaseOver("PetDog", 0.3f);
     EXPECT_EQ(Clip("PetDog"), "kaixin");
     Up();
-    Wait(Animal_Ctrl::kReactionSeconds);
+    Wait(2);
     EXPECT_EQ(Clip("PetDog"), "moren");
     ASSERT_TRUE(Pet("PetDog")->canClick);
     Tap("PetDog");
@@ -98,7 +98,9 @@ TEST_F(Pets, TheTeaserKeepsTheCatBattingAndCheersTheOthers) {
     EXPECT_EQ(Clip("PetRabbit"), "kaixin");
     EXPECT_FALSE(Pet("PetRabbit")->doumao);
     Up();
-    Wait(Animal_Ctrl::kReactionSeconds + 0.1f);
+    Wait(1.5f);
+    EXPECT_TRUE(Pet("PetRabbit")->kaixin) << "happy for two seconds, however short its clip";
+    Wait(0.6f);
     EXPECT_EQ(Clip("PetRabbit"), "moren");
     EXPECT_TRUE(Pet("PetRabbit")->canClick);
 }
