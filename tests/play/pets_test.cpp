@@ -51,6 +51,13 @@ TEST_F(Pets, EachPetAnswersTapsAgainAndAgain) {
             EXPECT_TRUE(Reported("一楼宠物的点击次数"));
             const bool cried = std::ranges::any_of(pet.cries, [this](SoundType cry) { return Heard(cry); });
             EXPECT_EQ(cried, !pet.cries.empty()) << "each cries in its own voice, the parrot not at all";
+            for (const PetCase& other : pets) {
+                for (const SoundType cry : other.cries) {
+                    if (other.name != pet.name) {
+                        EXPECT_FALSE(Heard(cry)) << "not in the voice of " << other.name;
+                    }
+                }
+            }
 
             Wait(0.3f);
             Tap(pet.name);
