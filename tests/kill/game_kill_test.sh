@@ -19,7 +19,7 @@ for number in $(seq "$kills"); do
     wait $player 2>/dev/null || true
 
     answer=$(printf 'record\nprogress\n' | "$playtest" --data-dir "$data" - 2>&1) || true
-    progress=$(grep '"progress"' <<<"$answer" | grep -o '"[^"]*"' | grep -v '"progress"' | tr -d '"' | sort) || true
+    progress=$(grep '"progress"' <<<"$answer" | grep -o '"[^"]*"' | grep -v -e '"ok"' -e '"progress"' | tr -d '"' | sort) || true
     lost=$(comm -23 "$won" <(echo "$progress"))
     if [[ $answer == *'"ok": true'* && $answer == *'"PlayCount"'* && -z $lost ]] &&
         ! ls "$data"/*.damaged-* >/dev/null 2>&1 && ! grep -q '"data.bad' "$data/settings.json"; then
@@ -33,5 +33,6 @@ for number in $(seq "$kills"); do
         touch "$won"
     fi
 done
+echo "kept to the end: $(grep -c . "$won" || true) facts of the quest's and the robots' progress"
 echo "$passed passed, $((kills - passed)) failed"
 [ "$passed" = "$kills" ]
