@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/ui.h"
 #include "platform/host.h"
 #include "play/play_test.h"
 #include "services/promotion/app_links.h"
@@ -56,6 +57,24 @@ TEST_F(AppMap, OpensOverTheGalleryAndItsSignsLeadBackOrToAReview) {
         if (IsShown("OpenMap")) Tap("OpenMap");
     }
     EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+}
+
+TEST_F(AppMap, ItsSignsStandClearOfTheCloseButtonOnEveryScreen) {
+    for (const int width : {1440, 1920, 2400}) {
+        OpenMap({.screen = {width, 1080}});
+        const Ref<Camera> camera = MapCamera()->Get<Camera>();
+        for (const char* sign : {"BackSign", "ReviewSign"}) {
+            const Rect area = Find(sign)->Get<Collider>()->Bounds();
+            const Vec2 from = camera->WorldToScreen(area.min), to = camera->WorldToScreen(area.max);
+            int covered = 0;
+            for (float y = std::min(from.y, to.y); y < std::max(from.y, to.y); y += 10) {
+                for (float x = std::min(from.x, to.x); x < std::max(from.x, to.x); x += 10) {
+                    if (!Ui::Raycast({x, y}).empty()) ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << sign << " at " << width;
+        }
+    }
 }
 
 TEST_F(AppMap, AFingerDragsItAndItGlidesOnFiveTimesTheLastStep) {
