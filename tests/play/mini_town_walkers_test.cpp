@@ -57,6 +57,8 @@ TEST_F(MiniTownWalkers, ATappedHouseLetsTwoOrThreeWalkersOutOneAfterAnotherOntoT
     EXPECT_LT((Out().front()->object->XY() - door).Length(), 0.1f) << "it comes out of the door";
     WaitFrames(5);
     EXPECT_EQ(Out().size(), 1u) << "the next follows a tenth of a second later";
+    Wait(0.05f);
+    EXPECT_EQ(Out().size(), 2u) << "and no later";
     Wait(0.3f);
     const std::vector<Ref<MW_Chara_mini>> walkers = Out();
     ASSERT_GE(walkers.size(), 2u);
