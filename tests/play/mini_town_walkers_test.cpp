@@ -138,6 +138,33 @@ TEST_F(MiniTownWalkers, AfterItsLastWalkAWalkerLeavesPastTheEndItFacesAndComesBa
     EXPECT_NEAR(walker->object->XY().x, away, 0.01f);
 }
 
+TEST_F(MiniTownWalkers, AHouseTappedOverAndOverFillsTheTownOnlySoFarTheOldestWalkingOffToMakeWay) {
+    const auto staying = [] {
+        return std::ranges::count_if(Out(), [](const Ref<MW_Chara_mini>& walker) { return !walker->IsLeaving(); });
+    };
+    const Ref<MW_Chara_mini> first = LetWalkersOut().front();
+    for (int tap = 0; tap < 14; ++tap) {
+        Tap("Cottage");
+        Wait(1.2f);
+        EXPECT_LE(staying(), MW_MiniCharaSpawn::kMaxCharas) << "after tap " << tap;
+    }
+    EXPECT_GT(Out().size(), size_t(MW_MiniCharaSpawn::kMaxCharas)) << "some are on their way out";
+    EXPECT_TRUE(!Contains(Out(), first) || first->IsLeaving()) << "the first out is the first to make way";
+    // One that makes way walks off out of the room: it does not vanish where it stands.
+    const std::vector<Ref<MW_Chara_mini>> out = Out();
+    const auto leaver = std::ranges::find_if(out, [](const Ref<MW_Chara_mini>& walker) {
+        return walker->IsLeaving() && std::abs(walker->object->XY().x) < 20;
+    });
+    ASSERT_NE(leaver, out.end());
+    const Ref<MW_Chara_mini> walker = *leaver;
+    const float from = walker->object->XY().x;
+    Wait(1);
+    ASSERT_TRUE(walker->object->IsShown());
+    EXPECT_GT(std::abs(walker->object->XY().x - from), 0.9f);
+    EXPECT_EQ(walker->object->XY().x > from, walker->nowDirect == CarDirectionType::right)
+        << "on past the end it faces";
+}
+
 TEST_F(MiniTownWalkers, ThePathHouseSendsOneWalkerRoundItsPathAndInAtTheDoorUnlessTheChildTakesIt) {
     const Ref<MW_ClickCreMiniCharaSelf> house = Find<MW_ClickCreMiniCharaSelf>("TowerHouse");
     Tap("TowerHouse");
