@@ -13,6 +13,27 @@ bool IsFree(Ref<Object> pooled) {
 
 }  // namespace
 
+template <class Make>
+Ref<Object> GameObjectPool::Take(const std::string& key, Vec3 position, Ref<Object> parent, float angle,
+                                 const Make& make) {
+    std::vector<Pooled>& list = cache[key];
+    std::erase_if(list, [](const Pooled& pooled) { return IsGone(pooled.object); });
+    const auto found = std::ranges::find_if(list, [](const Pooled& pooled) { return IsFree(pooled.object); });
+    Ref<Object> object;
+    if (found != list.end()) {
+        found->taken = true;
+        object = found->object;
+        object->SetParent(parent);
+        object->SetPosition(position);
+        object->SetAngle(angle);
+    } else {
+        object = make();
+        list.push_back({object});
+    }
+    object->SetActive(true);
+    return object;
+}
+
 Ref<Object> GameObjectPool::CreateObject(const Template& source, Vec3 position, Ref<Object> parent, float angle) {
     return source ? CreateObject(source.Name(), source, position, parent, angle) : nullptr;
 }
@@ -41,40 +62,26 @@ Ref<Object> GameObjectPool::CreateFresh(Ref<Object> model, Vec3 position, Ref<Ob
     return copy;
 }
 
-Ref<Object> GameObjectPool::Take(const std::string& key, Vec3 position, Ref<Object> parent, float angle,
-                                 const std::function<Ref<Object>()>& make) {
-    Ref<Object> pooled = FindUsable(key);
-    if (pooled) {
-        pooled->SetParent(parent);
-        pooled->SetPosition(position);
-        pooled->SetAngle(angle);
-    } else {
-        pooled = make();
-        Add(key, pooled);
-    }
-    pooled->SetActive(true);
-    return pooled;
+bool GameObjectPool::HasFree(const Template& source) const {
+    const auto found = cache.find(source.Name());
+    return found != cache.end() &&
+           std::ranges::any_of(found->second, [](const Pooled& pooled) { return IsFree(pooled.object); });
 }
 
 void GameObjectPool::MyDestory(Ref<Object> pooled, float delay) {
     After(delay, [this, pooled] { MyDestory(pooled); });
 }
 
-Ref<Object> GameObjectPool::FindUsable(const std::string& key) {
-    std::vector<Ref<Object>>& list = cache[key];
-    std::erase_if(list, IsGone);
-    const auto found = std::ranges::find_if(list, IsFree);
-    return found == list.end() ? nullptr : *found;
-}
-
 Routine GameObjectPool::CleanUp() {
     while (true) {
         co_await Seconds(kCleanUpSeconds);
         for (auto& [key, list] : cache) {
-            for (const Ref<Object>& pooled : list) {
-                if (IsFree(pooled)) pooled->Destroy();
+            const auto unused = [](const Pooled& pooled) { return !pooled.taken && IsFree(pooled.object); };
+            for (const Pooled& pooled : list) {
+                if (unused(pooled)) pooled.object->Destroy();
             }
-            std::erase_if(list, IsFree);
+            std::erase_if(list, unused);
+            for (Pooled& pooled : list) pooled.taken = false;
         }
         for (const Ref<Object>& oneOff : oneOffs_) {
             if (IsFree(oneOff)) oneOff->Destroy();

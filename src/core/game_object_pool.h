@@ -6,7 +6,8 @@
 #include "engine/content/template.h"
 
 /// Makes objects from templates and reuses them: one that is switched off is free to be handed out again. A reused
-/// object keeps its name, scale and state, so callers reset what they rely on.
+/// object keeps its name, scale and state, so callers reset what they rely on. Every 30 s the free objects that nobody
+/// has taken since the last time are destroyed; those still in use come and go without making new ones.
 class GameObjectPool : public PersistentSingleton<GameObjectPool> {
 public:
     /// An active object at `position` in the world, kept under the template's name. An empty template gives nothing.
@@ -20,21 +21,28 @@ public:
     /// It is never handed out again either: once given back, the next clean-up destroys it.
     Ref<Object> CreateFresh(Ref<Object> model, Vec3 position, Ref<Object> parent = {});
 
+    /// Whether one made from the template is free to be handed out again.
+    bool HasFree(const Template& source) const;
+
     /// Gives an object back.
     void MyDestory(Ref<Object> pooled) { SetActive(pooled, false); }
     void MyDestory(Ref<Object> pooled, float delay);
 
-    Ref<Object> FindUsable(const std::string& key);
-    void Add(const std::string& key, Ref<Object> pooled) { cache[key].push_back(pooled); }
-
     void Start() override { Run(CleanUp()); }
 
 private:
-    Ref<Object> Take(const std::string& key, Vec3 position, Ref<Object> parent, float angle,
-                     const std::function<Ref<Object>()>& make);
+    struct Pooled {
+        Ref<Object> object;
+        /// Handed out since the last clean-up.
+        bool taken = true;
+    };
+
+    /// A free object made under `key`, or one that `make` makes.
+    template <class Make>
+    Ref<Object> Take(const std::string& key, Vec3 position, Ref<Object> parent, float angle, const Make& make);
     Routine CleanUp();
 
-    std::map<std::string, std::vector<Ref<Object>>> cache;
+    std::map<std::string, std::vector<Pooled>> cache;
     std::vector<Ref<Object>> oneOffs_;
 };
 

@@ -43,7 +43,7 @@ TEST_F(AppServices, ThePersistentHostOutlivesAHiddenStarterButSkipsADestroyedOne
     EXPECT_THAT(called, ElementsAre("Hidden"));
 }
 
-TEST_F(AppServices, ThePoolReusesWhatIsOffAndClearsItOutEveryThirtySeconds) {
+TEST_F(AppServices, ThePoolReusesWhatIsOffAndClearsOutWhatNobodyTookForThirtySeconds) {
     Write("ball.yaml", "name: Ball");
     const Template ball = Template::Load("ball");
     const Ref<GameObjectPool> pool = GameObjectPool::Instance();
@@ -63,6 +63,9 @@ TEST_F(AppServices, ThePoolReusesWhatIsOffAndClearsItOutEveryThirtySeconds) {
     Wait(1.9f);
     EXPECT_TRUE(second->IsActive());
     Wait(29);
+    // Taken since the start, so that a room whose cars come and go does not make them anew after every clean-up.
+    EXPECT_TRUE(second);
+    Wait(30);
     EXPECT_FALSE(second);
     EXPECT_TRUE(first) << "it is in use, in a room that is not shown";
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <thread>
 
 #include "engine/base/pooled_function.h"
 
@@ -18,6 +20,18 @@ TEST(Pool, HandsAGivenBlockToTheNextOfItsSize) {
         EXPECT_EQ(next == block, same) << given << " then " << taken;
         pool::Give(next, taken);
     }
+}
+
+TEST(Pool, ASizeThatRunsDryTakesSixteenBlocksFromTheSystemAtOnce) {
+    // A thread of its own starts with empty lists.
+    std::thread([] {
+        constexpr size_t kSize = 256;
+        std::array<char*, 16> blocks{};
+        for (char*& block : blocks) block = static_cast<char*>(pool::Take(kSize));
+        const auto [lowest, highest] = std::ranges::minmax(blocks);
+        EXPECT_EQ(highest - lowest, 15 * kSize) << "one run of memory";
+        for (char* block : blocks) pool::Give(block, kSize);
+    }).join();
 }
 
 TEST(PooledFunction, CopiesHoldTheirOwnStateAndAMovedOneIsEmpty) {

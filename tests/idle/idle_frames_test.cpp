@@ -49,10 +49,12 @@ TEST_P(IdleFrames, AllocateNothing) {
     EXPECT_TRUE(allocating.empty()) << allocating.size() << " of " << kFrames << " frames allocated:" << seen;
 }
 
-// The map, a room with fish and passers-by, a floor of the building with its patients, and the title.
+// The map, a room with fish and passers-by, the town whose cars come and go from the pool, a floor of the building
+// with its patients, and the title.
 INSTANTIATE_TEST_SUITE_P(Places, IdleFrames,
                          testing::Values(Place{"Title", ""}, Place{"SelectRoom", "SelectRoom"},
-                                         Place{"HugeWorld", "HugeWorld"}, Place{"SanCeng", "School", 3}),
+                                         Place{"HugeWorld", "HugeWorld"}, Place{"MiniWorld", "MiniWorld"},
+                                         Place{"SanCeng", "School", 3}),
                          [](const testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -165,6 +165,19 @@ TestServer::TestServer(Line line)
         response.status = voteStatus_;
         response.set_content(R"({"code":0})", "application/json");
     });
+    // Last, so that it answers only what no route above takes.
+    server.Get("(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        Count(request.path);
+        const std::lock_guard lock(mutex_);
+        const auto reply = replies_.find(request.path);
+        if (reply == replies_.end()) {
+            response.status = 404;
+            return;
+        }
+        const std::size_t query = request.target.find('?');
+        queries_[request.path].push_back(query == std::string::npos ? "" : request.target.substr(query + 1));
+        response.set_content(Served(reply->second), ContentType(reply->second).c_str());
+    });
     port_ = server.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test server found no port");
     thread_ = std::thread([&server] { server.listen_after_bind(); });
@@ -206,6 +219,17 @@ std::vector<std::string> TestServer::IdentityBodies() const {
 void TestServer::SetCrossPromoConfig(const std::string& fixture) {
     const std::lock_guard lock(mutex_);
     crossPromoConfig_ = fixture;
+}
+
+void TestServer::SetReply(const std::string& path, const std::string& fixture) {
+    const std::lock_guard lock(mutex_);
+    replies_[path] = fixture;
+}
+
+std::vector<std::string> TestServer::Queries(const std::string& path) const {
+    const std::lock_guard lock(mutex_);
+    const auto found = queries_.find(path);
+    return found == queries_.end() ? std::vector<std::string>() : found->second;
 }
 
 void TestServer::SetPollConfig(const std::string& fixture) {

@@ -25,6 +25,7 @@ class Server;
 ///   /bcp/getUnityInfo the promotion data: the fixture `promotionData`, "{server}" standing for the same
 ///   /vote/config      the current poll: the fixture `pollConfig`, with "{server}" as above
 ///   POST /vote/sbt    a vote: kept with its content type, and answered with the status `voteStatus`
+///   any other path    the fixture that `SetReply` gave it, with "{server}" replaced as above; a 404 without one
 class TestServer {
 public:
     /// Plain http, or https with a certificate of its own for 127.0.0.1 that nobody trusts unless told, or one
@@ -55,6 +56,10 @@ public:
     void SetPromotionData(const std::string& fixture);
     /// The queries of the requests for the promotion data, as they came.
     std::vector<std::string> PromotionQueries() const;
+    /// Answers GET `path` with the fixture, whatever the query.
+    void SetReply(const std::string& path, const std::string& fixture);
+    /// The queries of the GETs of `path` that `SetReply` answers, as they came.
+    std::vector<std::string> Queries(const std::string& path) const;
 
     void SetPollConfig(const std::string& fixture);
     void SetVoteStatus(int status);
@@ -80,6 +85,8 @@ private:
     std::vector<std::string> crossPromoQueries_;
     std::string promotionData_ = "promo_data.json";
     std::vector<std::string> promotionQueries_;
+    std::map<std::string, std::string> replies_;
+    std::map<std::string, std::vector<std::string>> queries_;
     std::string pollConfig_ = "vote_config.json";
     int voteStatus_ = 200;
     std::vector<std::string> pollQueries_, votes_;

@@ -63,7 +63,8 @@ void Tour(benchmark::State& state) try {
         Player player;
         player.Launch();
         Draw();  // The first frame of a run sets up the drawing, which the title has done long before any switch.
-        double longest = 0, longestStep = 0, mostUploaded = 0;
+        double longest = 0, longestStep = 0, mostUploaded = 0, mostResident = 0;
+        int freshStarts = 0;
         const auto through = [&](const std::function<void()>& start, const std::function<bool()>& arrived) {
             start();
             Clock::time_point last = Clock::now();
@@ -71,6 +72,7 @@ void Tour(benchmark::State& state) try {
                 const Clock::time_point stepped = Clock::now();
                 Draw();
                 const Clock::time_point now = Clock::now();
+                freshStarts += Graphics::Current().AtlasUse().freshStarts;
                 if (Loading::IsShowing()) {
                     longest = std::max(longest, Milliseconds(now - last));
                     longestStep = std::max(longestStep, Milliseconds(stepped - last));
@@ -88,6 +90,7 @@ void Tour(benchmark::State& state) try {
         };
         for (const SceneNameType room : kRooms) {
             go(room, true);
+            mostResident = std::max(mostResident, ResidentMegabytes());
             go(SceneNameType::SelectRoom, false);
         }
         state.counters["into_the_hospital_longest_frame_ms"] = intoTheHospital;
@@ -96,9 +99,12 @@ void Tour(benchmark::State& state) try {
         state.counters["longest_loading_step_ms"] = longestStep;  // The game's part of it, without the drawing.
         state.counters["most_uploaded_in_a_loading_frame_MB"] = mostUploaded / (1024 * 1024);
         state.counters["resident_MB"] = ResidentMegabytes();
+        state.counters["most_resident_in_a_room_MB"] = mostResident;
         const Atlas::Use atlas = Graphics::Current().AtlasUse();
         state.counters["atlas_MB"] = double(Atlas::kBytes) / (1024 * 1024);
         state.counters["atlas_full_%"] = atlas.full * 100;
+        // Once a room's pictures no longer fit beside those of the rooms before; never twice for one room.
+        state.counters["atlas_fresh_starts"] = freshStarts;
     }
 } catch (const PlayError& error) {
     state.SkipWithError(error.what());

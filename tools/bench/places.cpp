@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
+#include "fill.h"
 #include "frame_times.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
@@ -66,12 +67,10 @@ void Crowd(Player& player, const Place& place, Past past) {
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
     }
+    // On the map, whoever the monkey or the last place left out goes back into the tray, so that every place has its
+    // ten.
+    if (past == Past::Aged) player.Enter("SelectRoom");
     player.Enter(place.room, place.floor);
-    if (past == Past::Aged) {
-        // Whoever the monkey or the last place left out comes back, so that every place has its ten again.
-        BanShi::Instance()->RecallAll();
-        player.Wait(1);
-    }
     const Vec2 middle = Camera::Main()->object->XY();
     // Some characters start out in rooms of their own, on other floors.
     std::vector<std::string> visitors;
@@ -127,17 +126,30 @@ void Register(const std::string& name, const Place& place, bool drawn, Past past
         ->UseRealTime();
 }
 
+/// A full-screen fill just before the frames it is set against, so that both see the same load on a busy machine.
+void RegisterFill(const std::string& name) {
+    benchmark::RegisterBenchmark(("fill/" + name).c_str(), MeasureFill)
+        ->Iterations(120)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Place& place : Places()) {
         Register("update/" + place.name, place, false, Past::Fresh);
+        RegisterFill(place.name);
         Register("frame/" + place.name, place, true, Past::Fresh);
         Register("revisit/" + place.name, place, false, Past::Toured);
     }
-    for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
     return true;
 }();
 
 }  // namespace
+
+void RegisterAgedRuns() {
+    RegisterFill("aged");
+    for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
+}
 
 void EndAgedGame() {
     gAged.reset();

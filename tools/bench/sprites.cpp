@@ -11,6 +11,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime.h"
+#include "fill.h"
 #include "frame_times.h"
 #include "platform/host.h"
 
@@ -83,8 +84,16 @@ void DrawRaw(benchmark::State& state) {
     }
 }
 
+}  // namespace
+
+void MeasureFill(benchmark::State& state) {
+    DrawThroughEngine(state, 0);
+}
+
+namespace {
+
 BENCHMARK_CAPTURE(DrawThroughEngine, , kSprites)->Name("sprites/engine")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DrawRaw)->Name("sprites/raw")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawThroughEngine, , 0)->Name("frame/fill")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(MeasureFill)->Name("frame/fill")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

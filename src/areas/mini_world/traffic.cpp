@@ -36,8 +36,10 @@ constexpr float kCarHalfWidth = 0.8f, kCarHeight = 1;
 }  // namespace
 
 Vec3 PointInArea(const std::vector<Ref<Object>>& corners, Ref<Object> low, Ref<Object> high) {
-    std::vector<Vec2> polygon;
-    polygon.reserve(corners.size());
+    // Kept from one call to the next: the town places a car or a walker every second, and an idle frame allocates
+    // nothing.
+    static std::vector<Vec2> polygon;
+    polygon.clear();
     for (const Ref<Object>& corner : corners) polygon.push_back(corner->XY());
     const Vec2 l = low->XY(), h = high->XY();
     const Vec2 min = {std::min(l.x, h.x), std::min(l.y, h.y)}, max = {std::max(l.x, h.x), std::max(l.y, h.y)};
@@ -133,8 +135,18 @@ Routine MW_CarCreate::ContinueCreateCar(float disTime, int count) {
 
 Ref<MW_Car> MW_CarCreate::CreateCar(Vec3 pos, CarDirectionType direction) {
     MakeRoom();
-    const Template& source = carObjs[Random::Int(0, int(carObjs.size()))];
-    const Ref<MW_Car> car = GameObjectPool::Instance()->CreateObject(source, pos, object)->Get<MW_Car>();
+    // Of a kind that a car gone from the road left free, where there is one, so that a busy road makes no new cars.
+    const Ref<GameObjectPool> pool = GameObjectPool::Instance();
+    const size_t first = size_t(Random::Int(0, int(carObjs.size())));
+    const Template* source = &carObjs[first];
+    for (size_t step = 0; step < carObjs.size(); ++step) {
+        const Template& kind = carObjs[(first + step) % carObjs.size()];
+        if (pool->HasFree(kind)) {
+            source = &kind;
+            break;
+        }
+    }
+    const Ref<MW_Car> car = pool->CreateObject(*source, pos, object)->Get<MW_Car>();
     createdCars.push_back(car);
     car->SwitchDirection(direction);
     MiniWorld::Instance()->roadVessel->JustPutInThis(car);

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/ui.h"
 #include "platform/host.h"
+#include "services/native/vexa_utils.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void DontDestory::PlayClickSound() {
 }
 
 void DontDestory::OpenMarket_Link(const std::string& link) {
-    Engine::Host().device.OpenUrl(link);
+    // The services' one way out, which says so on a desktop that has no store.
+    VexaUtils::OpenLink(link);
 }
 
 void DontDestory::RateToOther(const std::string& appPkg, const std::string& /*marketPkg*/) {

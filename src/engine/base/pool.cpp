@@ -8,6 +8,10 @@ namespace {
 /// Blocks of 16 bytes up to 64 kB, in powers of two; anything larger goes to the system.
 constexpr int kSizes = 13;
 constexpr size_t kSmallest = 16;
+/// A small size that has run dry takes this many blocks from the system at once, so that the few that a room needs at
+/// the same time later on are there already.
+constexpr int kBlocksAtOnce = 16;
+constexpr size_t kLargestTakenAtOnce = 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -31,7 +35,11 @@ void* Take(size_t bytes) {
         gFree[index] = block->next;
         return block;
     }
-    return ::operator new(kSmallest << index);
+    const size_t size = kSmallest << index;
+    if (size > kLargestTakenAtOnce) return ::operator new(size);
+    char* const blocks = static_cast<char*>(::operator new(size* kBlocksAtOnce));
+    for (int spare = 1; spare < kBlocksAtOnce; ++spare) Give(blocks + spare * size, size);
+    return blocks;
 }
 
 void Give(void* block, size_t bytes) noexcept {

@@ -3,7 +3,8 @@
 #include "engine/math/vec.h"
 #include "engine/scene/component.h"
 
-/// Keeps its active children in rows, left to right and top to bottom, with every row centred on the object.
+/// Keeps its active children in rows, left to right and top to bottom, with every row centred on the object's
+/// rectangle, or on the object itself when it has none.
 class LayoutGroup : public Component {
 public:
     /// From the middle of one child to the middle of the next, across and down.

@@ -1,0 +1,205 @@
+#include "services/promotion/app_map.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "platform/host.h"
+#include "play/play_test.h"
+#include "services/promotion/app_links.h"
+#include "services/promotion/promo_icon_manager.h"
+#include "support/test_server.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct AppMap : PlayTest {
+    void OpenMap(const platform::HostOptions& options = {.screen = {2400, 1080}}) {
+        Launch(options);
+        OpenGallery();
+        Tap("TabPromotionLists");
+        Tap("TabAppMap");
+        Tap("OpenMap");
+        WaitFrames(1);
+    }
+
+    Ref<Object> MapCamera() const { return Find("AppMap/MapCamera"); }
+    /// Where the map's own camera shows a sign or a game.
+    Target OnMap(std::string_view name) const {
+        const Rect bounds = Find(name)->GetInChildren<Collider>()->Bounds();
+        return Target::Pixel{MapCamera()->Get<Camera>()->WorldToScreen(bounds.Center())};
+    }
+    std::vector<std::string> Pieces() const {
+        std::vector<std::string> names;
+        for (const Ref<Collider>& piece : Find<BigMap>("AppMap")->mapeItems) names.push_back(piece->object->name);
+        return names;
+    }
+};
+
+TEST_F(AppMap, OpensOverTheGalleryAndItsSignsLeadBackOrToAReview) {
+    OpenMap();
+    EXPECT_FALSE(IsShown("Exhibits"));
+    EXPECT_EQ(Find("Main Camera")->Position(), Vec3(0, 0, 100));
+    Tap(OnMap("ReviewSign"));
+    WaitFrames(2);
+    EXPECT_TRUE(IsShown("Alert"));
+    Tap("AlertNo");
+    WaitFrames(2);
+    for (const char* way : {"BackSign", "MapCanvas/Back"}) {
+        Tap(way == std::string("BackSign") ? OnMap(way) : Target(way));
+        WaitFrames(1);
+        EXPECT_FALSE(IsShown("AppMap"));
+        EXPECT_TRUE(IsShown("Exhibits"));
+        EXPECT_EQ(Find("Main Camera")->Position(), Vec3(0, 0, -10));
+        if (IsShown("OpenMap")) Tap("OpenMap");
+    }
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+}
+
+TEST_F(AppMap, AFingerDragsItAndItGlidesOnFiveTimesTheLastStep) {
+    OpenMap();
+    const float start = MapCamera()->Position().x;
+    Down(Target::Pixel{{1200, 300}});
+    Move(Target::Pixel{{1400, 300}}, 1);
+    const float held = MapCamera()->Position().x;
+    EXPECT_NEAR(held, start - 2, 0.05f) << "the picture follows the finger";
+    // The last frame's step is two units: the glide takes the camera ten units further in 0.6 s.
+    Move(Target::Pixel{{1600, 300}}, 0);
+    const float released = MapCamera()->Position().x;
+    Up();
+    Wait(0.3f);
+    EXPECT_LT(MapCamera()->Position().x, released - 5);
+    Wait(0.4f);
+    EXPECT_NEAR(MapCamera()->Position().x, released - 10, 0.05f);
+}
+
+TEST_F(AppMap, ItsBackgroundGoesOnForEverBothWays) {
+    OpenMap({.screen = {1440, 1080}});  // 14.4 units across, so that the view fits inside one piece.
+    EXPECT_THAT(Pieces(), ElementsAre("PieceA", "PieceB", "PieceC"));
+    MapCamera()->SetX(-7);  // PieceA comes into view at the left.
+    WaitFrames(1);
+    EXPECT_THAT(Pieces(), ElementsAre("PieceC", "PieceA", "PieceB"));
+    EXPECT_FLOAT_EQ(Find("PieceC")->Position().x, -52);
+    MapCamera()->SetX(-26);  // Inside PieceA alone.
+    WaitFrames(1);
+    MapCamera()->SetX(2);  // PieceB, now the last, comes back into view: PieceC goes back round.
+    WaitFrames(1);
+    EXPECT_THAT(Pieces(), ElementsAre("PieceA", "PieceB", "PieceC"));
+    EXPECT_FLOAT_EQ(Find("PieceC")->Position().x, 26);
+    for (int frame = 0; frame < 40; ++frame) {
+        MapCamera()->SetX(MapCamera()->Position().x - 6);
+        WaitFrames(1);
+    }
+    const float x = MapCamera()->Position().x;
+    const std::vector<std::string> shown = Pieces();
+    EXPECT_LT(Find(shown.front())->Position().x - 13, x - 12) << "there is always ground beyond the left edge";
+}
+
+TEST_F(AppMap, AStillTapOnAGameOpensItsStorePageAndADragOpensNothing) {
+    OpenMap();
+    Tap(OnMap("Puddles"));
+    WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.puddles"));
+    Down(OnMap("Kitchen"));
+    MoveBy({0.5f, 0}, 0.2f);
+    MoveBy({-0.5f, 0}, 0.2f);
+    Up();
+    WaitFrames(1);
+    Tap(OnMap("Space/Game"));  // Not out yet.
+    WaitFrames(1);
+    EXPECT_EQ(Host().device.openedUrls->size(), 1u);
+
+    // The store of this build's kind opens the page of its own build of the game.
+    OpenMap({.screen = {2400, 1080}, .settings = {.appId = "org.marigold.hospital.huawei"}});
+    Tap(OnMap("Bakery"));
+    WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.bakery.huawei"));
+}
+
+TEST_F(AppMap, TheGamesThatAreNotOnTheMapHaveStoreButtons) {
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabAppMap");
+    Tap("Airport");
+    Tap("Train");
+    WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls,
+                ElementsAre("market://details?id=org.marigold.airport", "market://details?id=org.marigold.train"));
+}
+
+using StoreLinks = PlayTest;
+
+TEST_F(StoreLinks, TheDetailsTableIsReadByItsColumnsNames) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> names, google, ios;
+    };
+    const std::vector<Case> cases = {
+        {"name,android,ios\n\"a\",\"x\",\"y\"\n", {"a"}, {"x"}, {"y"}},
+        {"ios,extra,name,android\r\ny,,a,x\r\n\r\nb2,,b,c\r\n", {"a", "b"}, {"x", "c"}, {"y", "b2"}},
+        {"name,android\na,x\n", {}, {}, {}},                      // No column for the other store.
+        {"name,ios,android\na,y\nb,z,w\n", {"b"}, {"w"}, {"z"}},  // Too few cells.
+        {"", {}, {}, {}},
+    };
+    for (const Case& test : cases) {
+        std::vector<std::string> names, google, ios;
+        for (const AppDetail& row : AppDetailsCtrl::Read(test.text)) {
+            names.push_back(row.appName);
+            google.push_back(row.link_google);
+            ios.push_back(row.link_ios);
+        }
+        EXPECT_EQ(names, test.names) << test.text;
+        EXPECT_EQ(google, test.google) << test.text;
+        EXPECT_EQ(ios, test.ios) << test.text;
+    }
+}
+
+TEST_F(StoreLinks, EachButtonOpensItsStorePageAndTheSignRestsBetweenTaps) {
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabStoreLinks");
+    Tap("LoadingLinks/Button2");
+    WaitFrames(1);
+    EXPECT_THAT(Events(), ElementsAre("点击Loading外链puddles"));
+    Tap("FindOurGames");
+    for (int tap = 0; tap < 2; ++tap) {
+        Tap("StoreSign");
+        Wait(0.1f);
+    }
+    EXPECT_THAT(*Host().device.openedUrls,
+                ElementsAre("market://details?id=org.marigold.puddles", "market://search?q=Marigold%20Hospital",
+                            "market://details?id=org.marigold.bakery"));
+    EXPECT_TRUE(AppDetailsCtrl::Instance()->GetAppDetail("bakery"));
+    EXPECT_FALSE(AppDetailsCtrl::Instance()->GetAppDetail("Bakery"));
+    Wait(0.4f);
+    Tap("StoreSign");
+    WaitFrames(1);
+    EXPECT_EQ(Host().device.openedUrls->size(), 4u);
+    Tap("TabSideLists");
+    EXPECT_FALSE(IsShown("StoreSign")) << "the room's sign goes with its view";
+}
+
+TEST_F(StoreLinks, TheDemoShowsTheLoadingStripOnceThePromotionDataHasCome) {
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabLoadingStrip");
+    Tap("ShowTransition");
+    WaitFrames(1);
+    EXPECT_FALSE(IsShown("DemoStrip")) << "no data without a host";
+    EXPECT_TRUE(IsShown("LoadingStripNoHost"));
+
+    TestServer server;
+    Launch({.settings = {.promotionHost = server.Host()}});
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabLoadingStrip");
+    PlayUntil([] { return PromoIconManager::Instance().Ready(); });
+    Tap("ShowTransition");
+    WaitFrames(1);
+    EXPECT_TRUE(IsShown("DemoStrip"));
+    EXPECT_GT(Find("DemoStrip/games")->ChildCount(), 0);
+}
+
+}  // namespace
