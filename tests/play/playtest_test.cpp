@@ -134,6 +134,7 @@ TEST(Monkey, FindsNothingInAFewMinutesAndOpensNoConnection) {
     EXPECT_EQ(network_watch::Tried(), connections) << "with the default settings the game stays off the network";
     EXPECT_THAT(answer, HasSubstr("SelectRoom"));
     EXPECT_THAT(answer, HasSubstr("LayerDaily")) << "the calendar comes up on the first return to the map";
+    EXPECT_THAT(answer, HasSubstr("\"title\"")) << "it starts the game from the title by its button";
 }
 
 TEST_F(ThePlayer, TheMonkeyNoticesAMiscountedTarget) {

@@ -42,9 +42,12 @@ void Invariants::Watch() {
 void Invariants::CheckAtRest() {
     CheckPositions();
     CheckCounts();
-    const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+    // The title has no rooms, and asking it for one would make it a stray hospital.
+    const Ref<MyGlobal> global = MyGlobal::Existing();
+    const Ref<Object> room = global ? global->ActiveScene_Tf() : nullptr;
     for (const Ref<Goods>& goods : std::exchange(handled_, {})) {
-        if (!goods || goods->parentVessel || !goods->object->IsShown() || !goods->object->IsUnder(room)) continue;
+        if (!room || !goods || goods->parentVessel || !goods->object->IsShown() || !goods->object->IsUnder(room))
+            continue;
         const Vec2 at = goods->object->XY();
         if (!IsInside(room, at) &&
             std::ranges::none_of(room->ChildList(), [&](auto floor) { return IsInside(floor, at); })) {

@@ -6,12 +6,12 @@
 #include "core/my_const.h"
 #include "engine/base/random.h"
 #include "engine/ui/ui.h"
+#include "hospital/basement/ambulance.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
 #include "playtest/invariants.h"
 #include "playtest/player.h"
 #include "playtest/toddler.h"
-#include "services/desktop/advert_card.h"
 
 namespace {
 
@@ -22,6 +22,16 @@ constexpr float kShortestBurst = 4, kLongestBurst = 30;
 constexpr float kSettleSeconds = 3;
 constexpr float kLongestWayHomeSeconds = 240;
 constexpr int kFramesBetweenChecks = 30;
+/// Now and then the child closes the game and opens it again, which starts it on what it saved.
+constexpr int kBurstsBetweenRestarts = 40;
+constexpr float kLongestLoadSeconds = 30;
+constexpr const char* kStartButton = "StartBtn";
+constexpr const char* kTitle = "title";
+/// The panels that a child or a parent can open, known by their class so that any area's may join the list.
+constexpr std::string_view kPanels[] = {
+    "AlertCard", "CPDetail",          "CPStartPage",      "ForParents",    "HintBook",     "IdVerify",   "JqrEditPanel",
+    "LToHint",   "LToolsBar",         "LumoForParents",   "LumoSettingUI", "MoreAppsView", "OfferPanel", "ParentVerify",
+    "SettingUI", "StartPageRecPanel", "LoadingPromoPage", "VotePanel",     "WenJuanPanel", "AdvertCard"};
 
 struct Place {
     std::string room;
@@ -62,6 +72,14 @@ std::vector<Ref<Object>> WaysOut() {
     return ways;
 }
 
+/// One of the panels, shown with something in it to press.
+bool IsOpenPanel(const Component* component) {
+    if (std::ranges::find(kPanels, component->Type().name) == std::end(kPanels)) return false;
+    const auto pressable = [](const auto& control) { return control->CanClick(); };
+    return std::ranges::any_of(component->GetAllInChildren<Button>(), pressable) ||
+           !component->GetAllInChildren<PointerHandler>().empty();
+}
+
 Template OpenGame() {
     const Ref<MiniGameCtrl> host = MiniGameCtrl::Existing();
     return host && host->GameIndex != MiniGameCtrl::kNone ? host->minigames.at(host->GameIndex) : Template();
@@ -75,13 +93,17 @@ public:
 
     void Run(float seconds) {
         const double end = Time::Unscaled() + seconds;
-        if (player_.Room().empty()) player_.Enter(kMap);
+        if (player_.Room().empty()) PlayTheTitle();
         for (;;) {
             PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end - Time::Unscaled()));
             GoBackToMap();
             if (Time::Unscaled() >= end) return;
             TryTheMap();
             if (chance_.Int(0, 4) > 0) GoToNextPlace();
+            if (chance_.Int(0, kBurstsBetweenRestarts) == 0) {
+                player_.Restart();
+                PlayTheTitle();
+            }
         }
     }
 
@@ -98,6 +120,22 @@ private:
         invariants_.CheckAtRest();
     }
 
+    /// Pokes at the title and its parents' corner, then starts the game with its button, as a child does.
+    void PlayTheTitle() {
+        if (!player_.Within(kLongestLoadSeconds, [] { return !Loading::IsShowing(); })) {
+            throw PlayError("the title never shows");
+        }
+        const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
+        while (player_.Room().empty()) {
+            PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
+            for (const Ref<Object>& way : WaysOut()) TryTap(way);
+            Settle(1);
+            if (const Ref<Object> start = Scene::Find(kStartButton); start && start->IsShown()) TryTap(start);
+            Settle(kSettleSeconds);
+            if (Time::Unscaled() > giveUp) throw PlayError("the title's button never starts the game");
+        }
+    }
+
     void Settle(float seconds) {
         player_.Wait(seconds);
         if (!player_.Within(kLongestWayHomeSeconds, [] { return !Loading::IsShowing(); })) {
@@ -110,13 +148,19 @@ private:
         if (!player_.Errors().empty()) throw PlayError("the game logged: " + player_.Errors().front());
         Invariants::CheckPositions();
         const std::string room = player_.Room();
-        report_.places.insert(room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex] : room);
+        report_.places.insert(room.empty()        ? kTitle
+                              : room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex]
+                                                  : room);
         for (const Ref<UIBase>& panel : Scene::FindAll<UIBase>()) report_.panels.insert(EnumName(panel->panelType));
+        for (const Ref<Component>& panel : Scene::FindAll(IsOpenPanel))
+            report_.panels.insert(std::string(panel->Type().name));
         if (const Ref<LayerDaily> calendar = Scene::FindFirst<LayerDaily>(); calendar && calendar->Root->IsShown()) {
             report_.panels.insert("LayerDaily");
         }
-        if (Scene::FindFirst<AdvertCard>()) report_.panels.insert("AdvertCard");
         if (const Template game = OpenGame()) report_.games.insert(game.Name());
+        if (const Ref<JiuHuChe> ambulance = Scene::FindFirst<JiuHuChe>(); ambulance && ambulance->isOut) {
+            report_.props.insert("the ambulance out");
+        }
         report_.objects = Scene::ObjectCount();
     }
 

@@ -8,6 +8,8 @@ class Player;
 /// Where the monkey has been.
 struct MonkeyReport {
     std::set<std::string> places, panels, games;
+    /// The big props that it set going, such as the ambulance sent out.
+    std::set<std::string> props;
     int objects = 0;  ///< In the scene at the end.
 };
 

@@ -139,6 +139,7 @@ void PlayMonkey(Player& player, const Words& words, Answer& answer) {
         answer.Add("places", std::vector(report.places.begin(), report.places.end()));
         answer.Add("panels", std::vector(report.panels.begin(), report.panels.end()));
         answer.Add("games", std::vector(report.games.begin(), report.games.end()));
+        answer.Add("props", std::vector(report.props.begin(), report.props.end()));
         answer.Add("objects", report.objects);
     };
     try {
