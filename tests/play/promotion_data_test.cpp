@@ -49,7 +49,7 @@ TEST_F(PromotionData, TheTitleAsksOnceAndTheListsComeWhole) {
     Manager().OnReady.Add(Find("Title"), [&raised] { ++raised; });
     EXPECT_THAT(
         server.PromotionQueries(),
-        ElementsAre(MatchesRegex(R"(app_id=org\.marigold\.hospital&platform=android&ver=2&cache=(0|1|0\.[0-9]+))")));
+        ElementsAre(MatchesRegex(R"(app_id=org\.marigold\.hospital&platform=android&ver=2&cache=[01]\.[0-9]{6})")));
 
     const std::vector<PromoItemData>& apps = Manager().GetMoreApps();
     ASSERT_EQ(apps.size(), 8u);
@@ -108,8 +108,8 @@ TEST_F(PromotionData, OnlyAWholeReplyMakesItReady) {
 }
 
 TEST_F(PromotionData, PositionsThatTheDataCannotFillStayEmpty) {
-    const std::string info =
-        R"("info": ["a#1#org.a#A", "b#2#org.b#B", "c#3#org.c#C", "me#4#org.marigold.hospital#Me"])";
+    const std::string info = R"("info": ["a#1#org.a#A", "b#2#org.b#B", "c#3#org.c#C", "me#4#org.marigold.hospital#Me",)"
+                             R"( "me2#5#org.marigold.hospital#Me2"])";
     const struct {
         const char* brands;
         std::vector<std::string> draw;
@@ -120,6 +120,9 @@ TEST_F(PromotionData, PositionsThatTheDataCannotFillStayEmpty) {
         {R"("lm": {"slot": [0], "high": ["a"]}, "qn": {"slot": [0], "high": ["b"]})", {"-", "-"}},  // 0 twice, 1 never
         {R"("lm": {"slot": [5], "high": ["a"]}, "qn": {"slot": [0], "high": ["b"]})", {"B", "-"}},  // beyond the end
         {R"("lm": {"slot": [], "high": ["a"]}, "qn": {"slot": [0], "random": ["c"]})", {"C"}},      // favoured, no slot
+        // Our own app, named twice and under two keys, is struck off wherever it stands.
+        {R"("lm": {"slot": [0, 1, 2], "high": ["me2"], "random": ["me", "a", "me", "me2"]}, "qn": {})",
+         {"A", "-", "-"}},
     };
     for (const auto& [brands, draw] : cases) {
         const std::string reply = "{\"loading\": {" + info + ", " + brands + "}}";

@@ -3,6 +3,7 @@
 #include "core/app/dont_destory.h"
 #include "core/app/loading.h"
 #include "core/room_slots.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 /// Our other apps on the loading screen and the title, as the promotion service names them.
@@ -62,13 +65,36 @@ TEST_F(PromotionViews, RoomChangesTakeTurnsBetweenTheTipAndOurAppsWhichNeverIncl
         EXPECT_EQ(Reported("LSun出现的次数"), strip) << "room change " << change;
         if (!strip) continue;
         const Ref<LoadingPromoPage> page = Strip();
-        ASSERT_EQ(page->items.size(), 4u) << "made once, then filled anew";
+        ASSERT_EQ(page->items.size(), 4u);
+        EXPECT_EQ(page->container->ChildCount(), 4) << "made once, then filled anew";
         EXPECT_EQ(page->items[1].dataSource->name, "Sun");
         for (const LoadingPromoPage::IconItem& item : page->items) {
             ASSERT_TRUE(item.dataSource);
             EXPECT_NE(item.dataSource->packageName, "org.marigold.hospital");
             EXPECT_TRUE(Reported("L" + item.dataSource->name + "出现的次数"));
         }
+    }
+}
+
+TEST_F(PromotionViews, TheStripsDotsLightUpInTurnHalfASecondEach) {
+    LaunchServed("promo_data.json");
+    Enter("School");
+    DontDestory::Instance()->LoadSceneFakeAsync(SceneNameType::WonderRoom, true);
+    WaitUntil([this] { return IsShown("IconLoading/games"); }, 1);
+    const std::vector<Ref<Renderer>>& dots = Strip()->dots;
+    const auto alphas = [&] { return std::vector{dots[0]->color.a, dots[1]->color.a, dots[2]->color.a}; };
+    const auto about = [](float alpha) { return FloatNear(alpha, 0.07f); };
+    const struct {
+        float at;
+        std::vector<float> alphas;
+    } moments[] = {{0.25f, {0.5f, 0, 0}}, {0.75f, {1, 0.5f, 0}}, {1.25f, {1, 1, 0.5f}}, {1.6f, {0.2f, 0, 0}}};
+    float now = 0;
+    for (const auto& [at, expected] : moments) {
+        Wait(at - now);
+        now = at;
+        ASSERT_TRUE(IsShown("IconLoading/games")) << "the loading screen is still up at " << at << " s";
+        EXPECT_THAT(alphas(), ElementsAre(about(expected[0]), about(expected[1]), about(expected[2])))
+            << at << " s after the strip came";
     }
 }
 
@@ -114,6 +140,13 @@ TEST_F(PromotionViews, ALateIconOfAnEarlierDrawStaysOffATileThatNowShowsAnotherA
 TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIntoView) {
     WaitUntil([this] { return IsShown("btnSetting"); });
     EXPECT_FALSE(IsShown("StartPageRecPanel/Panel")) << "nothing without a promotion host";
+    // Data that comes while the title is up builds the list then, and only once.
+    for (int reply = 0; reply < 2; ++reply) {
+        ASSERT_TRUE(PromoIconManager::Instance().Read(WebFixture("promo_data.json")));
+        WaitFrames(2);
+        EXPECT_TRUE(IsShown("StartPageRecPanel/Panel"));
+        EXPECT_EQ(Find<StartPageRecPanel>("StartPageRecPanel")->container->object->ChildCount(), 8);
+    }
 
     LaunchServed("promo_data.json");
     WaitUntil([this] { return IsShown("StartPageRecPanel/Panel"); });
@@ -161,6 +194,21 @@ TEST_F(PromotionViews, TheGalleryListsEveryAppAndAsksForIconsALittleAheadOfItsWi
     EXPECT_EQ(view->items.size(), 4u);
     EXPECT_EQ(server.Requests("/files/icon_plum.png"), 0);
 
+    // Slid straight to its end, the fifth row passes above the window unasked, and asks once it comes back.
+    const Ref<Object> content = view->container->object;
+    const Vec3 top = content->LocalPosition();
+    const auto slideTo = [&](float down) {
+        content->SetLocalXY({top.x, top.y + down});
+        WaitFrames(2);
+    };
+    slideTo(-2 * top.y);
+    PlayUntil([this] { return server.Requests("/files/icon_missing.png") == 1; });  // The sixth row's.
+    EXPECT_EQ(server.Requests("/files/icon_plum.png"), 0);
+    slideTo(400);
+    PlayUntil([this] { return server.Requests("/files/icon_plum.png") == 1; });
+    EXPECT_THAT(view->items, IsEmpty());
+
+    slideTo(0);
     TapAsAGrownUp(Target(view->container->object->Child(0)), "CrossPromotion/ParentVerify");
     EXPECT_TRUE(Reported("MSun点击的次数"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});

@@ -103,7 +103,7 @@ void Tour(benchmark::State& state) try {
         const Atlas::Use atlas = Graphics::Current().AtlasUse();
         state.counters["atlas_MB"] = double(Atlas::kBytes) / (1024 * 1024);
         state.counters["atlas_full_%"] = atlas.full * 100;
-        // Once a room's pictures no longer fit beside those of the rooms before; never twice for one room.
+        // Frames that emptied it, under the loading screen, to make room for the next room's pictures.
         state.counters["atlas_fresh_starts"] = freshStarts;
     }
 } catch (const PlayError& error) {

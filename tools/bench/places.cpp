@@ -61,8 +61,9 @@ Player& AgedPlayer() {
 }
 
 /// Goes to the place and brings out the first ten characters in the tray; the last one is held by a finger. With
-/// `Toured`, every room has been seen before, so that what a visit leaves behind is paid for too.
-void Crowd(Player& player, const Place& place, Past past) {
+/// `Toured`, every room has been seen before, so that what a visit leaves behind is paid for too. Returns how many
+/// came out.
+int Crowd(Player& player, const Place& place, Past past) {
     if (past != Past::Aged) player.Launch();
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
@@ -78,21 +79,35 @@ void Crowd(Player& player, const Place& place, Past past) {
         if (seat->Get<Character>() && visitors.size() < kVisitors) visitors.push_back(seat->name);
     }
     Vec2 spot = middle + Vec2(-6.3f, -3.4f);
+    std::vector<std::string> out;
     for (const std::string& visitor : visitors) {
-        player.Bring(visitor, spot);
+        try {
+            player.Bring(visitor, spot);
+            out.push_back(visitor);
+        } catch (const PlayError&) {
+            // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out;
+            // the count tells. The finger that tried is lifted, if it got as far as going down.
+            if (past != Past::Aged) throw;
+            try {
+                player.Up();
+            } catch (const PlayError&) {
+            }
+        }
         spot.x += 1.4f;
     }
     player.Wait(1);
-    if (visitors.empty()) return;
-    player.Down(visitors.back());
+    if (out.empty()) return 0;
+    player.Down(out.back());
     player.Move(middle);
+    return int(out.size());
 }
 
 /// Times the game's logic and its draw list, and with `drawn` also the drawing.
 void Measure(benchmark::State& state, const Place& place, bool drawn, Past past) try {
     std::optional<Player> fresh;
     Player& player = past == Past::Aged ? AgedPlayer() : fresh.emplace();
-    Crowd(player, place, past);
+    const int visitors = Crowd(player, place, past);
+    state.counters["visitors"] = visitors;
     Graphics& graphics = Graphics::Current();
     auto frame = [&, swing = 0.f]() mutable {
         player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
@@ -104,7 +119,7 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, Past past)
     FrameTimes times(state);
     for (auto _ : state) times.Time(frame);
     times.Report();
-    if (past == Past::Aged) player.Up();
+    if (past == Past::Aged && visitors > 0) player.Up();
     state.counters["draw_calls"] = graphics.LastFrame().drawCalls;
     state.counters["quads"] = graphics.LastFrame().quads;
     state.counters["layers"] = graphics.LastFrame().layers;

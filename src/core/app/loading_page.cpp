@@ -39,8 +39,8 @@ void LoadingDot::Describe(Fields& fields) {
 
 void LoadingDot::OnEnable() {
     if (Scene::Name() == "Start") return;
-    LogDebug("{}", MyConst::Get().loadingFlag ? "---loading开icon" : "----loading普通loading");
     const bool promotions = MyConst::Get().loadingFlag && PromoIconManager::Instance().Ready();
+    LogDebug("{}", promotions ? "---loading开icon" : "----loading普通loading");
     ShowPage(promotions);
     if (promotions) IconLoading->Get<LoadingPromoPage>()->Show();
 }

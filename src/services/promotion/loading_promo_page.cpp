@@ -11,11 +11,12 @@ REGISTER(LoadingPromoPage);
 REGISTER(PromoItem);
 
 void LoadingPromoPage::Describe(Fields& fields) {
-    FIELDS(container, tpl, dots);
+    FIELDS(container, tpl, dots, gate);
 }
 
 void LoadingPromoPage::Check(Problems& problems) const {
-    problems.Require(container && tpl && dots.size() == 3, "needs a container, an item template and three dots");
+    problems.Require(container && tpl && dots.size() == 3 && gate,
+                     "needs a container, an item template, three dots and a parental gate");
 }
 
 void LoadingPromoPage::Start() {
@@ -28,7 +29,7 @@ void LoadingPromoPage::Update() {
 
 void LoadingPromoPage::OnDisable() {
     // A question left open goes with the screen, and does not come back with the next one.
-    SetActive(gate, false);
+    gate->object->SetActive(false);
 }
 
 void LoadingPromoPage::Show() {
@@ -70,8 +71,7 @@ void LoadingPromoPage::Open(int index) {
     const PromoItemData& app = *items[index].dataSource;
     PromoIconManager::Instance().LogEvent("L" + app.name + "点击的次数");
     DontDestory::PlayClickSound();
-    if (!gate) gate = Instantiate(Template::Load("cp/parentVerify"), object);
-    gate->Get<ParentVerify>()->Show({this, [link = app.link](bool passed) {
-                                         if (passed) VexaUtils::OpenInStore(link);
-                                     }});
+    gate->Show({this, [link = app.link](bool passed) {
+                    if (passed) VexaUtils::OpenInStore(link);
+                }});
 }

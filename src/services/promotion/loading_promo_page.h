@@ -9,6 +9,7 @@
 #include "services/promotion/icon_cache.h"
 #include "services/promotion/promo_icon_manager.h"
 
+class ParentVerify;
 class Renderer;
 class UiImage;
 
@@ -27,6 +28,7 @@ public:
     Ref<Object> container;  ///< "games"
     Template tpl;           ///< "item", a button with an image "icon"
     std::vector<Ref<Renderer>> dots;
+    Ref<ParentVerify> gate;  ///< Asks a grown-up before an app's store page opens.
     std::vector<IconItem> items;
 
     /// Fills the row with a fresh draw and shows the page. Only once the promotion data is ready.
@@ -43,7 +45,6 @@ private:
     void Open(int index);
 
     DotsInTurn turn;
-    Ref<Object> gate;
 };
 
 /// Marks one app's tile; it does nothing of its own.

@@ -140,8 +140,8 @@ void PromoIconManager::DoInit() {
     const platform::BuildSettings& settings = Engine::Host().settings;
     if (settings.promotionHost.empty()) return;
     const std::string address = platform::ServiceUrl(
-        settings.promotionHost,
-        fmt::format("/bcp/getUnityInfo?app_id={}&platform=android&ver=2&cache={}", settings.appId, Random::Real(0, 1)));
+        settings.promotionHost, fmt::format("/bcp/getUnityInfo?app_id={}&platform=android&ver=2&cache={:f}",
+                                            settings.appId, Random::Real(0, 1)));
     LogDebug("{}", address);
     // The answer comes in a later frame, so the ticket is known by then.
     const auto ticket = std::make_shared<platform::HttpTicket>();
