@@ -5,6 +5,7 @@
 #include "core/interface/button_cover.h"
 #include "engine/base/random.h"
 #include "engine/content/require_fields.h"
+#include "engine/graphics/camera.h"
 
 REGISTER(MW_Car);
 
@@ -47,9 +48,10 @@ void MW_Car::Roll(float distance, float speed, int rollsOn) {
         });
 }
 
+// A car out of view is under no button; most arrivals stop there, and the buttons are not looked up for them.
 bool MW_Car::UnderButton() const {
-    const Vec2 foot = object->XY();
-    return ButtonCover().Over(Rect::Around(foot + Vec2(0, kHeight / 2), {kHalfWidth * 2, kHeight}));
+    const Rect box = Rect::Around(object->XY() + Vec2(0, kHeight / 2), {kHalfWidth * 2, kHeight});
+    return Camera::Main()->View().Overlaps(box) && ButtonCover().Over(box);
 }
 
 // Nothing but the plain size is ever asked for: a car has no swelling of its own to play.
