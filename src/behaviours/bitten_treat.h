@@ -41,18 +41,18 @@ public:
     /// no treat.
     void BiteAt(Vec2 world, const std::function<void()>& alongside = {});
     /// A new, whole treat, in whatever colour and touch state it has.
-    void Renew();
+    void ResetCake();
 
-    bool IsEaten() const { return isEated_; }
+    bool IsEaten() const { return isEated; }
 
 private:
     /// Grows it back, whole, visible and touchable, after `seconds`; a grow-back that was due is dropped.
-    void GrowBackIn(float seconds);
+    void DelayToReset(float seconds);
 
     Owner owner_;
     Rules rules_;
     /// None while the treat is gone.
-    std::optional<HW_SpriteStamp> stamp_;
-    bool isEated_ = false;
-    RoutineHandle growBack_;
+    std::optional<HW_SpriteStamp> spriteStamp;
+    bool isEated = false;
+    RoutineHandle delayResetCoro;
 };

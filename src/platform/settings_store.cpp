@@ -60,7 +60,12 @@ SettingsStore::SettingsStore(const std::string& path) {
 }
 
 SettingsStore::~SettingsStore() {
-    SaveChanges();
+    // The game is closing: a last save that cannot even be put together is lost, rather than ending it with a crash.
+    try {
+        SaveChanges();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The last changes could not be saved: {}\n", error.what());
+    }
 }
 
 void SettingsStore::Read(const std::string& path, const std::string& text) {

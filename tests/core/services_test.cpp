@@ -91,6 +91,7 @@ TEST_F(AppServices, ACountdownReportsEachSecondAndStandsStillWhilePaused) {
 
 TEST_F(AppServices, PatientsFallIllEverMoreSlowly) {
     std::vector<int> delays;
+    delays.reserve(8);
     for (int i = 0; i < 8; ++i) delays.push_back(MyConst::Get().NextSpawnDelay());
     EXPECT_THAT(delays, ElementsAre(60, 80, 100, 120, 140, 160, 180, 200));
 }

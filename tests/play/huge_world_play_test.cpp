@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "areas/huge_world/big_cake.h"
 #include "areas/huge_world/bird.h"
@@ -10,6 +13,7 @@
 #include "core/cast_names.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/base/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/rig/rig.h"
 #include "interaction/food/food.h"
@@ -53,20 +57,36 @@ protected:
     bool SolidAt(Vec2 point) const { return IsSolidAt(*cake->SR, point); }
     std::string Picture() const { return cake->SR->sprite.Name(); }
 
+    /// How much of the cake there is, by a fine grid of points over its picture.
+    int SolidPoints() const {
+        constexpr int kGrid = 80;
+        const Rect bounds = Bounds();
+        int solid = 0;
+        for (int i = 0; i < kGrid; ++i) {
+            for (int j = 0; j < kGrid; ++j) {
+                solid += SolidAt(bounds.min + bounds.Size() * Vec2((i + 0.5f) / kGrid, (j + 0.5f) / kGrid));
+            }
+        }
+        return solid;
+    }
+
     /// Bites across the cake, row by row, carrying each piece off to the floor, until it is gone; gives how many
-    /// bites that took.
-    int EatUp() {
+    /// bites that took, and how much of the cake was left before the last of them.
+    std::pair<int, float> EatUp() {
         const Rect bounds = Bounds();
         const Vec2 floor(bounds.min.x - 1.2f, -4.3f);
+        const float whole = float(SolidPoints());
         int bites = 0;
+        float leftBeforeLast = 1;
         for (float y = bounds.max.y - 0.3f; y > bounds.min.y && cake->CanTouch(); y -= 0.5f) {
             for (float x = bounds.min.x + 0.3f; x < bounds.max.x && cake->CanTouch(); x += 0.5f) {
                 if (!SolidAt({x, y})) continue;
+                leftBeforeLast = float(SolidPoints()) / whole;
                 Drag(Vec2(x, y), floor, 0.1f);
                 ++bites;
             }
         }
-        return bites;
+        return {bites, leftBeforeLast};
     }
 
     Ref<HW_DragEatCake> cake;
@@ -83,8 +103,16 @@ TEST_F(BigCake, APressBreaksOffAPieceThatFollowsTheFingerAndLeavesAHoleWhereNoth
     EXPECT_FALSE(SolidAt(bite));
     EXPECT_TRUE(cake->IsEaten());
 
-    // Neither a bitten hole nor a spot beside the cake's picture, where its touch area still reaches, gives a piece.
-    const Vec2 beside(Bounds().min.x - 0.2f, Middle().y);
+    // Neither a bitten hole nor a spot beside the cake's picture, where its touch area still reaches, gives a piece:
+    // not even just beside where the cake fills the picture to its edge.
+    const float edgeY = [&] {
+        for (float y = Bounds().min.y; y < Bounds().max.y; y += 0.05f) {
+            if (SolidAt({Bounds().min.x + 0.001f, y})) return y;
+        }
+        return Middle().y;
+    }();
+    ASSERT_TRUE(SolidAt({Bounds().min.x + 0.001f, edgeY}));
+    const Vec2 beside(Bounds().min.x - 0.2f, edgeY);
     ASSERT_TRUE(cake->this_Coll2D()->Contains(beside));
     for (const Vec2 press : {bite, beside}) {
         Tap(press);
@@ -100,12 +128,15 @@ TEST_F(BigCake, APressBreaksOffAPieceThatFollowsTheFingerAndLeavesAHoleWhereNoth
 TEST_F(BigCake, EatenNearlyUpItVanishesAndTwoSecondsLaterANewCakeStandsInAPuffOnTheSameLine) {
     const float bottom = Bounds().min.y;
     const std::string first = Picture();
-    const int bites = EatUp();
+    const auto [bites, leftBeforeLast] = EatUp();
     EXPECT_GT(bites, 3);
     EXPECT_EQ(cake->SR->color.a, 0);
+    // One bite takes only a little: the cake goes with the bite that leaves less than 30 % of it.
+    EXPECT_GE(leftBeforeLast, 0.3f);
+    EXPECT_LT(leftBeforeLast, 0.34f);
 
     // The last piece is still being carried off for a moment.
-    Wait(HW_DragEatCake::kGoneSeconds - 0.5f);
+    Wait(1.5f);
     EXPECT_EQ(cake->SR->color.a, 0);
     Wait(0.6f);
     EXPECT_TRUE(IsShown("bigSmoke"));
@@ -134,7 +165,7 @@ TEST_F(BigCake, ABittenCakeGrowsBackTwentySecondsAfterItsLastBiteOrAsSoonAsTheRo
     Tap(bite);
     Wait(15);
     Tap(second);
-    Wait(HW_DragEatCake::kRegrowSeconds - 1);
+    Wait(19);
     EXPECT_TRUE(cake->IsEaten()) << "each bite starts the wait again";
     Wait(1.2f);
     EXPECT_FALSE(cake->IsEaten());
@@ -162,6 +193,15 @@ TEST_F(BigCake, EveryPictureComesOnceInARoundAndASinglePictureComesEveryTime) {
     std::set<std::string> second;
     for (int i = 0; i < 3; ++i) second.insert(cake->NewSpr().Name());
     EXPECT_EQ(second, all);
+
+    // The rounds come in more than one order.
+    std::set<std::vector<std::string>> orders;
+    for (int round = 0; round < 12; ++round) {
+        std::vector<std::string> order;
+        for (int i = 0; i < 3; ++i) order.push_back(cake->NewSpr().Name());
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 1u);
 
     cake->sprs.resize(1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(cake->NewSpr().Name(), cake->sprs[0].Name());
@@ -271,8 +311,15 @@ TEST_F(HugeWorldPlay, TheSwingSwingsHighWithARiderOnItsSeatAlsoAfterARoomChangeA
     Reveal("Swing");
     EXPECT_GT(sway(2), 2) << "and goes on swinging when the child comes back";
 
-    Drag("Mao", Find("Swing")->XY() + Vec2(-3.4f, -1));
+    EXPECT_LT(Find("Swing/Seat")->Position().z, rig->object->Position().z) << "the rider sits in front of the ropes";
+
+    // Taken off in mid-swing, the seat comes back to hang from its ropes, where the gentle sway has them.
+    Down("Mao");
     EXPECT_EQ(rig->Current(), "huandong");
+    WaitFrames(3);
+    EXPECT_LT(Distance(Find("Swing/Seat")->XY(), rig->BonePosition("seat")), 0.1f);
+    Move(Find("Swing")->XY() + Vec2(-3.4f, -1));
+    Up();
     Wait(0.5f);
     EXPECT_LT(sway(3), 0.5f);
 }
@@ -282,6 +329,7 @@ TEST_F(HugeWorldPlay, ATappedBirdFlapsOnceAndLetsAFeatherDriftDownToBeCarriedOff
     const auto bird = Find<HW_Bird>("Bird");
     const auto rig = Find<Rig>("Bird");
     Tap("Bird");
+    const double tapped = Time::Now();
     EXPECT_TRUE(bird->animNames[0] == rig->Current() || bird->animNames[1] == rig->Current());
     EXPECT_TRUE(IsShown("Puff"));
     ASSERT_EQ(CountOf("Feather"), 1);
@@ -291,8 +339,8 @@ TEST_F(HugeWorldPlay, ATappedBirdFlapsOnceAndLetsAFeatherDriftDownToBeCarriedOff
     Tap("Bird");
     EXPECT_EQ(CountOf("Feather"), 1) << "a tap during the flap does nothing";
 
-    Wait(HW_Bird::kCatchableAfter);
-    EXPECT_TRUE(feather->CanTouch());
+    WaitUntil([&] { return feather->CanTouch(); }, 3);
+    EXPECT_NEAR(Time::Now() - tapped, 1.6, 0.05) << "it can be caught once it has come down";
     const Vec2 landed = Find("Feather/Picture")->XY();
     Wait(0.5f);
     EXPECT_EQ(Find("Feather/Picture")->XY(), landed) << "it has come to rest";
@@ -309,6 +357,7 @@ TEST_F(HugeWorldPlay, FoodInTheHipposMouthIsGulpedDownAndComesBackAndTheCupHolds
     Reveal("Hippo");
     const Vec2 home = Find("Strawberry")->XY();
     Carry("Strawberry", "Hippo/Throat");
+    EXPECT_FALSE(Find<Goods>("Strawberry")->CanTouch()) << "what is being gulped cannot be snatched back";
     EXPECT_TRUE(Within(0.5f, [&] { return Heard(Sound::eatFood1) || Heard(Sound::eatFood2); }));
     EXPECT_TRUE(IsShown("Smoke_Food"));
     ASSERT_TRUE(Within(3, [&] { return Distance(Find("Strawberry")->XY(), home) < 0.05f; }))

@@ -18,7 +18,7 @@ protected:
     bool ready = false;
 
     QnNotification& StartAnswered(std::optional<Status> answer) {
-        QnNotification::AnswerRequest() = [answer](std::shared_ptr<QnNotification::PermissionRequest> request) {
+        QnNotification::AnswerRequest() = [answer](const std::shared_ptr<QnNotification::PermissionRequest>& request) {
             if (answer) request->status = *answer;
         };
         QnNotification& module = QnNotification::Instance();

@@ -24,6 +24,7 @@ using Layout = MoreApp::EAppIconLayout;
 /// The icons that a list asked for, by the games they show, in its order.
 std::vector<std::string> Games(const std::vector<std::shared_ptr<MoreApp::AppItem>>& items) {
     std::vector<std::string> games;
+    games.reserve(items.size());
     for (const auto& item : items) games.push_back(item->itemData->icon.substr(4, item->itemData->icon.size() - 8));
     return games;
 }

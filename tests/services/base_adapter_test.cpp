@@ -33,6 +33,7 @@ struct ListAdapter : PlayTest {
 
     static std::vector<ListItem> Notes(int count) {
         std::vector<ListItem> notes;
+        notes.reserve(count);
         for (int number = 0; number < count; ++number) notes.emplace_back(std::make_shared<Note>(number));
         return notes;
     }
@@ -45,6 +46,7 @@ struct ListAdapter : PlayTest {
 
     static std::vector<std::string> ItemNames(int count) {
         std::vector<std::string> names;
+        names.reserve(count);
         for (int place = 0; place < count; ++place) names.push_back("item_" + std::to_string(place));
         return names;
     }

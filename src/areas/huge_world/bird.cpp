@@ -46,7 +46,7 @@ void HW_Bird::Start() {
     OnMouseClick.Add(this, &HW_Bird::Tap);
 }
 
-// Its call is no sound of the game, so the flap is silent but for the rustle of the feather puff.
+// Its call is no sound of the game: the bird flaps and sings in silence.
 void HW_Bird::Tap() {
     if (!isFin) return;
     isFin = false;

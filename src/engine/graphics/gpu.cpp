@@ -38,7 +38,8 @@ float DepthOf(size_t order) {
 }
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    // GL takes an offset into the bound buffer in the place of a pointer.
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t stride, size_t offset) {
@@ -253,7 +254,7 @@ void Gpu::Flush(const Rect& view) {
     for (const Call& call : calls_) {
         Apply(*call.state, view, call.firstPlace);
         glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
-                       Offset(call.firstQuad * kIndicesPerQuad * sizeof(uint16_t)));
+                       Offset(size_t(call.firstQuad) * kIndicesPerQuad * sizeof(uint16_t)));
     }
     vertices_.clear();
     calls_.clear();

@@ -31,7 +31,7 @@ Image& Texture::Edit() {
 void Texture::CopyPremultiplied(Image& into) const {
     into.width = Width();
     into.height = Height();
-    into.pixels.resize(Width() * Height());
+    into.pixels.resize(size_t(Width()) * Height());
     if (packed_.empty()) {
         std::ranges::transform(image_.pixels, into.pixels.begin(), &Pixel::Premultiplied);
     } else {

@@ -19,7 +19,7 @@ constexpr Channel kChannel{"notifications", "Notifications", "Game notifications
 struct Module {
     std::unique_ptr<QnNotification> instance;
     std::function<void(std::shared_ptr<QnNotification::PermissionRequest>)> answer =
-        [](std::shared_ptr<QnNotification::PermissionRequest> request) {
+        [](const std::shared_ptr<QnNotification::PermissionRequest>& request) {
             Engine::Host().replies.Post([request] { request->status = QnNotification::PermissionStatus::granted; });
         };
 };

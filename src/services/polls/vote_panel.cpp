@@ -24,7 +24,7 @@ constexpr int kMostOptions = 12;
 
 }  // namespace
 
-VoteItem::VoteItem(Ref<Object> view, int number) : view(view), number(number) {
+VoteItem::VoteItem(Ref<Object> view, int number) : view(view) {
     view->SetActive(true);
     const Ref<UiImage> picture = view->Child("Picture")->Get<UiImage>();
     VoteManager::Instance().Ab()->LoadAssetAsync(

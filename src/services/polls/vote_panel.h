@@ -21,7 +21,6 @@ public:
 
 private:
     Ref<Object> view;
-    int number;
 };
 
 /// The poll's panel: the question and a grid of picture answers, then a thank-you once it is answered.
