@@ -103,8 +103,16 @@ TEST_F(BigCake, APressBreaksOffAPieceThatFollowsTheFingerAndLeavesAHoleWhereNoth
     EXPECT_FALSE(SolidAt(bite));
     EXPECT_TRUE(cake->IsEaten());
 
-    // Neither a bitten hole nor a spot beside the cake's picture, where its touch area still reaches, gives a piece.
-    const Vec2 beside(Bounds().min.x - 0.2f, Middle().y);
+    // Neither a bitten hole nor a spot beside the cake's picture, where its touch area still reaches, gives a piece:
+    // not even just beside where the cake fills the picture to its edge.
+    const float edgeY = [&] {
+        for (float y = Bounds().min.y; y < Bounds().max.y; y += 0.05f) {
+            if (SolidAt({Bounds().min.x + 0.001f, y})) return y;
+        }
+        return Middle().y;
+    }();
+    ASSERT_TRUE(SolidAt({Bounds().min.x + 0.001f, edgeY}));
+    const Vec2 beside(Bounds().min.x - 0.2f, edgeY);
     ASSERT_TRUE(cake->this_Coll2D()->Contains(beside));
     for (const Vec2 press : {bite, beside}) {
         Tap(press);

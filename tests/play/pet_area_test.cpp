@@ -23,7 +23,7 @@ protected:
 TEST_F(PetArea, ATapUnwrapsTheAreaAndTheFloorReachesOnToIt) {
     ASSERT_FALSE(Record().petAreaLock);
     const float closedRight = RightBound();
-    EXPECT_LT(closedRight, OpenLockArea::kOpenRight.x);
+    EXPECT_LT(closedRight, 78.4f);
 
     // While it is wrapped, a toy let go at its foot stays there.
     Carry("Lollipop", "PetAreaDrop");
@@ -36,7 +36,7 @@ TEST_F(PetArea, ATapUnwrapsTheAreaAndTheFloorReachesOnToIt) {
     EXPECT_EQ(RightBound(), closedRight) << "the floor widens only once the wrapping is off";
     Wait(0.8f);
     EXPECT_FALSE(Cover()->IsShown());
-    EXPECT_NEAR(RightBound(), OpenLockArea::kOpenRight.x, 0.001f);
+    EXPECT_NEAR(RightBound(), 78.4f, 0.001f);
     EXPECT_FALSE(Drop()->this_Coll2D()->IsEnabled());
 }
 
@@ -49,7 +49,7 @@ TEST_F(PetArea, LeavingJustAfterTheTapStillFindsItOpenNextTime) {
     Enter("School", 1);
     EXPECT_FALSE(Cover()->IsShown());
     EXPECT_FALSE(Cover()->Get<OpenLockArea>()->TempVessel->object->IsShown());
-    EXPECT_NEAR(RightBound(), OpenLockArea::kOpenRight.x, 0.001f);
+    EXPECT_NEAR(RightBound(), 78.4f, 0.001f);
 }
 
 }  // namespace

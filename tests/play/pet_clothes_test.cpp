@@ -98,7 +98,7 @@ TEST_F(PetClothes, EveryPetWearsEachPieceDrawnForItAndASecondCoatPushesTheFirstO
         EXPECT_TRUE(IsShown(pet, PetCloth::kBody));
         Wait(1);
         EXPECT_NE(sailor->parentVessel, cape->parentVessel) << name << ": the first coat is pushed off";
-        EXPECT_LT(sailor->object->XY().x, wornAt - PetClothSlotVes::kPushAside + 0.1f) << "off to the left";
+        EXPECT_LT(sailor->object->XY().x, wornAt - 1.5f * pet->object->WorldScale().x + 0.1f) << "off to the left";
         // It falls on whatever lies there, and may be worn by a pet that stands there.
         EXPECT_EQ(sailor->Get<SpriteRenderer>()->IsEnabled(),
                   !(sailor->parentVessel && sailor->parentVessel->Get<PetClothSlotVes>()));

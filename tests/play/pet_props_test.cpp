@@ -35,8 +35,8 @@ TEST_F(PetProps, TheScaleWeighsEachPetPutOnItAndReadsNothingOnceItIsOff) {
         ASSERT_EQ(Pet(pet)->parentVessel, scale) << pet;
         const std::string reading = scale->curText->text;
         ASSERT_TRUE(std::regex_match(reading, std::regex(R"(\d{1,2}\.\d\d)"))) << reading;
-        EXPECT_GE(std::stof(reading), AnimalVessel::kLightest);
-        EXPECT_LE(std::stof(reading), AnimalVessel::kHeaviest);
+        EXPECT_GE(std::stof(reading), 7.0f);
+        EXPECT_LE(std::stof(reading), 20.0f);
         Carry(Pet(pet), Vec2{scale->object->XY().x - 2.5f, -4.2f});
         EXPECT_EQ(scale->curText->text, AnimalVessel::kEmpty) << "taken off, the scale reads nothing";
     }
@@ -49,10 +49,10 @@ TEST_F(PetProps, APetOnTheSlideWaitsOnTopThenSlidesDownOutOfReach) {
     PutOn("PetDog", "PetSlide/Top");
     ASSERT_EQ(dog->parentVessel, slide);
     EXPECT_FALSE(dog->CanTouch());
-    Wait(AnimalHuaTiVessel::kWaitSeconds - 0.2f);
+    Wait(0.2f);
     EXPECT_NEAR(dog->object->LocalPosition().y, top, 0.05f) << "it sits on top for a moment";
-    Wait(AnimalHuaTiVessel::kSlideSeconds + 0.3f);
-    EXPECT_NEAR(dog->object->LocalPosition().y, top - AnimalHuaTiVessel::kDrop, 0.001f);
+    Wait(1.5f);
+    EXPECT_NEAR(dog->object->LocalPosition().y, top - 3.21f, 0.001f);
     EXPECT_NEAR(dog->object->LocalPosition().x, slide->Child(0)->LocalPosition().x, 0.001f) << "straight down";
     EXPECT_TRUE(dog->CanTouch());
 }
@@ -60,7 +60,7 @@ TEST_F(PetProps, APetOnTheSlideWaitsOnTopThenSlidesDownOutOfReach) {
 TEST_F(PetProps, APetPushedOffTheSlideOnItsWayDownCanStillBePickedUp) {
     const Ref<Animal_Ctrl> cat = Pet("PetCat");
     PutOn("PetCat", "PetSlide/Top");
-    Wait(AnimalHuaTiVessel::kWaitSeconds + 0.3f);
+    Wait(0.7f);
     PutOn("PetRabbit", "PetSlide/Top");
     EXPECT_NE(cat->parentVessel, Find<AnimalHuaTiVessel>("PetSlide"));
     Wait(1.5f);

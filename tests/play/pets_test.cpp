@@ -51,6 +51,13 @@ TEST_F(Pets, EachPetAnswersTapsAgainAndAgain) {
             EXPECT_TRUE(Reported("一楼宠物的点击次数"));
             const bool cried = std::ranges::any_of(pet.cries, [this](SoundType cry) { return Heard(cry); });
             EXPECT_EQ(cried, !pet.cries.empty()) << "each cries in its own voice, the parrot not at all";
+            for (const PetCase& other : pets) {
+                for (const SoundType cry : other.cries) {
+                    if (other.name != pet.name) {
+                        EXPECT_FALSE(Heard(cry)) << "not in the voice of " << other.name;
+                    }
+                }
+            }
 
             Wait(0.3f);
             Tap(pet.name);
@@ -68,7 +75,7 @@ TEST_F(Pets, APetInterruptedByTheTeaserStillTakesTapsAfterwards) {
     TeaseOver("PetDog", 0.3f);
     EXPECT_EQ(Clip("PetDog"), "kaixin");
     Up();
-    Wait(Animal_Ctrl::kReactionSeconds);
+    Wait(2);
     EXPECT_EQ(Clip("PetDog"), "moren");
     ASSERT_TRUE(Pet("PetDog")->canClick);
     Tap("PetDog");
@@ -98,7 +105,9 @@ TEST_F(Pets, TheTeaserKeepsTheCatBattingAndCheersTheOthers) {
     EXPECT_EQ(Clip("PetRabbit"), "kaixin");
     EXPECT_FALSE(Pet("PetRabbit")->doumao);
     Up();
-    Wait(Animal_Ctrl::kReactionSeconds + 0.1f);
+    Wait(1.5f);
+    EXPECT_TRUE(Pet("PetRabbit")->kaixin) << "happy for two seconds, however short its clip";
+    Wait(0.6f);
     EXPECT_EQ(Clip("PetRabbit"), "moren");
     EXPECT_TRUE(Pet("PetRabbit")->canClick);
 }

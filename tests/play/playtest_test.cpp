@@ -16,6 +16,7 @@
 #include "playtest/script.h"
 #include "playtest/toddler.h"
 #include "support/network_watch.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -135,6 +136,21 @@ TEST(Monkey, FindsNothingInAFewMinutesAndOpensNoConnection) {
     EXPECT_THAT(answer, HasSubstr("SelectRoom"));
     EXPECT_THAT(answer, HasSubstr("LayerDaily")) << "the calendar comes up on the first return to the map";
     EXPECT_THAT(answer, HasSubstr("\"title\"")) << "it starts the game from the title by its button";
+}
+
+TEST_F(ThePlayer, TheMonkeyFindsNothingWithEveryServiceServedAndOpensTheirPanels) {
+    TestServer server;
+    server.SetPollConfig("vote_config.json");
+    server.SetPromotionData("promo_data.json");
+    server.SetCrossPromoConfig("cp_config.json");
+    const std::string host = server.Host();
+    Launch({.settings = {.promotionHost = host, .pollHost = host, .appInfoHost = host, .crossPromoHost = host}});
+    MonkeyReport report;
+    RunMonkey(*this, 900, report);
+    for (const char* panel : {"VotePanel", "CPStartPage", "StartPageRecPanel", "LoadingPromoPage"}) {
+        EXPECT_TRUE(report.panels.contains(panel)) << panel;
+    }
+    EXPECT_GT(server.AllRequests(), 0);
 }
 
 TEST_F(ThePlayer, TheMonkeyNoticesAMiscountedTarget) {

@@ -67,6 +67,20 @@ TEST_F(Polls, ThePollsButtonShowsOnlyInTheRoomsWithoutABackButton) {
     EXPECT_TRUE(IsShown("PollButton"));
 }
 
+// The button shows where its picture comes, so a slow picture can show it in a room with a back button, until the
+// next room change.
+TEST_F(Polls, APictureThatComesInARoomWithABackButtonShowsTheButtonThereUntilTheNextRoomChange) {
+    LaunchServed("vote_config_slow.json");
+    Enter("MagicShop");
+    EXPECT_FALSE(IsShown("PollButton"));
+    WaitForButton();
+    EXPECT_TRUE(IsShown("BackBtn"));
+    Enter("Home");
+    EXPECT_FALSE(IsShown("PollButton"));
+    Enter("SelectRoom");
+    EXPECT_TRUE(IsShown("PollButton"));
+}
+
 TEST_F(Polls, AnAnswerPostsExactlyOneVoteAndIsRememberedInLaterRuns) {
     LaunchServed("vote_config.json");
     Enter("SelectRoom");
@@ -127,7 +141,8 @@ TEST_F(Polls, AFailedPostLetsThePollBeAnsweredAgainAfterARoomChange) {
     EXPECT_EQ(Answered(), 1);
 }
 
-// An answered poll stays answered until the service hands out another id; a stored poll outlives its closing.
+// An answered poll stays answered until the service hands out another id; a stored poll outlives its closing, but
+// a new poll that comes closed is not offered.
 TEST_F(Polls, ANewIdIsOfferedAfreshAndAStoredPollOutlivesItsClosing) {
     LaunchServed("vote_config.json");
     Enter("SelectRoom");
@@ -145,6 +160,14 @@ TEST_F(Polls, ANewIdIsOfferedAfreshAndAStoredPollOutlivesItsClosing) {
     Enter("SelectRoom");
     WaitForButton();
     EXPECT_EQ(Manager().Config()->status, 1);
+
+    // Another poll that is already closed takes its place, and is not offered.
+    RestartServing("vote_config_closed.json");
+    Enter("SelectRoom");
+    PlayUntil([this] { return Stored() == "12"; });
+    Wait(1);
+    EXPECT_FALSE(Manager().Ready());
+    EXPECT_FALSE(IsShown("PollButton"));
     EXPECT_EQ(server.Requests("/files/vote_bundle.json"), 1) << "one bundle, one download, in every run";
 }
 

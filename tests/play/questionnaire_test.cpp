@@ -79,7 +79,9 @@ TEST_F(Questionnaire, FromItsClosingDayOnNothingOfItShows) {
     for (const auto& [day, closed] : {std::pair{"2023-07-29T23:59:59", false},
                                       {"2023-07-30T00:00", true},
                                       {"2023-01-31", false},
-                                      {"2022-12-31", false},
+                                      {"2022-12-31", true},
+                                      {"2022-07-30", true},
+                                      {"2022-07-29", false},
                                       {"2024-01-01", true},
                                       {"2026-03-02", true}}) {
         EXPECT_EQ(WenJuanBtn::IsPastClosing(*platform::ParseLocalTime(day)), closed) << day;

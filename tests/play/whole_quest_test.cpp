@@ -6,6 +6,7 @@
 #include "characters/character.h"
 #include "core/record/save_read_info.h"
 #include "play/quest_play.h"
+#include "playtest/monkey.h"
 #include "quest/home/spell_book.h"
 
 namespace {
@@ -182,6 +183,14 @@ TEST_F(WholeQuest, ByTheTwins) {
 TEST_F(WholeQuest, WithARestartAfterEveryStep) {
     Play(Gate::Leading, [this] { Restart(); });
     ExpectTheFinale();
+}
+
+TEST_F(WholeQuest, HalfwayAToddlerLetLooseInItBreaksNothingAndOpensTheBarAndTheBook) {
+    Play(Gate::Leading, {}, 7);
+    MonkeyReport report;
+    RunMonkey(*this, 600, report);
+    EXPECT_TRUE(report.panels.contains("LToolsBar"));
+    EXPECT_TRUE(report.panels.contains("HintBook"));
 }
 
 TEST_F(WholeQuest, KilledJustAsThePowderGoesInItEndsOnTheNextVisit) {

@@ -24,6 +24,7 @@ constexpr float kLongestWayHomeSeconds = 240;
 constexpr int kFramesBetweenChecks = 30;
 /// Now and then the child closes the game and opens it again, which starts it on what it saved.
 constexpr int kBurstsBetweenRestarts = 40;
+constexpr int kBurstsBetweenMapPlays = 3;
 constexpr float kLongestLoadSeconds = 30;
 constexpr const char* kStartButton = "StartBtn";
 constexpr const char* kTitle = "title";
@@ -98,6 +99,11 @@ public:
             PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end - Time::Unscaled()));
             GoBackToMap();
             if (Time::Unscaled() >= end) return;
+            // The map's own buttons too: the poll, the questionnaire, the calendar, the more-apps list.
+            if (chance_.Int(0, kBurstsBetweenMapPlays) == 0) {
+                PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
+                GoBackToMap();
+            }
             TryTheMap();
             if (chance_.Int(0, 4) > 0) GoToNextPlace();
             if (chance_.Int(0, kBurstsBetweenRestarts) == 0) {

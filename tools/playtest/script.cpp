@@ -11,6 +11,7 @@
 #include "playtest/lookbook.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
+#include "playtest/progress.h"
 
 namespace {
 
@@ -126,6 +127,13 @@ void StoredRecord(Player& player, const Words&, Answer& answer) {
     answer.AddJson("record", record.dump());
 }
 
+void StoredProgress(Player& player, const Words&, Answer& answer) {
+    const std::string text = player.Host().store.GetString("data");
+    const auto record = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!record.is_object()) throw PlayError("the stored record is no JSON: " + text);
+    answer.Add("progress", SavedProgress(record));
+}
+
 void TakeTrace(Player& player, const Words&, Answer& answer) {
     const Trace trace = player.TakeTrace();
     answer.Add("sounds", trace.sounds);
@@ -202,6 +210,7 @@ const Command kCommands[] = {
     {"find COMPONENT", "the paths of the shown objects that carry one", FindComponents},
     {"state", "the scene, the room, the camera and the time", State},
     {"record", "the stored player record", StoredRecord},
+    {"progress", "what the stored record says the quest and the robots have won, as facts", StoredProgress},
     {"trace", "the sounds, analytics events and errors since the last trace", TakeTrace},
     {"shot FILE", "the screen, as a PNG", [](Player& p, const Words& w, Answer&) { p.Shot(w.Text(1)); }},
     {"panorama FILE", "the whole room or floor", [](Player& p, const Words& w, Answer&) { p.Panorama(w.Text(1)); }},

@@ -9,6 +9,7 @@
 #include "core/room_slots.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/runtime.h"
 #include "engine/tween/scales.h"
 #include "engine/ui/button.h"
@@ -19,8 +20,10 @@ REGISTER(WenJuanPanel);
 
 namespace {
 
-/// The survey closes on this day.
-constexpr std::chrono::year_month_day kClosing{std::chrono::year(2023), std::chrono::July, std::chrono::day(30)};
+/// The survey closes on July 30th, 2023.
+constexpr std::chrono::year kClosingYear{2023};
+constexpr std::chrono::month kClosingMonth = std::chrono::July;
+constexpr std::chrono::day kClosingDay{30};
 /// The answer is poll 3 of the vote service.
 constexpr int kPollId = 3;
 constexpr float kPopScale = 1.1f, kPopSeconds = 0.2f;
@@ -32,7 +35,10 @@ constexpr double kPatienceSeconds = 20;
 bool WenJuanBtn::IsPastClosing(platform::LocalTime now) {
     const std::chrono::sys_days day =
         std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(now)));
-    return std::chrono::year_month_day(day) >= kClosing;
+    const std::chrono::year_month_day date(day);
+    // The month and the day are read whatever the year: an August or a late July of an earlier year counts as past.
+    return date.year() > kClosingYear || date.month() > kClosingMonth ||
+           (date.month() == kClosingMonth && date.day() >= kClosingDay);
 }
 
 void WenJuanBtn::Describe(Fields& fields) {

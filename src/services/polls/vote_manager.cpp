@@ -63,7 +63,7 @@ void VoteManager::Init() {
     RequestCurrent();
 }
 
-std::string VoteManager::FolderOf(int id) {
+std::string VoteManager::FolderOf(std::string_view id) {
     return fmt::format("{}/{}vote{}/", Engine::Host().device.dataFolder, DIR, id);
 }
 
@@ -71,7 +71,7 @@ void VoteManager::LoadStored() {
     const std::string stored = Store().GetString(KEY);
     if (stored.empty()) return;
     voted = Store().GetInt(kResultKey) == 1;
-    dir = fmt::format("{}/{}vote{}/", Engine::Host().device.dataFolder, DIR, stored);
+    dir = FolderOf(stored);
     std::error_code error;
     if (!std::filesystem::is_directory(dir, error)) {
         Store().SetString(KEY, "");
@@ -104,8 +104,9 @@ void VoteManager::Settle(const std::string& reply) {
         if (!voteConfig || current.id != voteConfig->id) {
             SetVoted(false);
             voteConfig = current;
-            Store().SetString(KEY, std::to_string(current.id));
-            dir = FolderOf(current.id);
+            const std::string id = std::to_string(current.id);
+            Store().SetString(KEY, id);
+            dir = FolderOf(id);
             std::filesystem::create_directories(dir);
             platform::ReplaceFile(dir + "config", reply);
         }

@@ -52,7 +52,7 @@ private:
     void RequestCurrent();
     void Settle(const std::string& reply);
     void SetVoted(bool answered);
-    static std::string FolderOf(int id);
+    static std::string FolderOf(std::string_view id);
 
     bool inited = false;
     bool voted = false;
