@@ -70,10 +70,7 @@ void Start_Anim::Start() {
 void Start_Anim::OnPrivacyComplete() {
     // The promotion's analytics come from views that outlive the title, so they are heard for the whole run.
     PromoIconManager& promotion = PromoIconManager::Instance();
-    if (!promotion.AnalyticsListener.HasListeners()) {
-        promotion.AnalyticsListener.Add(MyFlurry::Instance(),
-                                        [](const std::string& name) { MyFlurry::LogEvent(name); });
-    }
+    MyFlurry::HearAll(promotion.AnalyticsListener);
     promotion.DoInit();
     MyFlurry::Instance()->InitFirebase();
     AdMobInterstitialAds::Instance()->InitInterstitialAds(1);

@@ -41,6 +41,10 @@ void MyFlurry::FetchComplete(const platform::ConfigurationFetch& fetch) {
         [time = fetch.time] { LogDebug("Remote data loaded and ready for use. Last fetch time {0}.", time); });
 }
 
+void MyFlurry::HearAll(Event<std::string>& events) {
+    if (!events.HasListeners()) events.Add(Instance(), [](const std::string& name) { LogEvent(name); });
+}
+
 void MyFlurry::LogEvent(const std::string& name) {
     if (isFirebaseInit()) AnalyticsTool::LogEvent(name);
 }

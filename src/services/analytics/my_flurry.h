@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/mono_singleton.h"
+#include "engine/base/event.h"
 
 namespace platform {
 struct ConfigurationFetch;
@@ -20,6 +21,8 @@ public:
     static bool isFirebaseInit();
 
     static void LogEvent(const std::string& name);
+    /// Logs every event name that `events` raises, for the whole run; on one that is heard already it does nothing.
+    static void HearAll(Event<std::string>& events);
     /// A timer that is running already keeps its earlier start.
     static void StartTime(const std::string& name);
     /// Sends the event with the real seconds since its `StartTime`.

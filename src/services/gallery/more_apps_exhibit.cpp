@@ -7,9 +7,6 @@ REGISTER(MoreAppsExhibit);
 
 void MoreAppsExhibit::Start() {
     PromoIconManager& promotion = PromoIconManager::Instance();
-    if (!promotion.AnalyticsListener.HasListeners()) {
-        promotion.AnalyticsListener.Add(MyFlurry::Instance(),
-                                        [](const std::string& name) { MyFlurry::LogEvent(name); });
-    }
+    MyFlurry::HearAll(promotion.AnalyticsListener);
     if (!promotion.Ready()) promotion.DoInit();
 }
