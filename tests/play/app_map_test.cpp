@@ -4,6 +4,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/ui.h"
 #include "platform/host.h"
 #include "play/play_test.h"
 #include "services/promotion/app_links.h"
@@ -58,6 +59,24 @@ TEST_F(AppMap, OpensOverTheGalleryAndItsSignsLeadBackOrToAReview) {
     EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
 }
 
+TEST_F(AppMap, ItsSignsStandClearOfTheCloseButtonOnEveryScreen) {
+    for (const int width : {1440, 1920, 2400}) {
+        OpenMap({.screen = {width, 1080}});
+        const Ref<Camera> camera = MapCamera()->Get<Camera>();
+        for (const char* sign : {"BackSign", "ReviewSign"}) {
+            const Rect area = Find(sign)->Get<Collider>()->Bounds();
+            const Vec2 from = camera->WorldToScreen(area.min), to = camera->WorldToScreen(area.max);
+            int covered = 0;
+            for (float y = std::min(from.y, to.y); y < std::max(from.y, to.y); y += 10) {
+                for (float x = std::min(from.x, to.x); x < std::max(from.x, to.x); x += 10) {
+                    if (!Ui::Raycast({x, y}).empty()) ++covered;
+                }
+            }
+            EXPECT_EQ(covered, 0) << sign << " at " << width;
+        }
+    }
+}
+
 TEST_F(AppMap, AFingerDragsItAndItGlidesOnFiveTimesTheLastStep) {
     OpenMap();
     const float start = MapCamera()->Position().x;
@@ -76,25 +95,30 @@ TEST_F(AppMap, AFingerDragsItAndItGlidesOnFiveTimesTheLastStep) {
 }
 
 TEST_F(AppMap, ItsBackgroundGoesOnForEverBothWays) {
-    OpenMap({.screen = {1440, 1080}});  // 14.4 units across, so that the view fits inside one piece.
-    EXPECT_THAT(Pieces(), ElementsAre("PieceA", "PieceB", "PieceC"));
-    MapCamera()->SetX(-7);  // PieceA comes into view at the left.
-    WaitFrames(1);
-    EXPECT_THAT(Pieces(), ElementsAre("PieceC", "PieceA", "PieceB"));
-    EXPECT_FLOAT_EQ(Find("PieceC")->Position().x, -52);
-    MapCamera()->SetX(-26);  // Inside PieceA alone.
-    WaitFrames(1);
-    MapCamera()->SetX(2);  // PieceB, now the last, comes back into view: PieceC goes back round.
-    WaitFrames(1);
-    EXPECT_THAT(Pieces(), ElementsAre("PieceA", "PieceB", "PieceC"));
-    EXPECT_FLOAT_EQ(Find("PieceC")->Position().x, 26);
-    for (int frame = 0; frame < 40; ++frame) {
-        MapCamera()->SetX(MapCamera()->Position().x - 6);
+    for (const int width : {1440, 1920, 2400}) {
+        OpenMap({.screen = {width, 1080}});
+        EXPECT_THAT(Pieces(), ElementsAre("PieceA", "PieceB", "PieceC"));
+        MapCamera()->SetX(-20);  // The view reaches the middle of PieceA, the first: PieceC comes round to its left.
         WaitFrames(1);
+        EXPECT_THAT(Pieces(), ElementsAre("PieceC", "PieceA", "PieceB"));
+        EXPECT_FLOAT_EQ(Find("PieceC")->Position().x, -52);
+
+        // A finger that goes right, turns back far past the start, and turns again: ground all the way across the
+        // view in every frame, the pieces edge to edge.
+        for (const float step : {0.8f, -0.8f, -0.8f, 0.8f}) {
+            for (int frame = 0; frame < 60; ++frame) {
+                MapCamera()->SetX(MapCamera()->Position().x + step);
+                WaitFrames(1);
+                const Rect view = MapCamera()->Get<Camera>()->View();
+                const std::vector<Ref<Collider>>& row = Find<BigMap>("AppMap")->mapeItems;
+                ASSERT_LE(row.front()->Bounds().min.x, view.min.x) << width << " at " << view.min.x;
+                ASSERT_GE(row.back()->Bounds().max.x, view.max.x) << width << " at " << view.max.x;
+                for (std::size_t at = 1; at < row.size(); ++at) {
+                    ASSERT_NEAR(row[at]->Bounds().min.x, row[at - 1]->Bounds().max.x, 1e-3f) << width;
+                }
+            }
+        }
     }
-    const float x = MapCamera()->Position().x;
-    const std::vector<std::string> shown = Pieces();
-    EXPECT_LT(Find(shown.front())->Position().x - 13, x - 12) << "there is always ground beyond the left edge";
 }
 
 TEST_F(AppMap, AStillTapOnAGameOpensItsStorePageAndADragOpensNothing) {
@@ -127,6 +151,15 @@ TEST_F(AppMap, TheGamesThatAreNotOnTheMapHaveStoreButtons) {
     WaitFrames(1);
     EXPECT_THAT(*Host().device.openedUrls,
                 ElementsAre("market://details?id=org.marigold.airport", "market://details?id=org.marigold.train"));
+
+    // On the other store's build, its own page of the game.
+    Launch({.settings = {.appId = "org.marigold.hospital.huawei"}});
+    OpenGallery();
+    Tap("TabPromotionLists");
+    Tap("TabAppMap");
+    Tap("Market");
+    WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.market.huawei"));
 }
 
 using StoreLinks = PlayTest;

@@ -2,8 +2,11 @@
 #include <cmath>
 
 #include "areas/mini_world/mini_world.h"
+#include "core/interface/button_cover.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/ui.h"
 #include "play/play_test.h"
 
 namespace {
@@ -97,6 +100,29 @@ TEST_F(MiniTownPlay, AHeldCarTurnsOnlyOnceTheFingerHasMovedAndRollsOnWhenPutBack
     EXPECT_TRUE(car->wheelOneTween->IsPlaying() && car->wheelTwoTween->IsPlaying());
     Wait(5);
     EXPECT_FALSE(car->wheelOneTween->IsPlaying()) << "stopped, its wheels stand still";
+}
+
+TEST_F(MiniTownPlay, ACarThatWouldStopUnderTheTrayButtonRollsOnOutFromUnderIt) {
+    const Ref<MW_Car> car = StillCarInView();
+    ASSERT_TRUE(car);
+    // The lowest of the buttons, at the bottom right over the road: the tray's.
+    Vec2 under = {0, 100};
+    for (const Rect& area : Ui::ButtonAreas()) {
+        const Vec2 middle = Camera::Main()->ScreenToWorld(area.Center());
+        if (middle.y < under.y && middle.y > -5.4f) under = middle;  // the lowest on the screen
+    }
+    ASSERT_LT(under.y, -3) << "the tray's button lies over the road";
+    // Put on the road where its roll ends under the button (the potty beside the road takes a car let go there).
+    car->KillTweens();
+    car->SwitchDirection(CarDirectionType::right);
+    car->object->SetX(under.x - MW_Car::kDriveDistance);
+    const float putAt = car->object->XY().x;
+    MiniWorld::Instance()->roadVessel->JustPutInThis(car);
+    Wait(12);
+    const Vec2 foot = car->object->XY();
+    EXPECT_GT(foot.x, putAt + MW_Car::kDriveDistance + 0.5f) << "it rolls on past where it would have stopped";
+    EXPECT_FALSE(ButtonCover().Over(Rect::Around(foot + Vec2(0, 0.5f), {1.6f, 1})));
+    EXPECT_FALSE(car->wheelOneTween->IsPlaying()) << "and stops there";
 }
 
 TEST_F(MiniTownPlay, LeavingClearsTheRoadButACarPutElsewhereStaysForTheNextVisit) {

@@ -56,8 +56,9 @@ TEST_F(MiniTownPuzzle, SixSwapsByTouchPutThePictureBackTogetherAndItsRewardTakes
     EXPECT_TRUE(IsShown("Cheer"));
     EXPECT_EQ(Find<Rig>("Finished")->Current(), "animation2");
     EXPECT_FALSE(Piece(0)->canClick) << "the finished pieces are locked";
-    EXPECT_FALSE(IsShown("ShouJi"));
-    Wait(1.7f);
+    Wait(1.4f);
+    EXPECT_FALSE(IsShown("ShouJi")) << "the picture cheers a while first";
+    Wait(0.3f);
     EXPECT_TRUE(IsShown("ShouJi"));
     EXPECT_FALSE(IsShown("Puzzle"));
     EXPECT_FALSE(IsShown("Finished"));

@@ -57,6 +57,8 @@ TEST_F(MiniTownWalkers, ATappedHouseLetsTwoOrThreeWalkersOutOneAfterAnotherOntoT
     EXPECT_LT((Out().front()->object->XY() - door).Length(), 0.1f) << "it comes out of the door";
     WaitFrames(5);
     EXPECT_EQ(Out().size(), 1u) << "the next follows a tenth of a second later";
+    Wait(0.05f);
+    EXPECT_EQ(Out().size(), 2u) << "and no later";
     Wait(0.3f);
     const std::vector<Ref<MW_Chara_mini>> walkers = Out();
     ASSERT_GE(walkers.size(), 2u);
@@ -134,6 +136,33 @@ TEST_F(MiniTownWalkers, AfterItsLastWalkAWalkerLeavesPastTheEndItFacesAndComesBa
     const float away = walker->nowDirect == CarDirectionType::right ? 66 + 5 : -35 - 5;
     EXPECT_TRUE(Within(120, [&] { return !walker->object->IsActive(); })) << "its first walk takes it out";
     EXPECT_NEAR(walker->object->XY().x, away, 0.01f);
+}
+
+TEST_F(MiniTownWalkers, AHouseTappedOverAndOverFillsTheTownOnlySoFarTheOldestWalkingOffToMakeWay) {
+    const auto staying = [] {
+        return std::ranges::count_if(Out(), [](const Ref<MW_Chara_mini>& walker) { return !walker->IsLeaving(); });
+    };
+    const Ref<MW_Chara_mini> first = LetWalkersOut().front();
+    for (int tap = 0; tap < 14; ++tap) {
+        Tap("Cottage");
+        Wait(1.2f);
+        EXPECT_LE(staying(), MW_MiniCharaSpawn::kMaxCharas) << "after tap " << tap;
+    }
+    EXPECT_GT(Out().size(), size_t(MW_MiniCharaSpawn::kMaxCharas)) << "some are on their way out";
+    EXPECT_TRUE(!Contains(Out(), first) || first->IsLeaving()) << "the first out is the first to make way";
+    // One that makes way walks off out of the room: it does not vanish where it stands.
+    const std::vector<Ref<MW_Chara_mini>> out = Out();
+    const auto leaver = std::ranges::find_if(out, [](const Ref<MW_Chara_mini>& walker) {
+        return walker->IsLeaving() && std::abs(walker->object->XY().x) < 20;
+    });
+    ASSERT_NE(leaver, out.end());
+    const Ref<MW_Chara_mini> walker = *leaver;
+    const float from = walker->object->XY().x;
+    Wait(1);
+    ASSERT_TRUE(walker->object->IsShown());
+    EXPECT_GT(std::abs(walker->object->XY().x - from), 0.9f);
+    EXPECT_EQ(walker->object->XY().x > from, walker->nowDirect == CarDirectionType::right)
+        << "on past the end it faces";
 }
 
 TEST_F(MiniTownWalkers, ThePathHouseSendsOneWalkerRoundItsPathAndInAtTheDoorUnlessTheChildTakesIt) {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 #include "services/parents/parent_verify.h"
 #include "services/promotion/app_list.h"
 #include "services/promotion/loading_promo_page.h"
@@ -135,6 +136,20 @@ TEST_F(PromotionViews, ALateIconOfAnEarlierDrawStaysOffATileThatNowShowsAnotherA
     PlayUntil([] { return DownloadManager::Instance().Loading() == 0; });
     WaitFrames(2);
     EXPECT_EQ(page->items[0].icon->sprite, plum.iconSpr) << "the rose's icon came late, and stays off the plum's tile";
+}
+
+TEST_F(PromotionViews, TheTitlesListStaysClearOfTheHospitalOnTheSquarestScreens) {
+    for (const platform::Size screen : {platform::Size{1440, 1080}, platform::Size{1024, 768}}) {
+        Launch({.screen = screen});
+        WaitUntil([this] { return IsShown("btnSetting"); });
+        ASSERT_TRUE(PromoIconManager::Instance().Read(WebFixture("promo_data.json")));
+        WaitFrames(2);
+        const std::optional<Rect> list = Aim::VisibleArea(Find("StartPageRecPanel/Panel"));
+        const std::optional<Rect> hospital = Aim::VisibleArea(Find("Garden/Hospital"));
+        ASSERT_TRUE(list && hospital);
+        EXPECT_LT(list->max.x, hospital->min.x) << screen.width << " wide";
+        EXPECT_GT(list->min.x, 0);
+    }
 }
 
 TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIntoView) {

@@ -5,7 +5,7 @@
 
 #include "core/coroutine_helper.h"
 #include "core/sound/sound.h"
-#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/content/require_fields.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/moves.h"

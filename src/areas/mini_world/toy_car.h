@@ -9,6 +9,8 @@ class MW_Car : public MW_TownToy {
 public:
     /// How far a car rolls when it is put on the road, in world units.
     static constexpr float kDriveDistance = 5;
+    /// Round a car's foot, the box that it fills, with a little to spare.
+    static constexpr float kHalfWidth = 0.8f, kHeight = 1;
 
     Ref<TweenAnimation> wheelOneTween, wheelTwoTween;
 
@@ -16,13 +18,16 @@ public:
     void Check(Problems& problems) const override;
     void MouseDown() override;
 
-    /// Rolls on the way it faces, wheels turning, and stops.
+    /// Rolls on the way it faces, wheels turning, and stops, out from under the interface's buttons.
     void CarDrive();
     /// Stops its swelling and gives it its plain size, facing the way it faces.
     void PlayCarAnim(bool isPlay);
 
 private:
     void SpinWheels(bool spin);
+    void Roll(float distance, float speed, int rollsOn);
+    /// Whether one of the interface's buttons lies over it, where the view stands now.
+    bool UnderButton() const;
 
     TweenSlot carScaleTween;
 };

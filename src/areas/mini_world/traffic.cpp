@@ -30,8 +30,6 @@ RoomEnds Ends() {
 
 /// Tries at placing a car of the full road where no button of the interface hides its way.
 constexpr int kClearTries = 12;
-/// Round a car's foot, the box that it fills, with a little to spare.
-constexpr float kCarHalfWidth = 0.8f, kCarHeight = 1;
 
 }  // namespace
 
@@ -103,8 +101,9 @@ Vec3 MW_CarCreate::PlaceOnFullRoad(CarDirectionType direction, const ButtonCover
     for (int i = 0; i < kClearTries; ++i) {
         const Vec3 p = GetNextPoint_World();
         place = {Random::Real(ends.left - 3, ends.right + 3), p.y, p.z};
-        const Rect way = Rect::Around({place.x, place.y}, {0, 0}).Including({place.x + roll, place.y + kCarHeight});
-        if (!buttons.Over(way.Grown(kCarHalfWidth))) break;
+        const Rect way =
+            Rect::Around({place.x, place.y}, {0, 0}).Including({place.x + roll, place.y + MW_Car::kHeight});
+        if (!buttons.Over(way.Grown(MW_Car::kHalfWidth))) break;
     }
     return place;
 }

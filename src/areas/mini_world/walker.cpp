@@ -49,11 +49,22 @@ void MW_Chara_mini::Walk() {
     const int walks = ++nowMoveTimes;
     const float leaveFrom = Random::Real(timesToOut.x, timesToOut.y);
     const Vec3 p = MiniWorld::Instance()->charaSpawn->GetNextPoint_World();
-    if (leaveFrom > float(walks)) {
-        WalkToEndPos({p.x, p.y, p.y}).OnComplete(this, [this] { Idle_Duration({this, &MW_Chara_mini::Walk}); });
+    if (leaveFrom <= float(walks)) {
+        WalkOut(p);
         return;
     }
-    // The last walk: on past the end of the room that it faces, and it is gone.
+    leaving = false;
+    WalkToEndPos({p.x, p.y, p.y}).OnComplete(this, [this] { Idle_Duration({this, &MW_Chara_mini::Walk}); });
+}
+
+void MW_Chara_mini::Leave() {
+    idleingCoro.Stop();
+    ++nowMoveTimes;
+    WalkOut(MiniWorld::Instance()->charaSpawn->GetNextPoint_World());
+}
+
+void MW_Chara_mini::WalkOut(Vec3 p) {
+    leaving = true;
     const float left = MyGlobal::Instance()->leftRange->XY().x, right = MyGlobal::Instance()->rightDownRange->XY().x;
     const float x = nowDirect == CarDirectionType::right  ? right + kOutBeyond
                     : nowDirect == CarDirectionType::left ? left - kOutBeyond
@@ -84,6 +95,7 @@ void MW_Chara_mini::Idle_Duration(CallBack<> idleFin) {
 }
 
 void MW_Chara_mini::StopWalk() {
+    leaving = false;
     Idle();
     KillMoves();
 }

@@ -33,6 +33,10 @@ public:
 
     /// Walks on to a point of the town's walking area, or away out of the room once it has walked enough.
     void Walk();
+    /// Makes way for a newcomer: away out of the room now.
+    void Leave();
+    /// On its way out of the room.
+    bool IsLeaving() const { return leaving; }
     /// Walks there in a straight line, at a speed of its range, facing the way it goes. Its depth ends at its y.
     Tween WalkToEndPos(Vec3 endPos);
     /// Stands still, waiting for nothing.
@@ -44,7 +48,10 @@ public:
 
 private:
     void ClipEnded(const std::string& clip);
+    /// On past the end of the room that it faces, at the height of `p`, and it is gone.
+    void WalkOut(Vec3 p);
 
     Ref<Rig> UAC;
+    bool leaving = false;
     RoutineHandle idleingCoro;
 };

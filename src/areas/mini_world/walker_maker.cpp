@@ -24,6 +24,7 @@ Vec3 MW_MiniCharaSpawn::GetNextPoint_World() const {
 }
 
 Ref<MW_Chara_mini> MW_MiniCharaSpawn::CreateChara(Vec3 pos) {
+    MakeRoom();
     const Template& source = charaObjs[Random::Int(0, int(charaObjs.size()))];
     const Ref<MW_Chara_mini> chara =
         GameObjectPool::Instance()->CreateObject(source, pos, object)->Get<MW_Chara_mini>();
@@ -40,8 +41,7 @@ void MW_MiniCharaSpawn::CreateCharaAndInRoad(Vec3 pos) {
 
 void MW_MiniCharaSpawn::DestroyChara(Ref<MW_Chara_mini> chara) {
     chara->object->SetActive(false);
-    chara->Idle();
-    chara->KillMoves();
+    chara->StopWalk();
     std::erase(createdCharas, chara);
 }
 
@@ -49,6 +49,18 @@ std::vector<Ref<MW_Chara_mini>> MW_MiniCharaSpawn::LiveCharas() {
     // One that the pool has taken back, or that is gone, is no longer out.
     std::erase_if(createdCharas, [](const Ref<MW_Chara_mini>& chara) { return !chara || !chara->object->IsActive(); });
     return createdCharas;
+}
+
+// A child who keeps tapping the houses fills the town with a crowd that hides the houses and the cars: walkers already
+// on their way out do not count, and the oldest of the others on the road sets off out of the room.
+void MW_MiniCharaSpawn::MakeRoom() {
+    const std::vector<Ref<MW_Chara_mini>> out = LiveCharas();
+    const auto staying = [](const Ref<MW_Chara_mini>& chara) { return !chara->IsLeaving(); };
+    if (std::ranges::count_if(out, staying) < kMaxCharas) return;
+    const Ref<Object> road = MiniWorld::Instance()->roadVessel->object;
+    const auto oldest = std::ranges::find_if(
+        out, [&](const Ref<MW_Chara_mini>& chara) { return staying(chara) && chara->object->Parent() == road; });
+    if (oldest != out.end()) (*oldest)->Leave();
 }
 
 void MW_MiniCharaSpawn::StartMove() {

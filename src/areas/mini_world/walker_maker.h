@@ -7,6 +7,9 @@
 /// Makes the town's walkers where the houses let them out, and starts and stops those on the road with the room.
 class MW_MiniCharaSpawn : public Component {
 public:
+    /// No more walkers than this stroll about the town at once: the longest out on the road makes way for a newcomer.
+    static constexpr int kMaxCharas = 16;
+
     std::vector<Template> charaObjs;
     /// The corners of the area that walkers stroll in, in order.
     std::vector<Ref<Object>> range_Tfs;
@@ -33,4 +36,6 @@ public:
 private:
     /// The walkers still out, without those that the pool has taken back.
     std::vector<Ref<MW_Chara_mini>> LiveCharas();
+    /// Sends the longest out on the road on its way when the town is full.
+    void MakeRoom();
 };

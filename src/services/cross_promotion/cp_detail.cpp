@@ -4,6 +4,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/graphics/screen.h"
 #include "engine/tween/local_axis_moves.h"
 #include "engine/ui/button.h"

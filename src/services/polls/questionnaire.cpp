@@ -9,6 +9,7 @@
 #include "core/room_slots.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/runtime.h"
 #include "engine/tween/scales.h"
 #include "engine/ui/button.h"

@@ -4,6 +4,7 @@
 
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"

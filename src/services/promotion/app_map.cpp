@@ -126,10 +126,14 @@ void BM_Bg::Awake() {
 
 void BM_Bg::LateUpdate() {
     const Ref<BigMap> map = GetInParent<BigMap>();
-    if (!map || !map->BMCam) return;
-    const bool visible = map->BMCam->Get<Camera>()->View().Overlaps(coll->Bounds());
-    if (visible && !visible_) map->PieceBecameVisible(coll);
-    visible_ = visible;
+    if (!map || !map->BMCam || map->mapeItems.size() < 2) return;
+    // An end piece calls the other end round once the view reaches its middle, so that there is ground beyond the
+    // edge before the finger gets there. Coming into view is not enough: the piece that has just become the first
+    // may be in view already, as when a finger turns back, and would never call.
+    const Rect view = map->BMCam->Get<Camera>()->View();
+    const float middle = coll->Bounds().Center().x;
+    const bool first = coll == map->mapeItems.front(), last = coll == map->mapeItems.back();
+    if ((first && view.min.x < middle) || (last && view.max.x > middle)) map->PieceBecameVisible(coll);
 }
 
 void BM_Back::Tapped() {

@@ -43,7 +43,7 @@ public:
     /// Does nothing.
     void ShowBigMap() {}
 
-    /// A piece has come into view: at either end, the piece from the other end moves round to meet it.
+    /// An end piece has come far enough into view: the piece from the other end moves round to meet it.
     void PieceBecameVisible(Ref<Collider> piece);
     /// Whether the finger has not moved since it came down.
     bool PressWasStill() const { return (startRefPos - nowRefPos).SquaredLength() < kStill; }
@@ -63,9 +63,6 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
     void LateUpdate() override;
-
-private:
-    bool visible_ = false;
 };
 
 /// What a tap on the map does to a sign or a game.

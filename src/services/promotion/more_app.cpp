@@ -102,7 +102,7 @@ void MoreApp::LoadSingleListData(Ref<BaseAdapter> ba, std::vector<std::shared_pt
     switch (layout) {
         case EAppIconLayout::ConstraitBetweenWidgets:
             rect->SetAnchoredPosition({0, (margins.y - margins.x) / 2});
-            capacity = int(std::floor((CurAdaptedScreenSize().y - margins.x - margins.y) / ICON_SIZE.y));
+            capacity = int(std::floor((CurAdaptedScreenSize().y - margins.x - margins.y) / AppItem::ICON_SIZE.y));
             break;
         case EAppIconLayout::Default:
             rect->SetAnchoredPosition({0, 0});
@@ -131,8 +131,8 @@ void MoreApp::LoadChristmasListData() {
     christmas->Init(AsItems(ChristmasList), AdapterReloadType::Clear);
     // The content is as tall as its column, and starts at the window's top.
     const Ref<LayoutGroup> column = christmas->Get<LayoutGroup>();
-    const float height = float(ChristmasList.size()) * (column ? column->pitch.y : ICON_SIZE.y);
-    christmas->Get<RectTransform>()->SetSizeDelta({ICON_SIZE.x, height});
+    const float height = float(ChristmasList.size()) * (column ? column->pitch.y : AppItem::ICON_SIZE.y);
+    christmas->Get<RectTransform>()->SetSizeDelta({AppItem::ICON_SIZE.x, height});
 }
 
 std::shared_ptr<MoreApp::AppItem> MoreApp::MakeItem(const app& data, bool christmasList) const {

@@ -29,7 +29,6 @@ public:
     static constexpr Vec2 StandardScreenResolution{1920, 1080};
     static constexpr const char* PAD_MATCH = "pad";
     static constexpr const char* TIME_FORMAT = "hhmmss";
-    static constexpr Vec2 ICON_SIZE{215, 215};
 
     /// Kept for the run, by every panel of this kind.
     struct Statics : PromoListStatics {

@@ -13,13 +13,6 @@
 #include "platform/host.h"
 #include "services/promotion/web_fetch.h"
 
-namespace {
-
-constexpr float kIconSize = 215;
-constexpr float kLeanDegrees = 8;
-
-}  // namespace
-
 std::string TwelveHourClock(std::int64_t now) {
     const std::int64_t second = ((now % 86400) + 86400) % 86400;
     const std::int64_t hour = second / 3600 % 12;
@@ -120,22 +113,24 @@ Routine PromoAppItem::LoadIcon(std::shared_ptr<PromoAppItem> item) {
 bool PromoAppItem::FarBelow() const {
     if (!rts_viewport || !Obj) return false;
     const Ref<Object> viewport = rts_viewport->object;
-    const float spacing = layoutGroup ? std::abs(layoutGroup->pitch.y) - kIconSize : 0;
+    const float spacing = layoutGroup ? std::abs(layoutGroup->pitch.y) - ICON_SIZE.y : 0;
     const float threshold = viewport->Position().y - viewportSize * viewport->WorldScale().y -
-                            (kIconSize + std::abs(spacing)) * Obj->WorldScale().y;
+                            (ICON_SIZE.y + std::abs(spacing)) * Obj->WorldScale().y;
     return Obj->Position().y < threshold;
 }
 
 void PromoAppItem::ShowIcon(Sprite icon) {
     iconImg->sprite = std::move(icon);
     iconImg->SetNativeSize();
-    const float lean = leans && !ifChristmas ? (index % 2 == 0 ? kLeanDegrees : -kLeanDegrees) : 0;
+    const float lean = leans && !ifChristmas ? (index % 2 == 0 ? SCALE_RANGE.z : -SCALE_RANGE.z) : 0;
     iconImg->object->SetLocalAngle(lean);
     iconImg->object->SetActive(true);
     iconBtn->onClick.Add(Obj, [self = weak_from_this()] {
-        if (const std::shared_ptr<PromoAppItem> item = self.lock(); item && item->itemData && item->onTap) {
-            item->onTap(*item);
-        }
+        if (const std::shared_ptr<PromoAppItem> item = self.lock()) item->BtnClickHandle();
     });
     ifIconLoaded = true;
+}
+
+void PromoAppItem::BtnClickHandle() {
+    if (itemData && onTap) onTap(*this);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/sprite.h"
+#include "engine/math/vec.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -52,6 +53,10 @@ Routine FetchPromoList(PromoListStatics* statics, std::string host, std::string 
 /// after each failure, for as long as the list is there.
 class PromoAppItem : public std::enable_shared_from_this<PromoAppItem> {
 public:
+    static constexpr Vec2 ICON_SIZE{215, 215};
+    /// The turn of a leaning icon, in degrees about z.
+    static constexpr Vec3 SCALE_RANGE{0, 0, 8};
+
     Ref<Object> Obj;
     Ref<RectTransform> rectTransform;
     std::shared_ptr<const PromoListData> serverData;
@@ -81,6 +86,8 @@ public:
     /// Starts fetching the icon on `routineFactory`, in place of a fetch already under way.
     void LoadData(Ref<Component> routineFactory);
     void Dispose();
+    /// A tap on the icon: `onTap`, for an item that shows a game.
+    void BtnClickHandle();
 
 private:
     static Routine LoadIcon(std::shared_ptr<PromoAppItem> item);
