@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "areas/building/elevator.h"
+#include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
 #include "core/my_const.h"
@@ -163,6 +164,23 @@ TEST_F(Building, WhatIsDroppedStaysOnItsFloor) {
     Drag(boat, View() + Vec2(0, -5.3f));
     Wait(2);
     EXPECT_TRUE(IsInView(boat));
+}
+
+TEST_F(Building, OneLeftOnAFloorWaitsThereWhenTheBuildingIsEnteredAtAnother) {
+    StartOn(1);
+    Bring("Mao", View() + Vec2(4, -3));
+    Wait(2);
+    BackToTheMap();
+    const Ref<Character> cat = Find<Character>("Mao");
+    EXPECT_TRUE(cat->IsInTray());
+
+    EnterFromTheMap(2);
+    EXPECT_FALSE(cat->IsInTray());
+    EXPECT_FALSE(IsInView(cat->object));
+    BackToTheMap();
+    EnterFromTheMap(1);
+    Reveal(cat->object);
+    EXPECT_TRUE(IsInView(cat->object));
 }
 
 TEST_F(Building, TheDoorSwitchShutsAndOpensOneDoor) {

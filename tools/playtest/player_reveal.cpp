@@ -68,7 +68,12 @@ void Player::Reveal(const Target& target) {
         Wait(kSettleSeconds);
         if (offCentre().Length() > before.Length() - 1) break;
     }
-    if (!scroller.window.Contains(Aim::Middle(goal))) {
-        throw PlayError("no swipe brings '" + target.Label() + "' into view");
+    const Vec2 middle = Aim::Middle(goal);
+    if (scroller.window.Contains(middle)) return;
+    // A room scrolls only sideways, so one who stands on another floor of the building is beyond every swipe.
+    const Vec2 fixed = Vec2(1, 1) - scroller.axes;
+    if (fixed * scroller.window.Nearest(middle) != fixed * middle) {
+        throw PlayError("'" + target.Label() + "' lies beyond the view where no swipe goes (another floor?)");
     }
+    throw PlayError("no swipe brings '" + target.Label() + "' into view");
 }
