@@ -43,6 +43,13 @@ protected:
     }
 };
 
+TEST_F(CrossPromotion, ItsTapsAreCountedStillOnceTheGameHasLeftTheTitle) {
+    LaunchServed("cp_config.json");
+    Enter("SelectRoom");
+    CPNSData::LogEvent("热门推荐按钮点击次数");
+    EXPECT_EQ(std::ranges::count(Events(), std::string("热门推荐按钮点击次数")), 1);
+}
+
 TEST_F(CrossPromotion, WithoutAHostNothingShowsAndNothingIsAsked) {
     const std::size_t tried = network_watch::Tried();
     WaitUntil([this] { return IsShown("btnSetting"); });

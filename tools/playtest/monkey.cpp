@@ -108,6 +108,7 @@ public:
             if (chance_.Int(0, 4) > 0) GoToNextPlace();
             if (chance_.Int(0, kBurstsBetweenRestarts) == 0) {
                 player_.Restart();
+                unvisited_.clear();  // Its balloons went with the old game.
                 PlayTheTitle();
             }
         }

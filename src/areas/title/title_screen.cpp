@@ -54,7 +54,8 @@ void Start_Anim::Awake() {
 void Start_Anim::Start() {
     VexaUser::DoInit();
     LumoFMKUtils::Init();
-    CPNSData::OnLogEvent().Add(this, [](const std::string& name) { MyFlurry::LogEvent(name); });
+    // The promotion's pages outlive the title, and their taps count wherever the child makes them.
+    CPNSData::OnLogEvent().Add(CPManager::Instance(), [](const std::string& name) { MyFlurry::LogEvent(name); });
     CPManager::Instance()->DoInit();
     RuzuredorAnim::Instance()->onAnimFin.Add(this, &Start_Anim::PlayStartAnim);
     ATT::OnReady({this, [this](bool granted) {
