@@ -198,6 +198,7 @@ TEST_F(BigCake, EveryPictureComesOnceInARoundAndASinglePictureComesEveryTime) {
     std::set<std::vector<std::string>> orders;
     for (int round = 0; round < 12; ++round) {
         std::vector<std::string> order;
+        order.reserve(3);
         for (int i = 0; i < 3; ++i) order.push_back(cake->NewSpr().Name());
         orders.insert(order);
     }
