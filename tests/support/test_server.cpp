@@ -140,24 +140,19 @@ TestServer::TestServer(Line line)
         Count(request.path);
         response.set_content(WebFixture("idverify_dates.json"), "application/json");
     });
-    server.Get("/cpv2/config", [this](const httplib::Request& request, httplib::Response& response) {
-        Count(request.path);
-        const std::lock_guard lock(mutex_);
-        crossPromoQueries_.push_back(request.target.substr(request.target.find('?') + 1));
-        response.set_content(Served(crossPromoConfig_), "application/json");
-    });
-    server.Get("/bcp/getUnityInfo", [this](const httplib::Request& request, httplib::Response& response) {
-        Count(request.path);
-        const std::lock_guard lock(mutex_);
-        promotionQueries_.push_back(request.target.substr(request.target.find('?') + 1));
-        response.set_content(Served(promotionData_), "application/json");
-    });
-    server.Get("/vote/config", [this](const httplib::Request& request, httplib::Response& response) {
-        Count(request.path);
-        const std::lock_guard lock(mutex_);
-        pollQueries_.push_back(request.target.substr(request.target.find('?') + 1));
-        response.set_content(Served(pollConfig_), "application/json");
-    });
+    // Each of these answers with the fixture that the test set last, and keeps the query that asked for it.
+    const auto serveKeepingQueries = [&](const char* path, std::vector<std::string>& queries,
+                                         const std::string& fixture) {
+        server.Get(path, [this, &queries, &fixture](const httplib::Request& request, httplib::Response& response) {
+            Count(request.path);
+            const std::lock_guard lock(mutex_);
+            queries.push_back(request.target.substr(request.target.find('?') + 1));
+            response.set_content(Served(fixture), "application/json");
+        });
+    };
+    serveKeepingQueries("/cpv2/config", crossPromoQueries_, crossPromoConfig_);
+    serveKeepingQueries("/bcp/getUnityInfo", promotionQueries_, promotionData_);
+    serveKeepingQueries("/vote/config", pollQueries_, pollConfig_);
     server.Post("/vote/sbt", [this](const httplib::Request& request, httplib::Response& response) {
         Count(request.path);
         const std::lock_guard lock(mutex_);
