@@ -56,7 +56,7 @@ public:
 
     // Under a finger (cast_member_drag.cpp).
 
-    bool IsHitUI() override;
+    bool IsHitUI(Vec2 pixel) override;
     void MouseDown() override;
     void OnTouchDrag() override;
     void MouseUp() override;

@@ -20,10 +20,10 @@ constexpr Vec3 kCarriedScale = Vec3::All(MyConst::dragScale);
 
 }  // namespace
 
-bool CastMember::IsHitUI() {
-    if (!IsInTray()) return Goods::IsHitUI();
+bool CastMember::IsHitUI(Vec2 pixel) {
+    if (!IsInTray()) return Goods::IsHitUI(pixel);
     std::vector<Ref<Object>> hits;
-    DontDestory::IsPointerHitUI(touchPos, hits);
+    DontDestory::IsPointerHitUI(pixel, hits);
     return std::ranges::any_of(hits, [](Ref<Object> hit) { return !hit->IsUnder(BanShi::Instance()->object); });
 }
 

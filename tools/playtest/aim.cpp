@@ -73,13 +73,14 @@ Ref<Object> Taker(Vec2 pixel, Ref<Component> wanted, Sharing sharing) {
     if (!IgnoresInterface(wanted) && DontDestory::IsPointerHitUI(pixel)) return InterfaceTaker(images.front());
     if (wanted->Get<PointerHandler>()) return PointerPress::ObjectAt(pixel);
 
+    // What stands behind the interface, as the room does behind the open tray, turns the finger away.
     const bool shares = sharing == Sharing::WithButtons && !wanted->Get<MyCollButton>();
     for (const Ref<Collider>& hit : Physics::AtPoint(MainCamera()->ScreenToWorld(pixel))) {
         if (hit->object == wanted->object) return hit->object;
         const Ref<TouchItem> item = hit->Get<TouchItem>();
         const Ref<MyCollButton> button = hit->Get<MyCollButton>();
-        if (item && item->FingerID < 0 && item->CanTouch()) return hit->object;
-        if (button && button->CanClick() && !shares) return hit->object;
+        if (item && item->FingerID < 0 && item->CanTouch() && !item->IsHitUI(pixel)) return hit->object;
+        if (button && button->CanClick() && !button->IsHitUI(pixel) && !shares) return hit->object;
     }
     return {};
 }
