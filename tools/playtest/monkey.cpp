@@ -31,9 +31,14 @@ constexpr int kBurstsBetweenRestarts = 40;
 /// the doors, the elevator and the map.
 constexpr int kBurstsBetweenWaysHome = 2;
 constexpr int kBurstsBetweenMapPlays = 3;
+constexpr int kBurstsBetweenNetworkLosses = 12;
 constexpr float kLongestLoadSeconds = 30;
 constexpr const char* kStartButton = "StartBtn";
 constexpr const char* kTitle = "title";
+constexpr const char* kRealNameForm = "verifyForm";
+constexpr const char* kNotPlayTime = "IdVerify/forbidden";
+constexpr const char* kRealName = "王小明";
+constexpr const char* kRealNameId = "11010119900131123X";
 /// The panels that a child or a parent can open, known by their class so that any area's may join the list.
 constexpr std::string_view kPanels[] = {"AlertCard",    "CPDetail",       "CPStartPage",       "ForParents",
                                         "HintBook",     "IdVerify",       "JqrEditPanel",      "LToHint",
@@ -108,11 +113,22 @@ public:
           way_(player, chance_, [this](float seconds) { Settle(seconds); }) {}
 
     void Run(float seconds) {
-        const double end = Time::Unscaled() + seconds;
-        if (player_.Room().empty()) PlayTheTitle();
+        end_ = Played() + seconds;
+        if (player_.Room().empty() && !PlayTheTitle()) return;
         for (;;) {
-            PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end - Time::Unscaled()));
-            if (Time::Unscaled() >= end) return;
+            // Now and then the network drops out for a burst, as on a tablet that is carried out of reach.
+            const bool offline = chance_.Int(0, kBurstsBetweenNetworkLosses) == 0;
+            player_.Host().device.internetReachable = !offline;
+            PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end_ - Played()));
+            player_.Host().device.internetReachable = true;
+            if (Played() >= end_) return;
+            // The game may close itself, as when the hours that the law gives a child to play are over, and the
+            // child opens it again.
+            if (player_.QuitAsked()) {
+                Reopen();
+                if (!PlayTheTitle()) return;
+                continue;
+            }
             if (chance_.Int(0, kBurstsBetweenWaysHome) == 0) {
                 GoBackToMap();
                 // The map's own buttons too: the poll, the questionnaire, the calendar.
@@ -121,9 +137,8 @@ public:
             }
             GoToNextStop();
             if (chance_.Int(0, kBurstsBetweenRestarts) == 0) {
-                player_.Restart();
-                unvisited_.clear();  // Its balloons went with the old game.
-                PlayTheTitle();
+                Reopen();
+                if (!PlayTheTitle()) return;
             }
         }
     }
@@ -141,19 +156,53 @@ private:
         invariants_.CheckAtRest();
     }
 
-    /// Pokes at the title and its parents' corner, then starts the game with its button, as a child does.
-    void PlayTheTitle() {
+    /// Seconds of game time since the run began; the game's clock starts afresh whenever the game is opened again.
+    double Played() const { return playedBefore_ + Time::Unscaled(); }
+
+    void Reopen() {
+        playedBefore_ += Time::Unscaled();
+        player_.Restart();
+        unvisited_.clear();  // Its balloons went with the old game.
+    }
+
+    /// Pokes at the title and its parents' corner, then starts the game with its button, as a child does, and opens
+    /// the game again whenever it closes itself. False when the run's time is over first.
+    bool PlayTheTitle() {
         if (!player_.Within(kLongestLoadSeconds, [] { return !Loading::IsShowing(); })) {
             throw PlayError("the title never shows");
         }
-        const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
+        double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
         while (player_.Room().empty()) {
             PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
             for (const Ref<Object>& way : WaysOut()) way_.TryTap(way);
             Settle(1);
+            FillInTheRealNameForm();
             if (const Ref<Object> start = Scene::Find(kStartButton); start && start->IsShown()) way_.TryTap(start);
             Settle(kSettleSeconds);
+            if (Played() >= end_) return false;
+            if (player_.IsShown(kNotPlayTime)) {
+                // The law's hours for a child are over: the grown-up closes the game for the day.
+                way_.TryTap(std::string(kNotPlayTime) + "/Card/got");
+                return false;
+            }
+            if (player_.QuitAsked()) {
+                Reopen();
+                giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
+            }
             if (Time::Unscaled() > giveUp) throw PlayError("the title's button never starts the game");
+        }
+        return true;
+    }
+
+    /// Where the law asks who plays, a grown-up gives a name and a number that the check accepts, as a parent would.
+    void FillInTheRealNameForm() {
+        if (!player_.IsShown(kRealNameForm)) return;
+        try {
+            player_.Type(std::string(kRealNameForm) + "/Card/name", kRealName);
+            player_.Type(std::string(kRealNameForm) + "/Card/id", kRealNameId);
+            player_.Tap(std::string(kRealNameForm) + "/Card/ok");
+        } catch (const PlayError&) {
+            // The toddler's fingers were in the way; the grown-up tries again after the next burst.
         }
     }
 
@@ -232,8 +281,8 @@ private:
         // The sign-in may come up on arrival, and rightly takes every tap until it is closed.
         Settle(kSettleSeconds);
         GoBackToMap();
-        player_.Reveal(stop.game);
-        player_.Tap(stop.game);
+        // A card that has every touch, such as the one that ends a child's play time, may hold the map still.
+        way_.RevealAndTap(stop.game);
         Settle(1);
     }
 
@@ -241,6 +290,7 @@ private:
     MonkeyReport& report_;
     RandomSource chance_;
     Wayfinder way_;
+    double end_ = 0, playedBefore_ = 0;
     Invariants invariants_;
     std::vector<Stop> unvisited_;
     /// What the last look saw.

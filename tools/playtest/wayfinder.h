@@ -37,6 +37,8 @@ public:
     bool IsAt(const Place& place) const;
     /// Taps, and tells whether a finger could: the target may be covered, or out of reach.
     bool TryTap(const Target& target);
+    /// The same after swiping the room or the list until it is in view.
+    bool RevealAndTap(const Target& target);
 
 private:
     /// One tap nearer, or one ride of the elevator; false when nothing took it.
@@ -45,7 +47,6 @@ private:
     bool RideTo(int floor);
     bool GoThroughDoorTo(const std::string& room);
     bool TakeAWayBack();
-    bool RevealAndTap(const Target& target);
 
     Player& player_;
     RandomSource& chance_;
