@@ -214,6 +214,12 @@ TEST_F(ParentsCorner, WithHostsTheLinksLeadOutWithTheProductNameEscaped) {
     Launch(options);
     OpenMenu();
     Tap("btnPrivacy");
+    ASSERT_TRUE(IsShown("ParentVerify")) << "the web page leaves the game: a grown-up is asked first";
+    Tap("ParentVerify/Card/btnBack");
+    EXPECT_THAT(*Host().device.openedUrls, testing::IsEmpty()) << "the way back opens nothing";
+    OpenMenu();
+    Tap("btnPrivacy");
+    Tap(AnswerButton(true));
     EXPECT_FALSE(IsShown("Privacy"));
     EXPECT_THAT(
         *Host().device.openedUrls,
@@ -247,6 +253,7 @@ TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnP
     Tap("btnHome");
     OpenMenu();
     Tap("btnPrivacy");
+    Tap(AnswerButton(true));
     EXPECT_THAT(*Host().device.openedUrls,
                 testing::ElementsAre("https://privacy.example.org/privacy/lumo-privacy.html#app=Marigold%20Hospital"));
 }
