@@ -5,22 +5,41 @@
 #include "playtest/content_check.h"
 #include "playtest/preview.h"
 #include "playtest/script.h"
+#include "support/test_server.h"
+
+namespace {
+
+/// Points every service of the build at the server, but those that the command line set.
+void ServeEveryService(platform::BuildSettings& settings, TestServer& server) {
+    // The lists of our other games, which no route of the server answers by itself.
+    for (const char* path : {"/bcp/getUnityInfo/", "/appinfo/getUnityInfo/"}) server.SetReply(path, "promo_lists.json");
+    for (std::string* host : {&settings.promotionHost, &settings.pollHost, &settings.identityHost,
+                              &settings.appInfoHost, &settings.crossPromoHost}) {
+        if (host->empty()) *host = server.Host();
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     platform::HostOptions options;
     std::string file;
     std::vector<std::string> preview;
-    bool checkContent = false;
+    bool checkContent = false, serve = false;
     PreviewMarks marks;
 
     platform::CommandLine line("playtest", "Plays Marigold Hospital without a window.\n\n" + ScriptHelp(), options);
     line.AddRepeatableRunOptions();
     line.AddOption("FILE", file, "Commands, one a line; - for the standard input");
+    line.AddFlag("--serve", serve,
+                 "Play against a web server of its own on 127.0.0.1, answering every service from the test fixtures");
     line.AddFlag("--check-content", checkContent, "Load all content, and report every fault");
     line.AddPair("--preview", preview, "TEMPLATE|SHEET FILE.png: draw one template or sheet");
     line.AddFlag("--colliders", marks.colliders, "Outline the colliders in the preview");
     line.AddFlag("--pivots", marks.pivots, "Mark the pivots in the preview");
     if (!line.Parse(argc, argv)) return 0;
+    std::optional<TestServer> server;
+    if (serve) ServeEveryService(options.settings, server.emplace());
 
     if (checkContent) return CheckContent(options) ? 0 : 1;
     if (!preview.empty()) return Preview(preview[0], preview[1], marks, options) ? 0 : 1;
