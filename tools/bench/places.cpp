@@ -74,26 +74,28 @@ int Crowd(Player& player, const Place& place, Past past) {
     player.Enter(place.room, place.floor);
     const Vec2 middle = Camera::Main()->object->XY();
     // Some characters start out in rooms of their own, on other floors.
-    std::vector<std::string> visitors;
+    std::vector<std::string> seated;
     for (const Ref<Object>& seat : BanShi::Instance()->CharaParentTrans->ChildList()) {
-        if (seat->Get<Character>() && visitors.size() < kVisitors) visitors.push_back(seat->name);
+        if (seat->Get<Character>()) seated.push_back(seat->name);
     }
     Vec2 spot = middle + Vec2(-6.3f, -3.4f);
     std::vector<std::string> out;
-    for (const std::string& visitor : visitors) {
+    for (const std::string& visitor : seated) {
+        if (out.size() == kVisitors) break;
         try {
             player.Bring(visitor, spot);
             out.push_back(visitor);
+            spot.x += 1.4f;
         } catch (const PlayError&) {
             // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out;
-            // the count tells. The finger that tried is lifted, if it got as far as going down.
+            // the next one comes in its place, and the count tells. The finger that tried is lifted, if it got as far
+            // as going down.
             if (past != Past::Aged) throw;
             try {
                 player.Up();
             } catch (const PlayError&) {
             }
         }
-        spot.x += 1.4f;
     }
     player.Wait(1);
     if (out.empty()) return 0;
@@ -110,7 +112,12 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, Past past)
     state.counters["visitors"] = visitors;
     Graphics& graphics = Graphics::Current();
     auto frame = [&, swing = 0.f]() mutable {
-        player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
+        // With no one out, no finger is down: the place is timed as it stands.
+        if (visitors == 0) {
+            player.WaitFrames(1);
+        } else {
+            player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
+        }
         if (!drawn) return graphics.BuildFrame();
         graphics.DrawFrame();
         graphics.Finish();
