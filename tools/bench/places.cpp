@@ -1,6 +1,7 @@
 // What each place of the real game costs with ten characters out, one of them being dragged.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "aged_game.h"
 #include "characters/character.h"
@@ -62,8 +63,8 @@ Player& AgedPlayer() {
 
 /// Goes to the place and brings out the first ten characters in the tray; the last one is held by a finger. With
 /// `Toured`, every room has been seen before, so that what a visit leaves behind is paid for too. Returns how many
-/// came out.
-int Crowd(Player& player, const Place& place, Past past) {
+/// came out, and in `trouble` why the first one that did not come out stayed in.
+int Crowd(Player& player, const Place& place, Past past, std::string& trouble) {
     if (past != Past::Aged) player.Launch();
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
@@ -86,7 +87,8 @@ int Crowd(Player& player, const Place& place, Past past) {
             player.Bring(visitor, spot);
             out.push_back(visitor);
             spot.x += 1.4f;
-        } catch (const PlayError&) {
+        } catch (const PlayError& error) {
+            if (trouble.empty()) trouble = fmt::format("{}: {}", visitor, error.what());
             // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out;
             // the next one comes in its place, and the count tells. The finger that tried is lifted, if it got as far
             // as going down.
@@ -108,8 +110,10 @@ int Crowd(Player& player, const Place& place, Past past) {
 void Measure(benchmark::State& state, const Place& place, bool drawn, Past past) try {
     std::optional<Player> fresh;
     Player& player = past == Past::Aged ? AgedPlayer() : fresh.emplace();
-    const int visitors = Crowd(player, place, past);
+    std::string trouble;
+    const int visitors = Crowd(player, place, past, trouble);
     state.counters["visitors"] = visitors;
+    if (!trouble.empty()) state.SetLabel(trouble);
     Graphics& graphics = Graphics::Current();
     auto frame = [&, swing = 0.f]() mutable {
         // With no one out, no finger is down: the place is timed as it stands.
