@@ -62,18 +62,8 @@ void AnimalHuaTiVessel::SlideDown(Ref<Goods> pet) {
 }
 
 void AnimalHuaTiVessel::OutGoodsMove(Ref<Goods> pet) {
-    Vec2 landing = Child(0)->Position().xy() + Vec2{0, -kDrop} + kOffTheFoot;
-    // Past the pets that were pushed off before and still stand there.
-    const auto taken = [&](Vec2 spot) {
-        return std::ranges::any_of(Scene::FindAll<Animal_Ctrl>(), [&](Ref<Animal_Ctrl> other) {
-            return other != pet && !other->parentVessel && std::abs(other->object->XY().x - spot.x) < -kOffTheFoot.x &&
-                   std::abs(other->object->XY().y - MyGroundLine::PointFromGround({spot, 0})) < -kOffTheFoot.x;
-        });
-    };
-    for (size_t step = 0; step < Scene::FindAll<Animal_Ctrl>().size() && taken(landing); ++step) {
-        landing.x += kOffTheFoot.x;
-    }
-    MyGroundLine::DropDown(pet, {landing, 0});
+    MyGroundLine::DropClearOf<Animal_Ctrl>(pet, Child(0)->Position().xy() + Vec2{0, -kDrop} + kOffTheFoot,
+                                           kOffTheFoot.x);
     onVesselFull(pet->object);
 }
 
