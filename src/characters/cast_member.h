@@ -56,7 +56,9 @@ public:
 
     // Under a finger (cast_member_drag.cpp).
 
-    bool IsHitUI() override;
+    bool IsHitUI(Vec2 pixel) override;
+    /// In the tray, only where the list's window shows it: beyond its ends a seat is cut off.
+    bool CanTouchAt(Vec2 world) override;
     void MouseDown() override;
     void OnTouchDrag() override;
     void MouseUp() override;

@@ -6,6 +6,7 @@
 #include "core/rooms/my_global.h"
 #include "core/util/polygon_geometry.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "interaction/room_root.h"
 #include "interaction/touch_frame.h"
@@ -20,11 +21,17 @@ constexpr Vec3 kCarriedScale = Vec3::All(MyConst::dragScale);
 
 }  // namespace
 
-bool CastMember::IsHitUI() {
-    if (!IsInTray()) return Goods::IsHitUI();
+bool CastMember::IsHitUI(Vec2 pixel) {
+    if (!IsInTray()) return Goods::IsHitUI(pixel);
     std::vector<Ref<Object>> hits;
-    DontDestory::IsPointerHitUI(touchPos, hits);
+    DontDestory::IsPointerHitUI(pixel, hits);
     return std::ranges::any_of(hits, [](Ref<Object> hit) { return !hit->IsUnder(BanShi::Instance()->object); });
+}
+
+bool CastMember::CanTouchAt(Vec2 world) {
+    if (!IsInTray()) return Goods::CanTouchAt(world);
+    const Ref<Object> window = BanShi::Instance()->BanScrollRect()->object;
+    return window->Get<RectTransform>()->LocalRect().Contains(window->ToLocal(world)) && Goods::CanTouchAt(world);
 }
 
 void CastMember::MouseDown() {

@@ -38,7 +38,7 @@ void MyCollButton::DecMouseClick() {
 
 bool MyCollButton::Press(int fingerID, Vec2 pixel, Vec2 world) {
     mouseDownPos = pixel;
-    if (IsHitUI()) return false;
+    if (IsHitUI(pixel)) return false;
     mouseDownPos_W = world;
     FingerID = fingerID;
     return true;
@@ -56,8 +56,8 @@ void MyCollButton::Release(bool cancelled) {
     OnMouseUp_();
 }
 
-bool MyCollButton::IsHitUI() {
-    return !ignoreUI && DontDestory::IsPointerHitUI(mouseDownPos);
+bool MyCollButton::IsHitUI(Vec2 pixel) {
+    return !ignoreUI && DontDestory::IsPointerHitUI(pixel);
 }
 
 void MyCollButton2::Describe(Fields& fields) {

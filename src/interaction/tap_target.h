@@ -34,7 +34,8 @@ public:
         (void)world;
         return CanClick();
     }
-    virtual bool IsHitUI();
+    /// Whether a finger at this pixel is on the interface in front of it, and so not on it.
+    virtual bool IsHitUI(Vec2 pixel);
 
     /// Takes a finger that came down at `pixel` on the screen and at `world` in the room; false over the interface.
     bool Press(int fingerID, Vec2 pixel, Vec2 world);

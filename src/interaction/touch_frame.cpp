@@ -95,16 +95,16 @@ bool TouchFrame::OfferToScene(const Touch& touch) {
     bool buttonMet = false;
     const Vec2 world = WorldPoint(touch);
     for (const Ref<Collider>& hit : Physics::AtPoint(world)) {
+        // A button behind the interface, such as one in the room under the open tray, lets the finger go on.
         if (const Ref<MyCollButton> button = hit->Get<MyCollButton>();
             button && !buttonMet && button->CanClickAt(world)) {
-            buttonMet = true;
-            Press(button, touch);
+            buttonMet = Press(button, touch);
         }
 
         const Ref<TouchItem> item = hit->Get<TouchItem>();
         if (!item || item->FingerID >= 0) continue;
         item->touchPos = touch.position;
-        item->hitUI = item->IsHitUI();
+        item->hitUI = item->IsHitUI(touch.position);
         if (item->hitUI || !item->CanTouchAt(world)) continue;
 
         const bool follows = item->canMove;
@@ -173,10 +173,11 @@ void TouchFrame::ForceUpAllFinger() {
     MoveCam::Instance()->ForceTouchUp(true);
 }
 
-void TouchFrame::Press(Ref<MyCollButton> button, const Touch& touch) {
-    if (!button->Press(touch.fingerId, touch.position, WorldPoint(touch))) return;
+bool TouchFrame::Press(Ref<MyCollButton> button, const Touch& touch) {
+    if (!button->Press(touch.fingerId, touch.position, WorldPoint(touch))) return false;
     AddOnce(pressedCollBtn, button);
     button->OnMouseDown_();
+    return true;
 }
 
 void TouchFrame::Release(Ref<MyCollButton> button, bool cancelled) {

@@ -46,7 +46,8 @@ private:
     void TouchMove(const Touch& touch);
     void TouchUp(const Touch& touch);
 
-    void Press(Ref<MyCollButton> button, const Touch& touch);
+    /// False when the button turns the finger away, as one behind the interface does.
+    bool Press(Ref<MyCollButton> button, const Touch& touch);
     void Release(Ref<MyCollButton> button, bool cancelled);
     void Hold(Ref<TouchItem> item, const Touch& touch);
     void Release(Ref<TouchItem> item);

@@ -42,8 +42,8 @@ void TouchItem::LetGo() {
     if (std::exchange(touchOn, false)) MyOnTouchUp();
 }
 
-bool TouchItem::IsHitUI() {
-    return !ignoreUI && DontDestory::IsPointerHitUI(touchPos);
+bool TouchItem::IsHitUI(Vec2 pixel) {
+    return !ignoreUI && DontDestory::IsPointerHitUI(pixel);
 }
 
 Ref<Collider> TouchItem::this_Coll2D() const {

@@ -46,7 +46,8 @@ public:
         (void)world;
         return CanTouch();
     }
-    virtual bool IsHitUI();
+    /// Whether a finger at this pixel is on the interface in front of it, and so not on it.
+    virtual bool IsHitUI(Vec2 pixel);
 
     /// Whether the finger of the current or last touch has stayed where it came down, give or take a wobble.
     bool IsTap() const { return !strayed_; }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "platform/host.h"
@@ -116,6 +117,31 @@ TEST_F(AppMap, ItsBackgroundGoesOnForEverBothWays) {
                 for (std::size_t at = 1; at < row.size(); ++at) {
                     ASSERT_NEAR(row[at]->Bounds().min.x, row[at - 1]->Bounds().max.x, 1e-3f) << width;
                 }
+            }
+        }
+    }
+}
+
+TEST_F(AppMap, NoLightLineShowsWhereTwoPiecesMeet) {
+    const Pixel lawn{0xa6, 0xd6, 0xa0, 0xff};
+    for (const platform::Size screen : {platform::Size{1024, 768}, platform::Size{1440, 1080},
+                                        platform::Size{1920, 1080}, platform::Size{2400, 1080}}) {
+        OpenMap({.screen = screen});
+        const Ref<Camera> camera = MapCamera()->Get<Camera>();
+        // PieceB meets PieceC at x 13: on a whole pixel, and at two places between pixels.
+        for (const float shift : {0.f, 0.0031f, 0.0057f}) {
+            MapCamera()->SetX(Find("PieceB")->XY().x + 10 + shift);
+            WaitFrames(1);
+            const Image shot = Screenshot();
+            const Vec2 seam =
+                camera->WorldToScreen(Find("PieceB")->XY() + Vec2{13, -4.6f});  // On the lawn below the road.
+            const int x = int(std::floor(seam.x)), y = int(seam.y);
+            for (int across = -6; across <= 6; ++across) {
+                const Pixel shown = shot.At(x + across, y);
+                const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= 4; };
+                EXPECT_TRUE(near(shown.r, lawn.r) && near(shown.g, lawn.g) && near(shown.b, lawn.b))
+                    << "the lawn is " << int(shown.r) << "," << int(shown.g) << "," << int(shown.b) << " at " << across
+                    << " px from the seam, " << screen.width << "x" << screen.height << " moved by " << shift;
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 #include "services/cross_promotion/cp_config.h"
 #include "services/cross_promotion/cp_detail.h"
 #include "services/cross_promotion/cp_item.h"
@@ -151,6 +152,39 @@ TEST_F(CrossPromotion, EveryTapIsCountedAndLeadsAGrownUpToTheStore) {
     AnswerGate(true);
     EXPECT_TRUE(Reported("热门推荐按钮点击次数"));
     EXPECT_EQ(Opened().back(), "market://details?id=org.marigold.garden");
+}
+
+TEST_F(CrossPromotion, TheTitlesButtonsStayInTheSkyClearOfTheSignAndTheSunOnEveryScreen) {
+    server.SetCrossPromoConfig("cp_config.json");
+    for (const platform::Size screen : {platform::Size{1024, 768}, platform::Size{1440, 1080},
+                                        platform::Size{1920, 1080}, platform::Size{2400, 1080}}) {
+        const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+        Launch({.screen = screen, .settings = {.crossPromoHost = server.Host()}});
+        PlayUntil([this] { return IsShown("btnFeatured") && IsShown("CPDetail/Content/btnClose"); });
+        Tap("CPDetail/Content/btnClose");
+        WaitFrames(2);
+
+        std::vector<std::pair<std::string, Ref<Object>>> buttons{{"btnHot", Find("btnHot")},
+                                                                 {"btnFeatured", Find("btnFeatured")}};
+        for (const Ref<Object>& tile : Find("CPStartPage/Tiles")->ChildList()) buttons.emplace_back("a tile", tile);
+        ASSERT_EQ(buttons.size(), 5u) << size;
+        const char* scenery[] = {"Garden/Sign", "Garden/Sign/Flower", "Garden/Sign/LeftBud", "Garden/Sign/RightBud",
+                                 "Garden/sun",  "Garden/sun/Rays",    "Garden/Hospital",     "btnSetting"};
+        std::vector<Rect> taken;
+        for (const auto& [name, button] : buttons) {
+            const std::optional<Rect> area = Aim::VisibleArea(button);
+            ASSERT_TRUE(area) << name << " at " << size;
+            EXPECT_GT(area->min.x, 0) << name << " at " << size;
+            EXPECT_GT(area->min.y, 0) << name << " at " << size;
+            EXPECT_LT(area->max.x, float(screen.width)) << name << " at " << size;
+            for (const char* thing : scenery) {
+                const std::optional<Rect> under = Aim::VisibleArea(Find(thing));
+                EXPECT_FALSE(under && under->Overlaps(*area)) << name << " lies over " << thing << " at " << size;
+            }
+            for (const Rect& other : taken) EXPECT_FALSE(other.Overlaps(*area)) << name << " at " << size;
+            taken.push_back(*area);
+        }
+    }
 }
 
 TEST_F(CrossPromotion, DetailTilesFarOutOfTheListsWindowAskForTheirIconsOnlyWhenScrolledNear) {

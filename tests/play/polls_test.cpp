@@ -92,8 +92,12 @@ TEST_F(Polls, AnAnswerPostsExactlyOneVoteAndIsRememberedInLaterRuns) {
     EXPECT_EQ(Find<LayoutGroup>("uiVotePanel/Content/Page/Vote/Grid")->columns, 2);
     PlayUntil([this] { return bool(Find<UiImage>("Grid/Option1/Picture")->sprite); });
 
+    TakeTrace();
     Tap("Grid/Option2");
     EXPECT_TRUE(IsShown("uiVotePanel/Content/Page/Result"));
+    WaitFrames(2);
+    EXPECT_TRUE(Heard("pollThanks")) << "the thanks chime, not the calendar's";
+    EXPECT_FALSE(Heard("qiandao"));
     EXPECT_FALSE(IsShown("uiVotePanel/Content/Page/Vote"));
     EXPECT_FALSE(IsShown("PollButton"));
     Manager().DoVote(3);  // However it is asked, an answered poll takes no second answer.

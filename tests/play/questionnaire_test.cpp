@@ -49,8 +49,11 @@ TEST_F(Questionnaire, TapsAsFastAsAChildCanPostOneAnswerAndItIsNotOfferedAgain) 
     Tap("Questions/Animals");
     EXPECT_FALSE(IsShown("uiWenJuanPanel/Page/Result")) << "the thanks come 0.4 s after the first tap";
     Tap("Questions/Rooms");
+    TakeTrace();
     Wait(0.4f);
     EXPECT_TRUE(IsShown("uiWenJuanPanel/Page/Result"));
+    EXPECT_TRUE(Heard("pollThanks")) << "the thanks chime, not the calendar's";
+    EXPECT_FALSE(Heard("qiandao"));
     EXPECT_FALSE(IsShown("uiWenJuanPanel/Page/Questions"));
     EXPECT_FALSE(IsShown("uiWenJuanPanel/Page/QE"));
     EXPECT_FALSE(IsShown("QuestionnaireButton"));

@@ -53,6 +53,20 @@ TEST_F(SignIn, SevenDaysPayFifteenWhateverTheGapsAndThenBeginAgain) {
     EXPECT_FALSE(IsShown("received"));
 }
 
+TEST_F(SignIn, AChildGoneOnIntoARoomBeforeItOpensMeetsItOnlyBackOnTheMap) {
+    ReturnToTheMap();
+    Wait(0.5f);
+    Tap("AnimalYard");
+    WaitForRoom("AnimalHospital");
+    Wait(5);
+    EXPECT_FALSE(IsShown("AcceptBtn")) << "the yard is played undisturbed";
+    Tap("BackBtn");
+    WaitForRoom("SelectRoom");
+    Wait(2.5f);
+    Tap("AcceptBtn");
+    EXPECT_EQ(Record().FuHuoPotion, 1);
+}
+
 TEST_F(SignIn, DamagedProgressCountsAsNone) {
     ReturnToTheMap();
     Host().store.SetString("signData", "3/2/2026 10:00 AM");

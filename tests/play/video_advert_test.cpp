@@ -10,6 +10,7 @@
 #include "play/play_test.h"
 #include "services/adverts/inside_reward_ad.h"
 #include "services/desktop/animation_video.h"
+#include "services/parents/parent_verify.h"
 
 namespace {
 
@@ -172,19 +173,50 @@ TEST_F(VideoAdvert, EachCloseMayBringTheOtherGameWithItsOwnLengthAndTexts) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
-TEST_F(VideoAdvert, BothDownloadButtonsOpenTheGamesStorePage) {
+TEST_F(VideoAdvert, BothDownloadButtonsAskAGrownUpBeforeTheGamesStorePageOpens) {
     Open();
     const InsideAdApp& app = ad->apps[ad->VideoIndex()];
+    const std::string store = "market://details?id=" + app.package;
+    const Ref<ParentVerify> gate = ad->gate;
+    const auto answer = [&](bool right) {
+        const int index = right ? gate->answerIndex : (gate->answerIndex + 1) % 4;
+        Tap("InsideRewardAd/ParentVerify/Card/Options/Answer" + std::to_string(index + 1));
+        WaitFrames(2);
+    };
     Watch();
+    Wait(2);
     Tap("ad_panel/Bar/downloadBtn");
     WaitFrames(1);
-    EXPECT_EQ(Host().device.openedUrls->back(), "market://details?id=" + app.package);
+    ASSERT_TRUE(IsShown("InsideRewardAd/ParentVerify")) << "a grown-up is asked first";
+    EXPECT_TRUE(Host().device.openedUrls->empty());
+    const std::string held = SkipText();
+    const float at = Find<AnimationVideo>()->Seconds();
+    answer(false);
+    Wait(3);
+    EXPECT_TRUE(Host().device.openedUrls->empty()) << "a wrong answer opens nothing";
+    EXPECT_EQ(SkipText(), held) << "the countdown waits for the grown-up";
+    EXPECT_EQ(Find<AnimationVideo>()->Seconds(), at);
+
+    answer(true);
+    EXPECT_FALSE(IsShown("InsideRewardAd/ParentVerify"));
+    EXPECT_EQ(*Host().device.openedUrls, std::vector{store});
     EXPECT_TRUE(IsShown("Toast/Strip/Message")) << "a desktop has no store, and says so";
+    Wait(1.1f);
+    EXPECT_NE(SkipText(), held) << "the video goes on";
+
     WaitUntil([&] { return IsShown("finished_panel"); });
     Tap("finished_panel/downloadBtn");
     WaitFrames(1);
-    EXPECT_EQ(Host().device.openedUrls->size(), 2u);
-    EXPECT_THAT(Events(), Contains("点击广告-" + app.nameZh).Times(2));
+    ASSERT_TRUE(IsShown("InsideRewardAd/ParentVerify"));
+    Tap("InsideRewardAd/ParentVerify/Card/btnBack");
+    WaitFrames(2);
+    EXPECT_EQ(Host().device.openedUrls->size(), 1u) << "the way back opens nothing";
+    Tap("finished_panel/downloadBtn");
+    WaitFrames(1);
+    answer(true);
+    EXPECT_EQ(*Host().device.openedUrls, (std::vector{store, store}));
+    EXPECT_TRUE(IsShown("finished_panel")) << "the reward stays earned";
+    EXPECT_THAT(Events(), Contains("点击广告-" + app.nameZh).Times(3));
 }
 
 TEST_F(VideoAdvert, ItsWordsAndDownloadPicturesFollowTheLanguage) {

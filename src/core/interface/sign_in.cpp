@@ -1,6 +1,10 @@
 #include "core/interface/sign_in.h"
 
+#include "core/app/loading.h"
+#include "core/my_event.h"
 #include "core/record/save_read_info.h"
+#include "core/room_slots.h"
+#include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
 #include "engine/runtime.h"
@@ -78,7 +82,17 @@ void LayerDaily::Init() {
     signNum = GetSignNum();
     MarkDays(true);
     AcceptBtnTween.Replace(Scale(AcceptBtn, kPulseScale, kPulseSeconds).Loops(kForever, Yoyo));
-    After(kOpenDelaySeconds, [this] { ShowBg(); });
+    After(kOpenDelaySeconds, [this] { ShowWhenFree(); });
+}
+
+// The title's calendar opens over the title. The main scene's opens over the floor map: a child who has gone on into
+// a room meanwhile is not stopped there, and meets it a moment after coming back to the map.
+void LayerDaily::ShowWhenFree() {
+    if (Scene::Name() == "Start" ||
+        (MyGlobal::Instance()->ActiveScene_Enum == SceneNameType::SelectRoom && !Loading::IsShowing())) {
+        return ShowBg();
+    }
+    MyEvent::Instance()->CloseLoading.AddOnce(this, [this] { After(kOpenDelaySeconds, [this] { ShowWhenFree(); }); });
 }
 
 void LayerDaily::MarkDays(bool todayIsDue) {

@@ -35,6 +35,8 @@ private:
     static bool NeedClean();
 
     void MarkDays(bool todayIsDue);
+    /// Opens now where it belongs, or else waits for the child to come back to the floor map.
+    void ShowWhenFree();
     void ShowBg();
     void OnBtnGetRewordClick();
     void RewardDaily();

@@ -29,10 +29,10 @@ std::optional<SceneNameType> DepartmentFor(int need) {
 
 }  // namespace
 
-bool PatientButton::IsHitUI() {
-    if (!GetInParent<CastMember>()->IsInTray()) return MyCollButton::IsHitUI();
+bool PatientButton::IsHitUI(Vec2 pixel) {
+    if (!GetInParent<CastMember>()->IsInTray()) return MyCollButton::IsHitUI(pixel);
     std::vector<Ref<Object>> hits;
-    DontDestory::IsPointerHitUI(mouseDownPos, hits);
+    DontDestory::IsPointerHitUI(pixel, hits);
     return std::ranges::any_of(
         hits, [](Ref<Object> hit) { return !hit->IsUnder(BanShi::Instance()->object) || hit->Get<Button>(); });
 }

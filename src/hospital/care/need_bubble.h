@@ -5,7 +5,7 @@
 /// A tap target on a character. It takes taps in the tray too, but never through a panel or the loading screen.
 class PatientButton : public MyCollButton {
 public:
-    bool IsHitUI() override;
+    bool IsHitUI(Vec2 pixel) override;
 };
 
 /// The picture of what a patient needs. A tap takes the patient to where that is to be had.

@@ -12,6 +12,7 @@
 #include "services/analytics/my_flurry.h"
 #include "services/desktop/animation_video.h"
 #include "services/native/vexa_utils.h"
+#include "services/parents/parent_verify.h"
 
 REGISTER(InsideRewardAd);
 
@@ -37,12 +38,13 @@ void InsideAdApp::Describe(Fields& fields) {
 }
 
 void InsideRewardAd::Describe(Fields& fields) {
-    FIELDS(videoPlayers, sprites, apps, downloadSpr_en);
+    FIELDS(videoPlayers, sprites, apps, downloadSpr_en, gate);
 }
 
 void InsideRewardAd::Check(Problems& problems) const {
     problems.Require(apps.size() == 2 && videoPlayers.size() == 2 && sprites.size() == 2,
                      "needs two games, each with a clip and an icon");
+    problems.Require(bool(gate), "needs a parental gate");
     problems.RequireChildren({"ad_panel", "skipHint_panel", "finished_panel"});
     problems.RequireDescendants({"video", "downloadBtn", "skipBtn", "Text", "gameName", "gameIntro", "adHint", "title",
                                  "giveup", "continue", "icon", "closeBtn"});
@@ -138,20 +140,28 @@ void InsideRewardAd::ShowFinishedPanel() {
 void InsideRewardAd::CloseBtnClick() {
     if (!canSkip || canReward) return;
     skipHint->SetActive(true);
-    cd.PauseCD(true);
-    video->Pause();
+    Hold(true);
 }
 
 void InsideRewardAd::CloseSkipHint() {
     skipHint->SetActive(false);
-    cd.PauseCD(false);
-    video->Play();
+    Hold(false);
+}
+
+void InsideRewardAd::Hold(bool held) {
+    if (canReward) return;
+    cd.PauseCD(held);
+    held ? video->Pause() : video->Play();
 }
 
 void InsideRewardAd::OpenMarket() {
     const InsideAdApp& app = apps[Videoindex];
     MyFlurry::LogEvent("点击广告-" + app.nameZh);
-    VexaUtils::OpenLink(VexaUtils::StoreLink(app.package));
+    Hold(true);
+    gate->Show({this, [this, link = VexaUtils::StoreLink(app.package)](bool passed) {
+                    Hold(false);
+                    if (passed) VexaUtils::OpenLink(link);
+                }});
 }
 
 void InsideRewardAd::CloseAd() {

@@ -9,6 +9,7 @@
 
 class AnimationVideo;
 class Button;
+class ParentVerify;
 class UiImage;
 class UiText;
 
@@ -32,6 +33,8 @@ public:
     std::vector<InsideAdApp> apps;
     /// The download buttons' picture for every language but Chinese.
     Sprite downloadSpr_en;
+    /// Asks a grown-up before the store opens; the video waits meanwhile.
+    Ref<ParentVerify> gate;
 
     static constexpr int extraSecond = 1;
 
@@ -64,6 +67,8 @@ public:
 
 private:
     void ChooseApp(int index);
+    /// Stops the countdown and the video, or lets them go on, unless the video is over.
+    void Hold(bool held);
 
     Ref<Object> adPanel, skipHint, finishedPanel;
     Ref<AnimationVideo> video;

@@ -10,6 +10,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
 #include "engine/tween/scales.h"
 #include "engine/ui/button.h"
@@ -77,6 +78,11 @@ void WenJuanPanel::Describe(Fields& fields) {
     FIELDS(ResultBtns, Panel, ResultPanel, QE, QC, WenJuanBtn, Back_Btn, Close_Btn);
 }
 
+void WenJuanPanel::Check(Problems& problems) const {
+    problems.Require(ResultPanel && ResultPanel->Get<AudioSource>(),
+                     "needs a ResultPanel with the thanks' AudioSource");
+}
+
 void WenJuanPanel::Start() {
     const bool chinese = Engine::Host().device.language == platform::Language::chinese;
     QE->SetActive(!chinese);
@@ -122,5 +128,5 @@ void WenJuanPanel::ShowThanks() {
     SaveRecord();
     WenJuanBtn->SetActive(false);
     Close_Btn->object->SetActive(true);
-    PlaySound(Sound::qiandao);
+    ResultPanel->Get<AudioSource>()->Play();
 }

@@ -38,6 +38,7 @@ public:
     int resultIndex = 0;
 
     void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
     void Start() override;
 
 private:

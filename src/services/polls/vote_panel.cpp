@@ -5,6 +5,7 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/interface.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/audio/audio_source.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -43,6 +44,7 @@ void VotePanel::Describe(Fields& fields) {
 void VotePanel::Check(Problems& problems) const {
     problems.Require(optionTpl && optionTpl->Get<Button>() && optionTpl->Child("Picture"),
                      "needs an optionTpl with a Button and a child Picture");
+    problems.Require(resultObj && resultObj->Get<AudioSource>(), "needs a resultObj with the thanks' AudioSource");
 }
 
 void VotePanel::Start() {
@@ -97,7 +99,7 @@ void VotePanel::BuildOptions() {
 void VotePanel::ShowResult() {
     resultObj->SetActive(true);
     voteContent->SetActive(false);
-    PlaySound(Sound::qiandao);
+    resultObj->Get<AudioSource>()->Play();
 }
 
 void VotePanel::OnDestroy() {
