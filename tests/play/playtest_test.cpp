@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "areas/doors/doors.h"
+#include "areas/floor_map/floor_map.h"
+#include "core/record/save_read_info.h"
 #include "engine/base/random.h"
 #include "engine/graphics/image.h"
 #include "interaction/vessel.h"
@@ -15,6 +18,7 @@
 #include "playtest/preview.h"
 #include "playtest/script.h"
 #include "playtest/toddler.h"
+#include "playtest/wayfinder.h"
 #include "support/network_watch.h"
 #include "support/test_server.h"
 
@@ -36,8 +40,9 @@ std::string Answers(const std::string& script, bool expectedToPass) {
 }
 
 TEST(Script, AnswersEveryBadCommandWithAnErrorAndGoesOn) {
-    for (const char* bad : {"dance", "wait", "wait soon", "wait -1", "tap Nobody", "tap @-5,9", "up 2", "enter Attic",
-                            "enter DarkMagic 2", "find Nothing", "shot /no/such/folder/x.png"}) {
+    for (const char* bad :
+         {"dance", "wait", "wait soon", "wait -1", "tap Nobody", "tap @-5,9", "up 2", "enter Attic",
+          "enter DarkMagic 2", "find Nothing", "shot /no/such/folder/x.png", "restart /no/such/record.json"}) {
         EXPECT_THAT(Answers(bad + std::string("\nstate\n"), false),
                     testing::MatchesRegex(R"(."ok": false, "error": .*"ok": true, "scene": "Start".*)"));
     }
@@ -144,12 +149,60 @@ TEST_F(ThePlayer, TheMonkeyFindsNothingWithEveryServiceServedAndOpensTheirPanels
     server.SetPromotionData("promo_data.json");
     server.SetCrossPromoConfig("cp_config.json");
     const std::string host = server.Host();
-    Launch({.settings = {.promotionHost = host, .pollHost = host, .appInfoHost = host, .crossPromoHost = host}});
+    // Before the questionnaire's closing day, when it opens by itself on the map.
+    Launch({.now = platform::ParseLocalTime("2023-07-29T18:00"),
+            .settings = {.promotionHost = host, .pollHost = host, .appInfoHost = host, .crossPromoHost = host}});
     MonkeyReport report;
     RunMonkey(*this, 900, report);
-    // Which of them a toddler opens is its whim; the title's own pages it always meets.
-    for (const char* panel : {"CPStartPage", "StartPageRecPanel"}) EXPECT_TRUE(report.panels.contains(panel)) << panel;
+    // Which of them a toddler opens is its whim; the title's own pages it always meets, the questionnaire once, and
+    // the alert that the network is gone whenever it drops out.
+    for (const char* panel : {"CPStartPage", "StartPageRecPanel", "WenJuanPanel", "AlertCard"}) {
+        EXPECT_TRUE(report.panels.contains(panel)) << panel;
+    }
     EXPECT_GT(server.AllRequests(), 0);
+}
+
+TEST(Monkey, StartedOnARecordWithAToolFoundOpensTheBarAndTheHintBook) {
+    const std::string answer = Answers("restart " TEST_FIXTURES "/records/a_tool_found.json\nmonkey 300\n", true);
+    EXPECT_THAT(answer, HasSubstr("\"LToolsBar\""));
+    EXPECT_THAT(answer, HasSubstr("\"HintBook\""));
+}
+
+TEST_F(ThePlayer, TheMonkeyPlaysAsLongAsAskedThoughItOpensTheGameAgainMeanwhile) {
+    Launch({.seed = 3});  // A seed whose toddler closes the game and opens it again, three times.
+    const auto start = Host().device.Now();
+    MonkeyReport report;
+    RunMonkey(*this, 1200, report);
+    ASSERT_GE(report.places["title"], 2) << "the game was opened again during the run";
+    // The game's clock starts afresh at each opening; the clock on the wall goes on.
+    EXPECT_LT(Host().device.Now() - start, 1200 + 60);
+}
+
+TEST_F(ThePlayer, TheMonkeyFindsItsWayEverywhereByTouchAlone) {
+    LeaveTitle();
+    RandomSource chance(7);
+    Wayfinder way(*this, chance, [this](float seconds) { Wait(seconds); });
+    // Up and down the building, from room to room, out of doors and back.
+    const Place places[] = {{"School", 3},      {"MiniWorld"},  {"HugeWorld"}, {"MagicShop"},    {"School", 0},
+                            {"AnimalHospital"}, {"SelectRoom"}, {"GengYiShi"}, {"School", 4},    {"WonderRoom"},
+                            {"DarkMagic"},      {"Home"},       {"WuGuan"},    {"MagicStation"}, {"School", 2}};
+    for (const Place& place : places) {
+        ASSERT_NO_THROW(way.GoTo(place)) << place.room << " " << place.floor;
+        EXPECT_TRUE(way.IsAt(place));
+    }
+}
+
+TEST_F(ThePlayer, TheMonkeySaysSoWhenNoTouchLeadsToAPlace) {
+    // The babies' room locked away: its door in the building and its button on the map take no tap.
+    Enter("School", 3);
+    Find<Main_OpenDoor>("MiniWorld_Door")->canClick = false;
+    Enter("SelectRoom");
+    Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
+    Find<SR_RoomItem>("Obstetrics")->canClick = false;
+    RandomSource chance(1);
+    Wayfinder way(*this, chance, [this](float seconds) { Wait(seconds); });
+    EXPECT_THAT([&] { way.GoTo({"MiniWorld"}); },
+                ThrowsMessage<PlayError>(HasSubstr("no way by touch leads to MiniWorld")));
 }
 
 TEST_F(ThePlayer, TheMonkeyNoticesAMiscountedTarget) {

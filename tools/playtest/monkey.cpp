@@ -1,5 +1,8 @@
 #include "playtest/monkey.h"
 
+#include "areas/building/elevator.h"
+#include "areas/garden/garden_plot.h"
+#include "areas/pet_area/pets.h"
 #include "core/app/loading.h"
 #include "core/interface/game_ui.h"
 #include "core/interface/sign_in.h"
@@ -7,78 +10,92 @@
 #include "engine/base/random.h"
 #include "engine/ui/ui.h"
 #include "hospital/basement/ambulance.h"
+#include "hospital/care/offer_panel.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
+#include "playtest/aim.h"
 #include "playtest/invariants.h"
 #include "playtest/player.h"
 #include "playtest/toddler.h"
+#include "playtest/wayfinder.h"
 
 namespace {
 
-constexpr const char* kMap = "SelectRoom";
-constexpr const char* kBuilding = "School";
-constexpr const char* kFloors[] = {"B1", "1F", "2F", "3F", "4F"};
 constexpr float kShortestBurst = 4, kLongestBurst = 30;
 constexpr float kSettleSeconds = 3;
 constexpr float kLongestWayHomeSeconds = 240;
 constexpr int kFramesBetweenChecks = 30;
 /// Now and then the child closes the game and opens it again, which starts it on what it saved.
 constexpr int kBurstsBetweenRestarts = 40;
+/// After a burst the child goes back to the floor map by the ways back one time in so many, and else straight on by
+/// the doors, the elevator and the map.
+constexpr int kBurstsBetweenWaysHome = 2;
 constexpr int kBurstsBetweenMapPlays = 3;
+constexpr int kBurstsBetweenNetworkLosses = 12;
 constexpr float kLongestLoadSeconds = 30;
 constexpr const char* kStartButton = "StartBtn";
 constexpr const char* kTitle = "title";
+constexpr const char* kRealNameForm = "verifyForm";
+constexpr const char* kNotPlayTime = "IdVerify/forbidden";
+constexpr const char* kRealName = "王小明";
+constexpr const char* kRealNameId = "11010119900131123X";
 /// The panels that a child or a parent can open, known by their class so that any area's may join the list.
-constexpr std::string_view kPanels[] = {
-    "AlertCard", "CPDetail",          "CPStartPage",      "ForParents",    "HintBook",     "IdVerify",   "JqrEditPanel",
-    "LToHint",   "LToolsBar",         "LumoForParents",   "LumoSettingUI", "MoreAppsView", "OfferPanel", "ParentVerify",
-    "SettingUI", "StartPageRecPanel", "LoadingPromoPage", "VotePanel",     "WenJuanPanel", "AdvertCard"};
+constexpr std::string_view kPanels[] = {"AlertCard",    "CPDetail",       "CPStartPage",       "ForParents",
+                                        "HintBook",     "IdVerify",       "JqrEditPanel",      "LToHint",
+                                        "LToolsBar",    "LumoForParents", "LumoSettingUI",     "MoreAppsView",
+                                        "ParentVerify", "SettingUI",      "StartPageRecPanel", "LoadingPromoPage",
+                                        "VotePanel",    "WenJuanPanel",   "AdvertCard"};
 
-struct Place {
-    std::string room;
-    int floor = Player::kSameFloor;
-    /// The button that opens a treatment game there.
+/// Somewhere to go, and the button that opens a treatment game there.
+struct Stop {
+    Place place;
     Ref<MyCollButton> game;
 };
 
-std::vector<Place> AllPlaces() {
-    std::vector<Place> places;
+std::vector<Stop> AllStops() {
+    std::vector<Stop> stops;
     for (const SceneNameType slot : EnumValues<SceneNameType>()) {
         const std::string& room = EnumName(slot);
         if (room == kBuilding && Template::Exists("SceneObjs/" + room)) {
-            for (int floor = 0; floor < Count(std::span(kFloors)); ++floor) places.push_back({room, floor});
+            for (int floor = 0; floor < Count(std::span(kFloors)); ++floor) stops.push_back({{room, floor}});
         } else if (Template::Exists("SceneObjs/" + room)) {
-            places.push_back({room});
+            stops.push_back({{room}});
         }
     }
     for (const auto& balloon :
          Scene::Find("SelectRoom/Plan/Balloons")->GetAllInChildren<MyCollButton>(Hidden::Include)) {
-        places.push_back({.room = kMap, .game = balloon});
+        stops.push_back({.place = {kMap}, .game = balloon});
     }
-    return places;
+    return stops;
 }
 
-/// The shown buttons that close something or lead back, known by their names. Taking the day's present closes the
-/// calendar too.
 std::vector<Ref<Object>> WaysOut() {
-    std::vector<Ref<Object>> ways;
-    for (const std::string_view word : {"AlertYes", "Accept", "Close", "close", "Back", "back"}) {
-        for (const Ref<Button>& button : Scene::FindAll<Button>()) {
-            if (button->CanClick() && Contains(button->Name(), word)) ways.push_back(button->object);
-        }
-        for (const Ref<MyCollButton>& button : Scene::FindAll<MyCollButton>()) {
-            if (button->CanClick() && button->Name().starts_with(word)) ways.push_back(button->object);
-        }
-    }
+    std::vector<Ref<Object>> ways = Closers();
+    std::ranges::copy(WaysBack(), std::back_inserter(ways));
     return ways;
+}
+
+/// Counts what has come into view since the last look.
+void Tally(std::map<std::string, int>& counts, std::set<std::string>& shownBefore, std::set<std::string> shownNow) {
+    for (const std::string& thing : shownNow) {
+        if (!shownBefore.contains(thing)) ++counts[thing];
+    }
+    shownBefore = std::move(shownNow);
+}
+
+bool HasSomethingToPress(const Component* panel) {
+    const auto pressable = [](const auto& control) { return control->CanClick(); };
+    return std::ranges::any_of(panel->GetAllInChildren<Button>(), pressable) ||
+           !panel->GetAllInChildren<PointerHandler>().empty();
 }
 
 /// One of the panels, shown with something in it to press.
 bool IsOpenPanel(const Component* component) {
-    if (std::ranges::find(kPanels, component->Type().name) == std::end(kPanels)) return false;
-    const auto pressable = [](const auto& control) { return control->CanClick(); };
-    return std::ranges::any_of(component->GetAllInChildren<Button>(), pressable) ||
-           !component->GetAllInChildren<PointerHandler>().empty();
+    return std::ranges::find(kPanels, component->Type().name) != std::end(kPanels) && HasSomethingToPress(component);
+}
+
+bool InView(const Component& thing) {
+    return Aim::VisibleArea(thing.object).has_value();
 }
 
 Template OpenGame() {
@@ -86,30 +103,42 @@ Template OpenGame() {
     return host && host->GameIndex != MiniGameCtrl::kNone ? host->minigames.at(host->GameIndex) : Template();
 }
 
-/// One run: a burst of play, the checks, the way back to the map, and on to the next place.
+/// One run: a burst of play, the checks, and on to the next place by touch.
 class Monkey {
 public:
     Monkey(Player& player, MonkeyReport& report)
-        : player_(player), report_(report), chance_(uint64_t{player.Host().seed} << 32 | Time::Frame()) {}
+        : player_(player),
+          report_(report),
+          chance_(uint64_t{player.Host().seed} << 32 | Time::Frame()),
+          way_(player, chance_, [this](float seconds) { Settle(seconds); }) {}
 
     void Run(float seconds) {
-        const double end = Time::Unscaled() + seconds;
-        if (player_.Room().empty()) PlayTheTitle();
+        end_ = Played() + seconds;
+        if (player_.Room().empty() && !PlayTheTitle()) return;
         for (;;) {
-            PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end - Time::Unscaled()));
-            GoBackToMap();
-            if (Time::Unscaled() >= end) return;
-            // The map's own buttons too: the poll, the questionnaire, the calendar, the more-apps list.
-            if (chance_.Int(0, kBurstsBetweenMapPlays) == 0) {
-                PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
-                GoBackToMap();
+            // Now and then the network drops out for a burst, as on a tablet that is carried out of reach.
+            const bool offline = chance_.Int(0, kBurstsBetweenNetworkLosses) == 0;
+            player_.Host().device.internetReachable = !offline;
+            PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end_ - Played()));
+            player_.Host().device.internetReachable = true;
+            if (Played() >= end_) return;
+            // The game may close itself, as when the hours that the law gives a child to play are over, and the
+            // child opens it again.
+            if (player_.QuitAsked()) {
+                Reopen();
+                if (!PlayTheTitle()) return;
+                continue;
             }
-            TryTheMap();
-            if (chance_.Int(0, 4) > 0) GoToNextPlace();
+            if (chance_.Int(0, kBurstsBetweenWaysHome) == 0) {
+                GoBackToMap();
+                // The map's own buttons too: the poll, the questionnaire, the calendar.
+                if (chance_.Int(0, kBurstsBetweenMapPlays) == 0)
+                    PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
+            }
+            GoToNextStop();
             if (chance_.Int(0, kBurstsBetweenRestarts) == 0) {
-                player_.Restart();
-                unvisited_.clear();  // Its balloons went with the old game.
-                PlayTheTitle();
+                Reopen();
+                if (!PlayTheTitle()) return;
             }
         }
     }
@@ -127,19 +156,53 @@ private:
         invariants_.CheckAtRest();
     }
 
-    /// Pokes at the title and its parents' corner, then starts the game with its button, as a child does.
-    void PlayTheTitle() {
+    /// Seconds of game time since the run began; the game's clock starts afresh whenever the game is opened again.
+    double Played() const { return playedBefore_ + Time::Unscaled(); }
+
+    void Reopen() {
+        playedBefore_ += Time::Unscaled();
+        player_.Restart();
+        unvisited_.clear();  // Its balloons went with the old game.
+    }
+
+    /// Pokes at the title and its parents' corner, then starts the game with its button, as a child does, and opens
+    /// the game again whenever it closes itself. False when the run's time is over first.
+    bool PlayTheTitle() {
         if (!player_.Within(kLongestLoadSeconds, [] { return !Loading::IsShowing(); })) {
             throw PlayError("the title never shows");
         }
-        const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
+        double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
         while (player_.Room().empty()) {
             PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
-            for (const Ref<Object>& way : WaysOut()) TryTap(way);
+            for (const Ref<Object>& way : WaysOut()) way_.TryTap(way);
             Settle(1);
-            if (const Ref<Object> start = Scene::Find(kStartButton); start && start->IsShown()) TryTap(start);
+            FillInTheRealNameForm();
+            if (const Ref<Object> start = Scene::Find(kStartButton); start && start->IsShown()) way_.TryTap(start);
             Settle(kSettleSeconds);
+            if (Played() >= end_) return false;
+            if (player_.IsShown(kNotPlayTime)) {
+                // The law's hours for a child are over: the grown-up closes the game for the day.
+                way_.TryTap(std::string(kNotPlayTime) + "/Card/got");
+                return false;
+            }
+            if (player_.QuitAsked()) {
+                Reopen();
+                giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
+            }
             if (Time::Unscaled() > giveUp) throw PlayError("the title's button never starts the game");
+        }
+        return true;
+    }
+
+    /// Where the law asks who plays, a grown-up gives a name and a number that the check accepts, as a parent would.
+    void FillInTheRealNameForm() {
+        if (!player_.IsShown(kRealNameForm)) return;
+        try {
+            player_.Type(std::string(kRealNameForm) + "/Card/name", kRealName);
+            player_.Type(std::string(kRealNameForm) + "/Card/id", kRealNameId);
+            player_.Tap(std::string(kRealNameForm) + "/Card/ok");
+        } catch (const PlayError&) {
+            // The toddler's fingers were in the way; the grown-up tries again after the next burst.
         }
     }
 
@@ -155,37 +218,51 @@ private:
         if (!player_.Errors().empty()) throw PlayError("the game logged: " + player_.Errors().front());
         Invariants::CheckPositions();
         const std::string room = player_.Room();
-        report_.places.insert(room.empty()        ? kTitle
-                              : room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex]
-                                                  : room);
-        for (const Ref<UIBase>& panel : Scene::FindAll<UIBase>()) report_.panels.insert(EnumName(panel->panelType));
-        for (const Ref<Component>& panel : Scene::FindAll(IsOpenPanel))
-            report_.panels.insert(std::string(panel->Type().name));
+        const Ref<MagicStation> elevator = MagicStation::Existing();
+        // A floor passed on the way up or down is not entered.
+        const bool onTheWay = Loading::IsShowing() || (room == kBuilding && elevator && !elevator->isFin);
+        if (!onTheWay) {
+            Tally(report_.places, shown_.places,
+                  {room.empty()        ? kTitle
+                   : room == kBuilding ? room + " " + kFloors[MyConst::Get().nowStationIndex]
+                                       : room});
+        }
+        std::set<std::string> panels;
+        for (const Ref<UIBase>& panel : Scene::FindAll<UIBase>()) panels.insert(EnumName(panel->panelType));
+        for (const Ref<Component>& panel : Scene::FindAll(IsOpenPanel)) panels.insert(std::string(panel->Type().name));
+        // Each help on offer has a class of its own.
+        for (const Ref<OfferPanel>& offer : Scene::FindAll<OfferPanel>()) {
+            if (HasSomethingToPress(&*offer)) panels.insert("OfferPanel");
+        }
         if (const Ref<LayerDaily> calendar = Scene::FindFirst<LayerDaily>(); calendar && calendar->Root->IsShown()) {
-            report_.panels.insert("LayerDaily");
+            panels.insert("LayerDaily");
         }
-        if (const Template game = OpenGame()) report_.games.insert(game.Name());
+        Tally(report_.panels, shown_.panels, std::move(panels));
+        std::set<std::string> games;
+        if (const Template game = OpenGame()) games.insert(game.Name());
+        Tally(report_.games, shown_.games, std::move(games));
+        std::set<std::string> props;
         if (const Ref<JiuHuChe> ambulance = Scene::FindFirst<JiuHuChe>(); ambulance && ambulance->isOut) {
-            report_.props.insert("the ambulance out");
+            props.insert("the ambulance out");
         }
+        if (std::ranges::any_of(Scene::FindAll<Animal_Ctrl>(), [](const auto& pet) { return InView(*pet); }))
+            props.insert("a pet in view");
+        for (const Ref<FlowerLand>& plot : Scene::FindAll<FlowerLand>()) {
+            if (InView(*plot))
+                props.insert(plot->nowStates == FlowerStates::nothing ? "a garden plot in view"
+                                                                      : "a garden growing in view");
+        }
+        Tally(report_.props, shown_.props, std::move(props));
         report_.objects = Scene::ObjectCount();
     }
 
-    bool TryTap(const Target& target) {
-        try {
-            player_.Tap(target);
-            return true;
-        } catch (const PlayError&) {
-            return false;
-        }
-    }
-
+    /// By the ways back alone, which must all lead there in the end.
     void GoBackToMap() {
         const double giveUp = Time::Unscaled() + kLongestWayHomeSeconds;
         for (;;) {
             std::vector<Ref<Object>> ways = WaysOut();
             if (!ways.empty()) std::swap(ways.front(), ways[chance_.Int(0, Count(ways))]);
-            const bool tapped = std::ranges::any_of(ways, [this](Ref<Object> way) { return TryTap(way); });
+            const bool tapped = std::ranges::any_of(ways, [this](Ref<Object> way) { return way_.TryTap(way); });
             if (!tapped && player_.Room() == kMap && !OpenGame()) return;
             if (Time::Unscaled() > giveUp) throw PlayError("no way back leads to the map");
             Settle(1);
@@ -194,35 +271,32 @@ private:
         }
     }
 
-    void TryTheMap() {
-        const char* departments[] = {"Surgery", "Dentistry", "Ward", "Psychiatry", "Emergency", "ChangingRoom"};
-        const std::string button = fmt::format("Departments/{}", departments[chance_.Int(0, std::size(departments))]);
-        player_.Reveal(button);
-        player_.Tap(button);
-        Settle(1);
-        if (player_.Room() == kMap) throw PlayError("the map takes no tap on " + button);
-    }
-
-    void GoToNextPlace() {
-        if (unvisited_.empty()) unvisited_ = AllPlaces();
+    void GoToNextStop() {
+        if (unvisited_.empty()) unvisited_ = AllStops();
         std::swap(unvisited_[chance_.Int(0, Count(unvisited_))], unvisited_.back());
-        const Place place = unvisited_.back();
+        const Stop stop = unvisited_.back();
         unvisited_.pop_back();
-        player_.Enter(place.room, place.floor);
-        if (!place.game) return;
+        way_.GoTo(stop.place);
+        if (!stop.game) return;
         // The sign-in may come up on arrival, and rightly takes every tap until it is closed.
         Settle(kSettleSeconds);
         GoBackToMap();
-        player_.Reveal(place.game);
-        player_.Tap(place.game);
+        // A card that has every touch, such as the one that ends a child's play time, may hold the map still.
+        way_.RevealAndTap(stop.game);
         Settle(1);
     }
 
     Player& player_;
     MonkeyReport& report_;
     RandomSource chance_;
+    Wayfinder way_;
+    double end_ = 0, playedBefore_ = 0;
     Invariants invariants_;
-    std::vector<Place> unvisited_;
+    std::vector<Stop> unvisited_;
+    /// What the last look saw.
+    struct {
+        std::set<std::string> places, panels, games, props;
+    } shown_;
 };
 
 }  // namespace

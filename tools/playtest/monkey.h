@@ -1,15 +1,14 @@
 #pragma once
 
-#include <set>
+#include <map>
 #include <string>
 
 class Player;
 
-/// Where the monkey has been.
+/// Where the monkey has been, and how often: each place entered, each panel and treatment game opened, each big prop
+/// set going (such as the ambulance sent out).
 struct MonkeyReport {
-    std::set<std::string> places, panels, games;
-    /// The big props that it set going, such as the ambulance sent out.
-    std::set<std::string> props;
+    std::map<std::string, int> places, panels, games, props;
     int objects = 0;  ///< In the scene at the end.
 };
 

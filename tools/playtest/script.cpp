@@ -1,6 +1,7 @@
 #include "playtest/script.h"
 
 #include <charconv>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -146,13 +147,24 @@ void TakeTrace(Player& player, const Words&, Answer& answer) {
     answer.Add("errors", trace.errors);
 }
 
+void Restart(Player& player, const Words& words, Answer&) {
+    if (words.Count() < 2) return player.Restart();
+    std::ifstream file(words.Text(1));
+    if (!file) throw PlayError("cannot read " + words.Text(1));
+    const std::string record(std::istreambuf_iterator<char>(file), {});
+    if (!nlohmann::ordered_json::parse(record, nullptr, /*allow_exceptions=*/false).is_object()) {
+        throw PlayError(words.Text(1) + " holds no record: it is no JSON object");
+    }
+    player.Restart([&](platform::Host& host) { host.store.SetString("data", record); });
+}
+
 void PlayMonkey(Player& player, const Words& words, Answer& answer) {
     MonkeyReport report;
     const auto addReport = [&] {
-        answer.Add("places", std::vector(report.places.begin(), report.places.end()));
-        answer.Add("panels", std::vector(report.panels.begin(), report.panels.end()));
-        answer.Add("games", std::vector(report.games.begin(), report.games.end()));
-        answer.Add("props", std::vector(report.props.begin(), report.props.end()));
+        answer.Add("places", report.places);
+        answer.Add("panels", report.panels);
+        answer.Add("games", report.games);
+        answer.Add("props", report.props);
         answer.Add("objects", report.objects);
     };
     try {
@@ -224,7 +236,9 @@ const Command kCommands[] = {
     {"lookbook outfits|headwear|games FILE",
      "every outfit, headwear or treatment game on every ordinary character, as a PNG",
      [](Player& p, const Words& w, Answer&) { Lookbook(p, w.Text(1), w.Text(2)); }},
-    {"restart", "quits and launches again on the same data", [](Player& p, const Words&, Answer&) { p.Restart(); }},
+    {"restart [RECORD]",
+     "quits and launches again on the same data; or with the player record in the file RECORD, as `record` shows one",
+     Restart},
     {"gallery", "the developers' gallery, as marigold --gallery opens it",
      [](Player& p, const Words&, Answer&) { p.OpenGallery(); }},
 };
