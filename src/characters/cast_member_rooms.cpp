@@ -75,6 +75,9 @@ void CastMember::PutBackBan() {
     parentVessel = nullptr;
     ChangeFace(CharacterFace::moren);
     SetBodyVesselCanUse(!IsGhost());
+    // A machine that held it still (a scanner, a birth) lets go only when it is done, perhaps rooms away: from the tray
+    // it comes out at once like anybody else.
+    if (!IsGhost()) this_Coll2D()->SetEnabled(true);
     PutInBanShi();
 }
 

@@ -26,9 +26,11 @@ public:
         this->onChildAdded.Add(this, &TreatmentSeat::Treat);
     }
 
-    /// A chair would take a toy too, and open the game for it.
+    /// A chair would take a toy too, and open the game for it. While a game opens, for whoever has just sat down,
+    /// nobody else takes their place: the game would show one patient and leave another in the seat.
     bool CanInVessel(Ref<Goods> inGoods) override {
-        return (game == MiniGameCtrl::kFeeding || inGoods->Get<IChara>()) && Seat::CanInVessel(inGoods);
+        return (game == MiniGameCtrl::kFeeding || inGoods->Get<IChara>()) && MiniGameCtrl::Instance()->CanOpen() &&
+               Seat::CanInVessel(inGoods);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "areas/floor_map/floor_map.h"
 #include "behaviours/day_and_night.h"
+#include "core/camera/scene_property.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -24,12 +25,29 @@ constexpr int kWidths[] = {1440, 1920, 2400};
 struct Place {
     const char* room;
     int floor = Player::kSameFloor;
+    /// Looks along the place to its right end, in place of the first view.
+    bool rightEnd = false;
 };
 
 constexpr Place kPlaces[] = {
-    {"SelectRoom"}, {"School", 0},    {"School", 1}, {"School", 2},      {"School", 3}, {"School", 4},
-    {"MagicShop"},  {"MagicStation"}, {"HugeWorld"}, {"DarkMagic"},      {"Home"},      {"MiniWorld"},
-    {"WuGuan"},     {"WonderRoom"},   {"GengYiShi"}, {"AnimalHospital"},
+    {"SelectRoom"},
+    {"School", 0},
+    {"School", 1},
+    {"School", 2},
+    {"School", 3},
+    {"School", 4},
+    {"MagicShop"},
+    {"MagicStation"},
+    {"HugeWorld"},
+    {"DarkMagic"},
+    {"Home"},
+    {"MiniWorld"},
+    {"WuGuan"},
+    {"WonderRoom"},
+    {"GengYiShi"},
+    {"AnimalHospital"},
+    // 1F ends, in a new game, at the wrapped pet area.
+    {"School", 1, true},
 };
 
 struct Screenful {
@@ -40,6 +58,7 @@ struct Screenful {
 void PrintTo(const Screenful& screen, std::ostream* out) {
     *out << screen.place.room;
     if (screen.place.floor != Player::kSameFloor) *out << screen.place.floor;
+    if (screen.place.rightEnd) *out << "_end";
     *out << "_" << screen.width;
 }
 
@@ -67,16 +86,22 @@ protected:
     FirstView() {
         Launch({.screen = {GetParam().width, 1080}});
         Enter(GetParam().place.room, GetParam().place.floor);
+        if (GetParam().place.rightEnd) {
+            MainCameraObject()->SetX(MyGlobal::Instance()->rightDownRange->XY().x - Camera::Main()->View().Width() / 2);
+        }
         Wait(1);
     }
 
-    /// Each thing of the room that answers a touch and lies under a button of the interface, with that button.
+    /// Each thing of the room that answers a touch and lies under a button of the interface, with that button. At the
+    /// right end the view can only move left, which carries things rightwards on the screen and so out from under any
+    /// button but those of the screen's right edge: only those count there.
     static std::set<std::string> UnderButtons() {
         constexpr float kStep = 10;
         const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+        const float fromX = GetParam().place.rightEnd ? Screen::Width() * 0.85f : 0;
         std::set<std::string> found;
         for (float y = kStep / 2; y < Screen::Height(); y += kStep) {
-            for (float x = kStep / 2; x < Screen::Width(); x += kStep) {
+            for (float x = fromX + kStep / 2; x < Screen::Width(); x += kStep) {
                 // Under a panel, such as the open tray, a prop is hidden whether or not a button lies over it.
                 const std::vector<Ref<UiImage>> images = Ui::Raycast({x, y});
                 if (images.empty() ||

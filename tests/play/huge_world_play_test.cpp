@@ -148,6 +148,32 @@ TEST_F(BigCake, EatenNearlyUpItVanishesAndTwoSecondsLaterANewCakeStandsInAPuffOn
     EXPECT_EQ(CountOf("CakeSlice"), pieces + 1) << "and takes touches again";
 }
 
+TEST_F(BigCake, EachCakeBreaksIntoPiecesOfItsOwn) {
+    // Four cakes, so that one picture comes back in the second round: it must give the same piece again.
+    std::map<std::string, std::string> pieceOf;
+    for (int cakes = 0; cakes < 4; ++cakes) {
+        const Vec2 bite = Middle();
+        const std::string cake = Picture();
+        Down(bite);
+        Move(bite + Vec2(2, -1));
+        const std::vector<Ref<Goods>> all = Scene::FindAll<Goods>();
+        const auto piece = std::ranges::find_if(all, [&](Ref<Goods> goods) {
+            return goods->object->Name() == "CakeSlice" && Distance(goods->object->XY(), bite + Vec2(2, -1)) < 0.6f;
+        });
+        ASSERT_NE(piece, all.end());
+        const std::string picture = (*piece)->Get<SpriteRenderer>()->sprite.Name();
+        const auto [known, isNew] = pieceOf.emplace(cake, picture);
+        EXPECT_EQ(known->second, picture) << "a " << cake << " gave another piece this time";
+        Up();
+        EatUp();
+        Wait(2.1f);
+    }
+    ASSERT_EQ(pieceOf.size(), 3u);
+    std::set<std::string> pieces;
+    for (const auto& [ofCake, piece] : pieceOf) pieces.insert(piece);
+    EXPECT_EQ(pieces.size(), 3u) << "the pieces of three cakes look alike";
+}
+
 TEST_F(BigCake, ACakeEatenUpJustBeforeTheChildLeavesIsSwappedOnLeavingAndAgainWhenItGrowsBack) {
     const std::string eaten = Picture();
     EatUp();

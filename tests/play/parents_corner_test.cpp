@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/graphics/screen.h"
 #include "engine/graphics/text.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_image.h"
 #include "platform/host.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 #include "services/parents/parent_verify.h"
 #include "services/parents/settings_menu.h"
 
@@ -156,7 +158,36 @@ TEST_F(ParentsCorner, TheParentsPageShowsTheHealthyPlayAdviceToChinesePlayersAnd
         Tap(AnswerButton(true));
         ASSERT_TRUE(IsShown("ForParents"));
         EXPECT_EQ(IsShown("Advice"), language == platform::Language::chinese);
-        EXPECT_EQ(Find<UiImage>("ForParents/Page/Picture")->sprite.Name(), "cp/parents#family_en");
+        EXPECT_EQ(Find<UiImage>("ForParents/Page/Words/Picture")->sprite.Name(), "cp/parents#family_en");
+    }
+}
+
+TEST_F(ParentsCorner, TheParentsPageLeavesNoEmptyBandUnderItsWordsWithOrWithoutLinks) {
+    for (const bool hosts : {false, true}) {
+        for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+            const std::string run = std::string(hosts ? "with" : "without") + " hosts, in " +
+                                    (language == platform::Language::chinese ? "Chinese" : "English");
+            platform::HostOptions options{.language = language};
+            if (hosts) options.settings.voteHost = "vote.example.org";
+            Launch(options);
+            OpenMenu();
+            Tap("btnContact");
+            Tap(AnswerButton(true));
+            ASSERT_TRUE(IsShown("ForParents")) << run;
+            ASSERT_EQ(IsShown("ForParents/Page/Links"), hosts) << run;
+
+            // Pixels down from the screen's top: the heading's foot, the words' top and foot, and what ends them.
+            const auto area = [this](const std::string& path) { return *Aim::VisibleArea(Find(path)); };
+            const auto top = [](const Rect& rect) { return Screen::Height() - rect.max.y; };
+            const auto foot = [](const Rect& rect) { return Screen::Height() - rect.min.y; };
+            Rect words = area("ForParents/Page/Words/Picture").Including(area("ForParents/Page/Words/About"));
+            if (IsShown("Advice")) words = words.Including(area("ForParents/Page/Words/Advice"));
+            const float below =
+                (hosts ? top(area("ForParents/Page/Links/btnRate")) : foot(area("ForParents/Page"))) - foot(words);
+            const float above = top(words) - foot(area("ForParents/Page/Heading"));
+            EXPECT_GT(below, 0) << run;
+            EXPECT_LT(below, 2 * above) << run;
+        }
     }
 }
 
@@ -183,6 +214,12 @@ TEST_F(ParentsCorner, WithHostsTheLinksLeadOutWithTheProductNameEscaped) {
     Launch(options);
     OpenMenu();
     Tap("btnPrivacy");
+    ASSERT_TRUE(IsShown("ParentVerify")) << "the web page leaves the game: a grown-up is asked first";
+    Tap("ParentVerify/Card/btnBack");
+    EXPECT_THAT(*Host().device.openedUrls, testing::IsEmpty()) << "the way back opens nothing";
+    OpenMenu();
+    Tap("btnPrivacy");
+    Tap(AnswerButton(true));
     EXPECT_FALSE(IsShown("Privacy"));
     EXPECT_THAT(
         *Host().device.openedUrls,
@@ -216,6 +253,7 @@ TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnP
     Tap("btnHome");
     OpenMenu();
     Tap("btnPrivacy");
+    Tap(AnswerButton(true));
     EXPECT_THAT(*Host().device.openedUrls,
                 testing::ElementsAre("https://privacy.example.org/privacy/lumo-privacy.html#app=Marigold%20Hospital"));
 }

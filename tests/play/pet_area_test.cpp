@@ -1,6 +1,10 @@
 #include "areas/pet_area/pet_area_cover.h"
+#include "core/camera/move_cam.h"
+#include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
+#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 #include "interaction/goods.h"
 #include "interaction/vessel.h"
 #include "play/play_test.h"
@@ -38,6 +42,20 @@ TEST_F(PetArea, ATapUnwrapsTheAreaAndTheFloorReachesOnToIt) {
     EXPECT_FALSE(Cover()->IsShown());
     EXPECT_NEAR(RightBound(), 78.4f, 0.001f);
     EXPECT_FALSE(Drop()->this_Coll2D()->IsEnabled());
+}
+
+TEST_F(PetArea, WrappedItShowsNoEdgeAndItsWholeTapAreaAtEveryWidth) {
+    for (const int width : {1440, 1920, 2400}) {
+        Launch({.screen = {width, 1080}});
+        Enter("School", 1);
+        MainCameraObject()->SetX(RightBound());
+        Wait(1);
+        const Rect view = Camera::Main()->View();
+        EXPECT_GT(Cover()->Get<Rig>()->Bounds().max.x, RightBound() + MoveCam::Instance()->smothDis)
+            << width << ": the wrapping ends where a finger can pull the floor";
+        const Rect tapArea = Cover()->Get<Collider>()->Bounds();
+        EXPECT_TRUE(view.Contains(tapArea.min) && view.Contains(tapArea.max)) << width;
+    }
 }
 
 TEST_F(PetArea, LeavingJustAfterTheTapStillFindsItOpenNextTime) {

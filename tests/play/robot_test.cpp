@@ -1,4 +1,7 @@
 #include "hospital/robot/robot.h"
+
+#include <algorithm>
+
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/shared_tools.h"
@@ -231,6 +234,26 @@ TEST_F(Robots, LeavingDuringTheArmsDescentInstallsNothingEvenAfterALaterConfirm)
     Wait(0.5f);
     EXPECT_EQ(Record().JiQiRenPartData.at(1), before);
     EXPECT_FALSE(Reported("给机器人换零件的次数"));
+}
+
+TEST_F(Robots, TwoFingersOnTheRobotsButtonsAtOnceOpenOneEditorThatOneBackCloses) {
+    // The first arrow tap ever opens the editor too.
+    for (const char* other : {"YiCeng/JiQiRen/RightArrow", "YiCeng/EnterJqrEditBtn"}) {
+        SCOPED_TRACE(other);
+        LobbyRobot(false);
+        ASSERT_TRUE(IsInView(other));
+        TakeTrace();
+        Down("YiCeng/JiQiRen/EditBtn", 0);
+        Down(other, 1);
+        Up(0);
+        Up(1);
+        Wait(0.5f);
+        EXPECT_EQ(std::ranges::count(Events(), "机器人设计进入"), 1);
+        Tap("Back_Btn");
+        Wait(0.5f);
+        EXPECT_FALSE(IsShown("uiJiQiRenPanel"));
+        Restart();
+    }
 }
 
 TEST_F(Robots, TheListsInterleaveTheStatesNewestFirstAndBadgeNewAndHiddenParts) {

@@ -84,6 +84,17 @@ TEST_F(Scanners, AScanLeftHalfwayHasFinishedWhenTheChildComesBack) {
     EXPECT_FALSE(IsShown("MRI/Warning"));
 }
 
+TEST_F(Scanners, APatientTakenAlongMidScanComesOutOfTheTrayAtOnceInTheNextRoom) {
+    for (const auto& [scanner, patient] : {std::pair{"MRI/Bed", "Shizi"}, std::pair{"XRay", "Houzi"}}) {
+        SCOPED_TRACE(scanner);
+        Enter("MagicShop");
+        Bring(patient, scanner);
+        Wait(1);
+        Enter("DarkMagic");
+        EXPECT_NO_THROW(Bring(patient, "Armchair"));
+    }
+}
+
 TEST_F(Scanners, TheMrisLateStopSparesTheSoundThatTookOverItsAlarmsPlayer) {
     Enter("MagicShop");
     Reveal("MRI/Console/Screen2");

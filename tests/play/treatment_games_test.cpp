@@ -458,6 +458,28 @@ TEST_F(TreatmentGames, TheLegSprayGoesOnMistingWhereItIsPutDown) {
     EXPECT_TRUE(Within(3, [&] { return IsShown("yaogao"); }));
 }
 
+TEST_F(TreatmentGames, ASeatTakesNobodyElseWhileItsGameOpens) {
+    const Game& arm = kGames[MiniGameCtrl::kArm];
+    Enter(arm.room);
+    Reveal(arm.seat);
+    const Vec2 seat = Find(arm.seat)->XY();
+    Bring("Tuzi", seat + Vec2(-4, -1.2f));
+    Bring("Mao", seat + Vec2(4, -1.2f));
+    Wait(1);
+    const Ref<Object> chair = Find(arm.seat), first = Find("Tuzi"), second = Find("Mao");
+    // Two fingers, one patient each, the second a moment after the first.
+    Down("Tuzi", 0);
+    Down("Mao", 1);
+    Move(arm.seat, 0.3f, 0);
+    Up(0);
+    Wait(0.2f);
+    Move(arm.seat, 0.2f, 1);
+    Up(1);
+    WaitFor(arm.name, 2);
+    EXPECT_TRUE(first->IsUnder(chair)) << "the game is for the one it opened for, who stays seated";
+    EXPECT_FALSE(second->IsUnder(chair));
+}
+
 TEST_F(TreatmentGames, APatientLeftOnASeatDoesNotStartItsGameAgain) {
     const Game& arm = kGames[MiniGameCtrl::kArm];
     OpenFromSeat(arm);

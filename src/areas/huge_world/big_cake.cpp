@@ -1,5 +1,6 @@
 #include "areas/huge_world/big_cake.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/room_slots.h"
@@ -11,12 +12,12 @@ REGISTER(HW_DragEatCake);
 
 void HW_DragEatCake::Describe(Fields& fields) {
     DragToCreateSth::Describe(fields);
-    FIELDS(SR, sprs);
+    FIELDS(SR, sprs, slices);
 }
 
 void HW_DragEatCake::Check(Problems& problems) const {
     DragToCreateSth::Check(problems);
-    REQUIRE_FIELDS(SR, sprs);
+    REQUIRE_FIELDS(SR, sprs, slices);
 }
 
 // In place of the supply's own start: a press makes a piece only where there is cake.
@@ -30,6 +31,7 @@ void HW_DragEatCake::Start() {
                        .renew = [this] { NextCake(); },
                        .touchable = [this](bool on) { SetCanDrag(on); }});
     MyOnTouchDown.Add(this, &HW_DragEatCake::MouseDown);
+    onJustCreateSth.Add(this, [this](Ref<Goods> piece) { piece->Get<SpriteRenderer>()->sprite = slice_; });
 }
 
 bool HW_DragEatCake::CanTouchAt(Vec2 world) {
@@ -42,6 +44,7 @@ void HW_DragEatCake::MouseDown() {
 
 void HW_DragEatCake::NextCake() {
     SR->sprite = NewSpr();
+    slice_ = slices[std::ranges::find(sprs, SR->sprite) - sprs.begin()];
     const Vec3 at = SR->object->Position();
     SR->object->SetPosition({at.x, downPosY_W + SR->Bounds().Size().y / 2, at.z});
 }

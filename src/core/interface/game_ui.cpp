@@ -1,5 +1,7 @@
 #include "core/interface/game_ui.h"
 
+#include <algorithm>
+
 #include "core/camera/move_cam.h"
 #include "core/game_object_pool.h"
 #include "core/util/find_helper.h"
@@ -66,6 +68,12 @@ void GameUI::ShowUI(UIPanelEnum panelType, const PanelArgs& args) {
         panel->Init();
     }
     panel->Show(args);
+}
+
+bool GameUI::IsOpen(UIPanelEnum panelType) const {
+    return std::ranges::any_of(uiIns_List, [panelType](const Ref<UIBase>& panel) {
+        return panel && panel->panelType == panelType && panel->object->IsActive();
+    });
 }
 
 void GameUI::HideUI(UIPanelEnum panelType) {

@@ -50,6 +50,8 @@ public:
     void ShowUI(UIPanelEnum panelType, const PanelArgs& args = {});
     /// Closes the oldest one of this type.
     void HideUI(UIPanelEnum panelType);
+    /// Whether one of this type is open.
+    bool IsOpen(UIPanelEnum panelType) const;
 
 private:
     Ref<UIBase> LoadPanel(UIPanelEnum panelID);

@@ -140,8 +140,7 @@ void JiQiRen::ArrowTap(std::string_view clickName) {
         return;
     }
     Store().SetInt(kFirstUseKey, 999);
-    CloseSaoDi();
-    GameUI::Instance()->ShowUI(UIPanelEnum::UI_JiQiRenPanel, {Ref<JiQiRen>(this)});
+    OpenEditUi();
 }
 
 void JiQiRen::SwitchingFunction(std::string_view clickName) {
@@ -238,7 +237,9 @@ void JiQiRen::CloseSaoDi() {
     SetActive(SaoDiSpine->object, false);
 }
 
+// Two fingers on its buttons at once open the one editor.
 void JiQiRen::OpenEditUi() {
+    if (GameUI::Instance()->IsOpen(UIPanelEnum::UI_JiQiRenPanel)) return;
     CloseSaoDi();
     GameUI::Instance()->ShowUI(UIPanelEnum::UI_JiQiRenPanel, {Ref<JiQiRen>(this)});
 }

@@ -1,5 +1,7 @@
 #include "services/parents/for_parents.h"
 
+#include <algorithm>
+
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
@@ -10,6 +12,7 @@
 REGISTER(ForParents);
 REGISTER(LumoForParents);
 REGISTER(LinkButton);
+REGISTER(LinksRowFold);
 REGISTER(ZhOnly);
 REGISTER(ExLocale);
 
@@ -45,6 +48,24 @@ std::string LinkButton::Address() const {
 void LinkButton::Start() {
     if (Address().empty()) return object->SetActive(false);
     Get<Button>()->onClick.Add(this, [this] { VexaUtils::OpenLink(Address()); });
+}
+
+void LinksRowFold::Describe(Fields& fields) {
+    FIELDS(links, words, fold);
+}
+
+void LinksRowFold::Check(Problems& problems) const {
+    problems.Require(links && words, "needs links and words");
+}
+
+void LinksRowFold::Start() {
+    const auto leads = [](const Ref<Object>& button) {
+        const Ref<LinkButton> link = button->Get<LinkButton>();
+        return link && !link->Address().empty();
+    };
+    if (std::ranges::any_of(links->ChildList(), leads)) return;
+    links->SetActive(false);
+    words->SetLocalXY(words->LocalPosition().xy() + fold);
 }
 
 void ZhOnly::Awake() {

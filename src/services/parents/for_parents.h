@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/sprite.h"
+#include "engine/math/vec.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -31,6 +32,18 @@ public:
     std::string Address() const;
 
     void Describe(Fields& fields) override;
+    void Start() override;
+};
+
+/// A page with a row of links at its foot. When the build gives none of them anywhere to go, the row folds away
+/// and the page's words move by `fold` into its room, so that no empty band is left under them.
+class LinksRowFold : public Component {
+public:
+    Ref<Object> links, words;
+    Vec2 fold;
+
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
     void Start() override;
 };
 

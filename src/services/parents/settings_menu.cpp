@@ -154,6 +154,11 @@ std::string SettingUI::PrivacyAddress() const {
 void SettingUI::ShowPrivacy() {
     menuObj->SetActive(false);
     const std::string address = PrivacyAddress();
-    if (!address.empty() && Engine::Host().device.OpenUrl(address)) return;
-    Page(privacyView, Resources().privacyPage)->SetActive(true);
+    const auto ourOwnPage = [this] { Page(privacyView, Resources().privacyPage)->SetActive(true); };
+    if (address.empty()) return ourOwnPage();
+    // The web page leaves the game, so a grown-up is asked first.
+    Page(gate, Resources().gate)->Get<ParentVerify>()->Show({this, [address, ourOwnPage](bool passed) {
+                                                                 if (passed && !Engine::Host().device.OpenUrl(address))
+                                                                     ourOwnPage();
+                                                             }});
 }
