@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "platform/host.h"
 #include "play/play_test.h"
+#include "services/parents/parent_verify.h"
 #include "services/promotion/app_links.h"
 #include "services/promotion/promo_icon_manager.h"
 #include "support/test_server.h"
@@ -32,6 +33,13 @@ struct AppMap : PlayTest {
     Target OnMap(std::string_view name) const {
         const Rect bounds = Find(name)->GetInChildren<Collider>()->Bounds();
         return Target::Pixel{MapCamera()->Get<Camera>()->WorldToScreen(bounds.Center())};
+    }
+    /// A store page leaves the game: the promotion's gate asks first, and a grown-up answers it.
+    void AnswerTheGate() {
+        const Ref<ParentVerify> gate = Find<ParentVerify>("CrossPromotion/ParentVerify");
+        ASSERT_TRUE(gate && gate->object->IsActive()) << "a grown-up is asked first";
+        Tap("CrossPromotion/ParentVerify/Card/Options/Answer" + std::to_string(gate->answerIndex + 1));
+        WaitFrames(2);
     }
     std::vector<std::string> Pieces() const {
         std::vector<std::string> names;
@@ -151,6 +159,8 @@ TEST_F(AppMap, AStillTapOnAGameOpensItsStorePageAndADragOpensNothing) {
     OpenMap();
     Tap(OnMap("Puddles"));
     WaitFrames(1);
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty()) << "nothing opens before a grown-up answers";
+    AnswerTheGate();
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.puddles"));
     Down(OnMap("Kitchen"));
     MoveBy({0.5f, 0}, 0.2f);
@@ -160,11 +170,13 @@ TEST_F(AppMap, AStillTapOnAGameOpensItsStorePageAndADragOpensNothing) {
     Tap(OnMap("Space/Game"));  // Not out yet.
     WaitFrames(1);
     EXPECT_EQ(Host().device.openedUrls->size(), 1u);
+    EXPECT_FALSE(IsShown("CrossPromotion/ParentVerify")) << "nothing to ask about";
 
     // The store of this build's kind opens the page of its own build of the game.
     OpenMap({.screen = {2400, 1080}, .settings = {.appId = "org.marigold.hospital.huawei"}});
     Tap(OnMap("Bakery"));
     WaitFrames(1);
+    AnswerTheGate();
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.bakery.huawei"));
 }
 
@@ -173,10 +185,11 @@ TEST_F(AppMap, TheGamesThatAreNotOnTheMapHaveStoreButtons) {
     Tap("TabPromotionLists");
     Tap("TabAppMap");
     Tap("Airport");
+    AnswerTheGate();
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.airport"));
     Tap("Train");
-    WaitFrames(1);
-    EXPECT_THAT(*Host().device.openedUrls,
-                ElementsAre("market://details?id=org.marigold.airport", "market://details?id=org.marigold.train"));
+    Tap("CrossPromotion/ParentVerify/Card/btnBack");
+    EXPECT_EQ(Host().device.openedUrls->size(), 1u) << "the gate's way back opens nothing";
 
     // On the other store's build, its own page of the game.
     Launch({.settings = {.appId = "org.marigold.hospital.huawei"}});
@@ -185,10 +198,11 @@ TEST_F(AppMap, TheGamesThatAreNotOnTheMapHaveStoreButtons) {
     Tap("TabAppMap");
     Tap("Market");
     WaitFrames(1);
+    AnswerTheGate();
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.market.huawei"));
 }
 
-using StoreLinks = PlayTest;
+using StoreLinks = AppMap;
 
 TEST_F(StoreLinks, TheDetailsTableIsReadByItsColumnsNames) {
     struct Case {
@@ -222,11 +236,14 @@ TEST_F(StoreLinks, EachButtonOpensItsStorePageAndTheSignRestsBetweenTaps) {
     Tap("LoadingLinks/Button2");
     WaitFrames(1);
     EXPECT_THAT(Events(), ElementsAre("点击Loading外链puddles"));
+    AnswerTheGate();
     Tap("FindOurGames");
-    for (int tap = 0; tap < 2; ++tap) {
-        Tap("StoreSign");
-        Wait(0.1f);
-    }
+    AnswerTheGate();
+    Tap("StoreSign");
+    AnswerTheGate();
+    Tap("StoreSign");
+    WaitFrames(1);
+    EXPECT_FALSE(IsShown("CrossPromotion/ParentVerify")) << "the sign rests";
     EXPECT_THAT(*Host().device.openedUrls,
                 ElementsAre("market://details?id=org.marigold.puddles", "market://search?q=Marigold%20Hospital",
                             "market://details?id=org.marigold.bakery"));
@@ -235,6 +252,9 @@ TEST_F(StoreLinks, EachButtonOpensItsStorePageAndTheSignRestsBetweenTaps) {
     Wait(0.4f);
     Tap("StoreSign");
     WaitFrames(1);
+    Tap("CrossPromotion/ParentVerify/Card/Options/Answer" +
+        std::to_string(Find<ParentVerify>("CrossPromotion/ParentVerify")->answerIndex + 1));
+    WaitFrames(2);
     EXPECT_EQ(Host().device.openedUrls->size(), 4u);
     Tap("TabSideLists");
     EXPECT_FALSE(IsShown("StoreSign")) << "the room's sign goes with its view";

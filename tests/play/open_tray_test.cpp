@@ -1,8 +1,10 @@
 #include "characters/cast_member.h"
 #include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
@@ -104,5 +106,21 @@ INSTANTIATE_TEST_SUITE_P(, CloseButton,
                                          TrayOnScreen{1920, 1080, kEveryone}, TrayOnScreen{2400, 1080, kEveryone},
                                          TrayOnScreen{1440, 1080, 4}, TrayOnScreen{2400, 1080, 8}),
                          testing::PrintToStringParamName());
+
+/// Each floor of the building, from the cellar to the roof.
+class Floor : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Floor, TheRobotEditorsButtonStaysWholeWithTheTrayOpen) {
+    Enter("School", GetParam());
+    Tap("Open_Btn");
+    Wait(1);
+    const Rect view = Camera::Main()->View();
+    constexpr const char* kFloors[] = {"FuYiCeng", "YiCeng", "ErCeng", "SanCeng", "SiCeng"};
+    const Rect button = Find(fmt::format("{}/EnterJqrEditBtn", kFloors[GetParam()]))->Get<Collider>()->Bounds();
+    EXPECT_LE(button.max.y, view.max.y) << "cut off at the top";
+    EXPECT_GE(button.min.y, view.min.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Floor, testing::Range(0, 5));
 
 }  // namespace

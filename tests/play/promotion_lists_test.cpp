@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "platform/host.h"
 #include "play/play_test.h"
+#include "services/parents/parent_verify.h"
 #include "services/promotion/base_adapter.h"
 #include "services/promotion/more_app.h"
 #include "services/promotion/more_app_count.h"
@@ -35,6 +36,16 @@ bool AllLoaded(const std::vector<std::shared_ptr<MoreApp::AppItem>>& items) {
 
 struct PromotionLists : PlayTest {
     TestServer server;
+
+    /// Taps a game's icon, and answers the parental gate that it asks before the store.
+    void TapAsAGrownUp(const std::string& icon) {
+        Tap(icon);
+        WaitFrames(1);
+        const Ref<ParentVerify> gate = Find<ParentVerify>("CrossPromotion/ParentVerify");
+        ASSERT_TRUE(gate && gate->object->IsActive()) << "a grown-up is asked first";
+        Tap("CrossPromotion/ParentVerify/Card/Options/Answer" + std::to_string(gate->answerIndex + 1));
+        WaitFrames(2);
+    }
 
     /// Opens the gallery's promotion lists on a server that answers with `fixture`. `settle` may change the side
     /// lists' panel before it starts.
@@ -94,8 +105,7 @@ TEST_F(PromotionLists, TheSideListsShowOurGamesAndTheirTapsOpenTheStore) {
     }
     EXPECT_EQ(server.Requests("/files/app_badge.png"), 1);
 
-    Tap("SideMoreApp/r/item_2/target");
-    WaitFrames(1);
+    TapAsAGrownUp("SideMoreApp/r/item_2/target");
     EXPECT_THAT(Events(), ElementsAre("开场右侧推荐列表推荐位置_3_的点击次数"));
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.garden"));
 }
@@ -189,8 +199,7 @@ TEST_F(PromotionLists, TheCountedListsShowAsManyAsTheyHaveRoomFor) {
     EXPECT_FALSE(IsShown("CountedNoHost"));
     EXPECT_EQ(server.Queries("/appinfo/getUnityInfo/").size(), 2u);
 
-    Tap("CountedPlaced/Content/PlacedB/target");
-    WaitFrames(1);
+    TapAsAGrownUp("CountedPlaced/Content/PlacedB/target");
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.fruit"));
     EXPECT_THAT(Events(), IsEmpty());
 
@@ -212,9 +221,9 @@ TEST_F(PromotionLists, AReplysOwnAddressesOpenAndFetchOnlyTheWeb) {
     PlayUntil([&] { return server.Requests("/files/missing.png") >= 3; });
     EXPECT_FALSE(panel->r_apps[3]->ifIconLoaded);
     EXPECT_FALSE(Find("SideMoreApp/r/item_3")->Child("target")->IsShown());
-    for (const char* icon : {"item_0", "item_1", "item_2"}) Tap(std::string("SideMoreApp/r/") + icon + "/target");
-    Tap("SideMoreApp/l/item_0/target");
-    WaitFrames(1);
+    for (const char* icon : {"item_0", "item_1", "item_2"})
+        TapAsAGrownUp(std::string("SideMoreApp/r/") + icon + "/target");
+    TapAsAGrownUp("SideMoreApp/l/item_0/target");
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://store.example/puddles"));
 
     // Pictures from a base that is no web address are never asked for: the server hears the one question only.

@@ -10,11 +10,13 @@
 #include "services/logo/logo_video.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_utils.h"
+#include "services/parents/parent_verify.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Services : public PlayTest, public Entity {};
 
@@ -55,6 +57,11 @@ TEST_F(Services, TheRecommendationComesFromTheSecondLaunchUnlessThatGameIsInstal
     EXPECT_TRUE(IsShown("CloseRecommendation"));
     Tap("Download");
     EXPECT_FALSE(IsShown("Download"));
+    ASSERT_TRUE(IsShown("CrossPromotion/ParentVerify")) << "a grown-up is asked before the store opens";
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+    Tap("CrossPromotion/ParentVerify/Card/Options/Answer" +
+        std::to_string(Find<ParentVerify>("CrossPromotion/ParentVerify")->answerIndex + 1));
+    WaitFrames(2);
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.garden"));
     EXPECT_TRUE(IsShown("Toast/Strip/Message")) << "a desktop has no store, and says so";
     EXPECT_THAT(Events(), ElementsAre("Zq推荐页展示", "Zq推荐页去下载"));

@@ -1,6 +1,7 @@
 // What each place of the real game costs with ten characters out, one of them being dragged.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "aged_game.h"
 #include "characters/character.h"
@@ -62,8 +63,8 @@ Player& AgedPlayer() {
 
 /// Goes to the place and brings out the first ten characters in the tray; the last one is held by a finger. With
 /// `Toured`, every room has been seen before, so that what a visit leaves behind is paid for too. Returns how many
-/// came out.
-int Crowd(Player& player, const Place& place, Past past) {
+/// came out, and in `trouble` why the first one that did not come out stayed in.
+int Crowd(Player& player, const Place& place, Past past, std::string& trouble) {
     if (past != Past::Aged) player.Launch();
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
@@ -74,26 +75,29 @@ int Crowd(Player& player, const Place& place, Past past) {
     player.Enter(place.room, place.floor);
     const Vec2 middle = Camera::Main()->object->XY();
     // Some characters start out in rooms of their own, on other floors.
-    std::vector<std::string> visitors;
+    std::vector<std::string> seated;
     for (const Ref<Object>& seat : BanShi::Instance()->CharaParentTrans->ChildList()) {
-        if (seat->Get<Character>() && visitors.size() < kVisitors) visitors.push_back(seat->name);
+        if (seat->Get<Character>()) seated.push_back(seat->name);
     }
     Vec2 spot = middle + Vec2(-6.3f, -3.4f);
     std::vector<std::string> out;
-    for (const std::string& visitor : visitors) {
+    for (const std::string& visitor : seated) {
+        if (out.size() == kVisitors) break;
         try {
             player.Bring(visitor, spot);
             out.push_back(visitor);
-        } catch (const PlayError&) {
+            spot.x += 1.4f;
+        } catch (const PlayError& error) {
+            if (trouble.empty()) trouble = fmt::format("{}: {}", visitor, error.what());
             // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out;
-            // the count tells. The finger that tried is lifted, if it got as far as going down.
+            // the next one comes in its place, and the count tells. The finger that tried is lifted, if it got as far
+            // as going down.
             if (past != Past::Aged) throw;
             try {
                 player.Up();
             } catch (const PlayError&) {
             }
         }
-        spot.x += 1.4f;
     }
     player.Wait(1);
     if (out.empty()) return 0;
@@ -106,11 +110,18 @@ int Crowd(Player& player, const Place& place, Past past) {
 void Measure(benchmark::State& state, const Place& place, bool drawn, Past past) try {
     std::optional<Player> fresh;
     Player& player = past == Past::Aged ? AgedPlayer() : fresh.emplace();
-    const int visitors = Crowd(player, place, past);
+    std::string trouble;
+    const int visitors = Crowd(player, place, past, trouble);
     state.counters["visitors"] = visitors;
+    if (!trouble.empty()) state.SetLabel(trouble);
     Graphics& graphics = Graphics::Current();
     auto frame = [&, swing = 0.f]() mutable {
-        player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
+        // With no one out, no finger is down: the place is timed as it stands.
+        if (visitors == 0) {
+            player.WaitFrames(1);
+        } else {
+            player.MoveBy({std::cos(swing += 0.05f) * 0.05f, 0}, Time::kFrameSeconds);
+        }
         if (!drawn) return graphics.BuildFrame();
         graphics.DrawFrame();
         graphics.Finish();

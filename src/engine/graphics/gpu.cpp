@@ -26,6 +26,10 @@ constexpr float kLeastCoveredPixels = 4096;
 /// Testing depth costs a little for every pixel drawn, so it is left off unless about this share of the view would be
 /// left undrawn.
 constexpr float kLeastCoveredShare = 0.2f;
+/// Marking a quad's box costs a little for each of its pixels, so a quad is left unmarked unless the boxes of earlier
+/// quads overlap more than this share of it: the backmost picture covers nothing, and one that lies mostly over
+/// nothing leaves too little undrawn to pay for its marks.
+constexpr float kLeastShareBeneath = 0.5f;
 
 Rect BoxOf(std::span<const Vec2> corners) {
     Rect box{corners[0], corners[0]};
@@ -157,10 +161,12 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, size_t first, size_t end) {
             if (!inside || vertices_.size() == kMostQuads * 4) continue;
             const auto& [a, b, c, d] = *inside;
             if (std::abs(Cross(c - a, d - b)) / 2 < leastArea) continue;
-            const Rect box = BoxOf(*inside);
-            for (size_t beneath = first; beneath < index; ++beneath) {
-                covered += boxes_[beneath - first].Intersection(box).Area();
-            }
+            const Rect box = BoxOf(*inside).Intersection(list.View());
+            float beneath = 0;
+            for (size_t under = first; under < index; ++under)
+                beneath += boxes_[under - first].Intersection(box).Area();
+            if (beneath <= kLeastShareBeneath * box.Area()) continue;
+            covered += beneath;
             for (const Vec2 corner : *inside) vertices_.push_back({corner, {}, {}, DepthOf(index - first)});
             lastCovering = index;
         }

@@ -131,8 +131,21 @@ void CPManager::ShowParentVerify(const CallBack<bool>& checkedCallback) {
 }
 
 void CPManager::OpenStoreLink(const std::string& link) {
+    AskAGrownUp([link] { VexaUtils::OpenInStore(link); });
+}
+
+void CPManager::AskAGrownUp(std::function<void()> leave) {
     DontDestory::PlayClickSound();
-    Page(gate, "cp/parentVerify")->Get<ParentVerify>()->Show({this, [link](bool passed) {
-                                                                  if (passed) VexaUtils::OpenInStore(link);
+    Page(gate, "cp/parentVerify")->Get<ParentVerify>()->Show({this, [leave = std::move(leave)](bool passed) {
+                                                                  if (passed) leave();
                                                               }});
+}
+
+void OpenAfterTheGate(const std::string& link) {
+    OpenAfterTheGate([link] { VexaUtils::OpenInStore(link); });
+}
+
+void OpenAfterTheGate(std::function<void()> leave) {
+    if (const Ref<CPManager> manager = CPManager::Instance()) return manager->AskAGrownUp(std::move(leave));
+    LogWarning("no parental gate here: the store stays shut");
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
     void ShowParentVerify(const CallBack<bool>& checkedCallback);
     /// Leaves the game for a store or web page, once a grown-up has answered the parental gate.
     void OpenStoreLink(const std::string& link);
+    /// Does `leave` once a grown-up has answered the parental gate.
+    void AskAGrownUp(std::function<void()> leave);
 
     void Awake() override;
     void Start() override;
@@ -76,3 +79,8 @@ private:
 
     Ref<Object> gate;
 };
+
+/// The promotion's views leave the game this way: through the manager's parental gate. Without a manager nothing
+/// opens.
+void OpenAfterTheGate(const std::string& link);
+void OpenAfterTheGate(std::function<void()> leave);

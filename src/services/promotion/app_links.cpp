@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"
+#include "services/cross_promotion/cp_manager.h"
 #include "services/native/vexa_utils.h"
 
 REGISTER(LoadingButton);
@@ -103,7 +104,7 @@ void LoadingButton::OpenUrl(const std::string& appName) {
 }
 
 void LoadingButton::OpenMarket_Link(const std::string& link) {
-    DontDestory::OpenMarket_Link(link);
+    OpenAfterTheGate(link);
 }
 
 void GoToStore::Describe(Fields& fields) {
@@ -123,7 +124,7 @@ void GoToStore::Start() {
 void GoToStore::Clicked() {
     if (!canClick) return;
     canClick = false;
-    VexaUtils::OpenInStore(googleLink);
+    OpenAfterTheGate(googleLink);
     // The app object waits out the rest, so that the sign takes taps again even if it was hidden meanwhile.
     DontDestory::Instance()->After(kRestSeconds, [sign = Ref<GoToStore>(this)] {
         if (sign) sign->canClick = true;
@@ -144,5 +145,5 @@ void OpenLinkBtn::Start() {
         for (std::size_t at; (at = name.find(' ')) != name.npos;) name.replace(at, 1, "%20");
         link += name;
     }
-    Get<Button>()->onClick.Add(this, [this] { VexaUtils::OpenLink(link); });
+    Get<Button>()->onClick.Add(this, [this] { OpenAfterTheGate(link); });
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"
+#include "services/cross_promotion/cp_manager.h"
 #include "services/native/vexa_utils.h"
 #include "services/promotion/base_adapter.h"
 
@@ -150,7 +151,7 @@ std::shared_ptr<MoreApp::AppItem> MoreApp::MakeItem(const app& data, bool christ
         const std::string& view = tapped.iconBtn->object->Parent()->name;
         const int place = std::stoi(view.substr(view.rfind('_') + 1)) + 1;
         MyFlurry::LogEvent("开场右侧推荐列表推荐位置_" + std::to_string(place) + "_的点击次数");
-        VexaUtils::OpenInStore(tapped.itemData->link);
+        OpenAfterTheGate(tapped.itemData->link);
     };
     return item;
 }

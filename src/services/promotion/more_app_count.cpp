@@ -3,6 +3,7 @@
 #include "core/app/dont_destory.h"
 #include "engine/runtime.h"
 #include "platform/host.h"
+#include "services/cross_promotion/cp_manager.h"
 
 REGISTER(MoreAppCount);
 
@@ -47,7 +48,7 @@ void MoreAppCount::LoadIcons() {
         item->itemData = serverData->apps[at];
         item->ifShowMoreappIcon = m_ifShowMoreAppIcon;
         item->overlay = &Shared().MoreAppSprite;
-        item->onTap = [](AppItem& tapped) { DontDestory::OpenMarket_Link(tapped.itemData->link); };
+        item->onTap = [](AppItem& tapped) { OpenAfterTheGate(tapped.itemData->link); };
         const Ref<Object> view = placed.empty() ? Instantiate(icon, content) : placed[at];
         view->SetParent(content);
         view->SetLocalScale(1);

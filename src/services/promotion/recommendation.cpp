@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"
+#include "services/cross_promotion/cp_manager.h"
 #include "services/native/vexa_utils.h"
 
 REGISTER(ZqRec);
@@ -53,7 +54,7 @@ void ZqRec::Start() {
     btn->onClick.Add(this, [this] {
         MyFlurry::LogEvent("Zq推荐页去下载");
         const std::string storeLink = VexaUtils::StoreLink(scheme());
-        VexaUtils::OpenInStore(storeLink);
+        OpenAfterTheGate(storeLink);
         content->SetActive(false);
     });
 }

@@ -8,6 +8,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/button.h"
 #include "platform/host.h"
+#include "services/cross_promotion/cp_manager.h"
 
 REGISTER(MoreApp_Btn);
 
@@ -60,8 +61,11 @@ bool MyGameAdress::Knows(std::string_view name) {
 }
 
 void MyGameAdress::OpenStore(const MySystem& row, std::string_view ownSuffix) {
-    if (Engine::Host().settings.appId.ends_with(ownSuffix)) return DontDestory::OpenHuaweiMarket(row.huawei);
-    DontDestory::OpenMarket_Link(row.android);
+    const bool huawei = Engine::Host().settings.appId.ends_with(ownSuffix);
+    OpenAfterTheGate([row, huawei] {
+        if (huawei) return DontDestory::OpenHuaweiMarket(row.huawei);
+        DontDestory::OpenMarket_Link(row.android);
+    });
 }
 
 void MoreApp_Btn::Describe(Fields& fields) {
