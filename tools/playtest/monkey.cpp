@@ -254,6 +254,7 @@ private:
         }
         Tally(report_.props, shown_.props, std::move(props));
         report_.objects = Scene::ObjectCount();
+        report_.seconds = Played();
     }
 
     /// By the ways back alone, which must all lead there in the end.

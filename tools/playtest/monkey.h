@@ -10,6 +10,8 @@ class Player;
 struct MonkeyReport {
     std::map<std::string, int> places, panels, games, props;
     int objects = 0;  ///< In the scene at the end.
+    /// Of game time played, over every opening of the game: less than asked when the game refused to go on.
+    double seconds = 0;
 };
 
 /// Plays like a toddler for at least so many seconds, in bursts, going from place to place. `report` is filled as it

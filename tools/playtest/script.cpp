@@ -161,6 +161,7 @@ void PlayMonkey(Player& player, const Words& words, Answer& answer) {
         answer.Add("games", report.games);
         answer.Add("props", report.props);
         answer.Add("objects", report.objects);
+        answer.Add("seconds", static_cast<float>(report.seconds));
     };
     try {
         RunMonkey(player, words.Number(1), report);
