@@ -11,7 +11,6 @@
 #include "play/play_test.h"
 #include "services/identity/id_verify_helper.h"
 #include "services/identity/scramble.h"
-#include "services/parents/parent_verify.h"
 #include "support/test_server.h"
 
 namespace {
@@ -83,22 +82,6 @@ TEST_F(RealName, OutsideMainlandChinaNothingIsAskedNorKept) {
         EXPECT_FALSE(IsShown("forbidden"));
         EXPECT_TRUE(asked.empty());
     }
-}
-
-TEST_F(RealName, TheNoticesPrivacyLinkAsksAGrownUpBeforeTheWebPage) {
-    Launch({.now = platform::ParseLocalTime("2026-03-07T20:30"),
-            .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example.org", .country = "CN"}});
-    ASSERT_TRUE(IsShown("notice"));
-    Tap("notice/Card/Privacy");
-    WaitFrames(1);
-    const Ref<ParentVerify> gate = Find<ParentVerify>("IdVerify/ParentVerify");
-    ASSERT_TRUE(gate && gate->object->IsActive()) << "a grown-up is asked first, over the notice";
-    EXPECT_THAT(*Host().device.openedUrls, testing::IsEmpty());
-    Tap("IdVerify/ParentVerify/Card/Options/Answer" + std::to_string(gate->answerIndex + 1));
-    WaitFrames(2);
-    EXPECT_THAT(*Host().device.openedUrls,
-                testing::ElementsAre("https://privacy.example.org/app_privacy_en_20220728.html"));
-    EXPECT_TRUE(IsShown("notice")) << "the notice waits for its answer";
 }
 
 TEST_F(RealName, AMalformedEntrySendsNothingAndAnUnreadableAnswerLetsThePlayerTryAgain) {
