@@ -22,11 +22,13 @@ namespace {
 /// The narrowest, the reference and the widest screen.
 constexpr int kWidths[] = {1440, 1920, 2400};
 
+/// Where the view stands: as the child arrives, or at either end of the place.
+enum class View { first, leftEnd, rightEnd };
+
 struct Place {
     const char* room;
     int floor = Player::kSameFloor;
-    /// Looks along the place to its right end, in place of the first view.
-    bool rightEnd = false;
+    View view = View::first;
 };
 
 constexpr Place kPlaces[] = {
@@ -46,8 +48,17 @@ constexpr Place kPlaces[] = {
     {"WonderRoom"},
     {"GengYiShi"},
     {"AnimalHospital"},
-    // 1F ends, in a new game, at the wrapped pet area.
-    {"School", 1, true},
+    // The places built last and 1F, looked at from either end (1F ends, in a new game, at the wrapped pet area).
+    {"School", 1, View::rightEnd},
+    {"MiniWorld", Player::kSameFloor, View::rightEnd},
+    {"HugeWorld", Player::kSameFloor, View::leftEnd},
+    {"HugeWorld", Player::kSameFloor, View::rightEnd},
+    {"AnimalHospital", Player::kSameFloor, View::leftEnd},
+    {"AnimalHospital", Player::kSameFloor, View::rightEnd},
+    {"MagicShop", Player::kSameFloor, View::leftEnd},
+    {"MagicShop", Player::kSameFloor, View::rightEnd},
+    {"Home", Player::kSameFloor, View::leftEnd},
+    {"Home", Player::kSameFloor, View::rightEnd},
 };
 
 struct Screenful {
@@ -58,7 +69,8 @@ struct Screenful {
 void PrintTo(const Screenful& screen, std::ostream* out) {
     *out << screen.place.room;
     if (screen.place.floor != Player::kSameFloor) *out << screen.place.floor;
-    if (screen.place.rightEnd) *out << "_end";
+    if (screen.place.view == View::leftEnd) *out << "_left";
+    if (screen.place.view == View::rightEnd) *out << "_right";
     *out << "_" << screen.width;
 }
 
@@ -80,28 +92,34 @@ bool Answers(Ref<Object> thing, Vec2 point) {
     return bool(thing->Get<PointerHandler>());
 }
 
-/// The first view of each place, as the child sees it on arriving.
+/// The first view of each place, as the child sees it on arriving, or the view from one of its ends.
 class FirstView : public PlayTest, public testing::WithParamInterface<Screenful> {
 protected:
     FirstView() {
         Launch({.screen = {GetParam().width, 1080}});
         Enter(GetParam().place.room, GetParam().place.floor);
-        if (GetParam().place.rightEnd) {
-            MainCameraObject()->SetX(MyGlobal::Instance()->rightDownRange->XY().x - Camera::Main()->View().Width() / 2);
+        const float half = Camera::Main()->View().Width() / 2;
+        if (GetParam().place.view == View::leftEnd)
+            MainCameraObject()->SetX(MyGlobal::Instance()->leftRange->XY().x + half);
+        if (GetParam().place.view == View::rightEnd) {
+            MainCameraObject()->SetX(MyGlobal::Instance()->rightDownRange->XY().x - half);
         }
         Wait(1);
     }
 
     /// Each thing of the room that answers a touch and lies under a button of the interface, with that button. At the
     /// right end the view can only move left, which carries things rightwards on the screen and so out from under any
-    /// button but those of the screen's right edge: only those count there.
+    /// button but those of the screen's right edge: only those count there; and the other way round at the left end.
     static std::set<std::string> UnderButtons() {
         constexpr float kStep = 10;
         const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
-        const float fromX = GetParam().place.rightEnd ? Screen::Width() * 0.85f : 0;
+        constexpr float kEdge = 0.15f;
+        const View view = GetParam().place.view;
+        const float fromX = view == View::rightEnd ? Screen::Width() * (1 - kEdge) : 0;
+        const float toX = view == View::leftEnd ? Screen::Width() * kEdge : Screen::Width();
         std::set<std::string> found;
         for (float y = kStep / 2; y < Screen::Height(); y += kStep) {
-            for (float x = fromX + kStep / 2; x < Screen::Width(); x += kStep) {
+            for (float x = fromX + kStep / 2; x < toX; x += kStep) {
                 // Under a panel, such as the open tray, a prop is hidden whether or not a button lies over it.
                 const std::vector<Ref<UiImage>> images = Ui::Raycast({x, y});
                 if (images.empty() ||
