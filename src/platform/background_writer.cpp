@@ -92,12 +92,25 @@ BackgroundWriter::~BackgroundWriter() {
     if (failure_) fmt::print(stderr, "{}\n", *failure_);
 }
 
-void BackgroundWriter::Write(std::string text) {
+std::uint64_t BackgroundWriter::Write(std::string text) {
+    std::uint64_t version = 0;
     {
         const std::lock_guard lock(mutex_);
         waiting_ = std::move(text);
+        version = ++handed_;
     }
     wake_.notify_one();
+    return version;
+}
+
+std::uint64_t BackgroundWriter::Written() {
+    const std::lock_guard lock(mutex_);
+    return onDisk_;
+}
+
+void BackgroundWriter::WaitFor(std::uint64_t version) {
+    std::unique_lock lock(mutex_);
+    written_.wait(lock, [&] { return onDisk_ >= version || failing_; });
 }
 
 std::optional<std::string> BackgroundWriter::TakeFailure() {
@@ -107,19 +120,22 @@ std::optional<std::string> BackgroundWriter::TakeFailure() {
 
 void BackgroundWriter::Work() {
     std::unique_lock lock(mutex_);
-    for (bool failing = false;;) {
+    for (;;) {
         wake_.wait(lock, [this] { return waiting_ || stopping_; });
         if (!waiting_) return;
         const bool lastTry = stopping_;
         std::string text = *std::exchange(waiting_, std::nullopt);
+        const std::uint64_t version = handed_;
 
         lock.unlock();
         const std::error_code error = Replace(path_, text);
         lock.lock();
 
-        if (error && !failing) failure_ = fmt::format("cannot save {}: {}", path_, error.message());
-        failing = bool(error);
-        if (failing && !lastTry) {
+        if (error && !failing_) failure_ = fmt::format("cannot save {}: {}", path_, error.message());
+        failing_ = bool(error);
+        if (!error) onDisk_ = version;
+        written_.notify_all();
+        if (failing_ && !lastTry) {
             if (!waiting_) waiting_ = std::move(text);
             wake_.wait_for(lock, kRetryDelay, [this] { return stopping_; });
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace platform {
 
-/// Replaces one file from a thread of its own, so that a slow disk never stalls a frame.
+/// Replaces one file from a thread of its own, so that a frame does not wait for the disk.
 /// Whenever the power goes, the file is a whole old version or a whole new one.
 class BackgroundWriter {
 public:
@@ -21,8 +22,12 @@ public:
     /// Makes one last try at what is still unwritten.
     ~BackgroundWriter();
 
-    /// Takes the place of any version that is still waiting.
-    void Write(std::string text);
+    /// Takes the place of any version that is still waiting. Returns its number: versions count from 1.
+    std::uint64_t Write(std::string text);
+    /// The newest version that is on the disk; 0 before the first.
+    std::uint64_t Written();
+    /// Until that version or a newer one is on the disk, or writing fails.
+    void WaitFor(std::uint64_t version);
     /// The reason for the first failure since the last success, once.
     std::optional<std::string> TakeFailure();
 
@@ -31,9 +36,11 @@ private:
 
     const std::string path_;
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, written_;
     std::optional<std::string> waiting_;
     std::optional<std::string> failure_;
+    std::uint64_t handed_ = 0, onDisk_ = 0;
+    bool failing_ = false;
     bool stopping_ = false;
     std::thread thread_;
 };

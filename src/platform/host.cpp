@@ -22,7 +22,8 @@ Host::Host(const HostOptions& options)
 Host::~Host() = default;
 
 void Host::EndFrame(double seconds) {
-    store.SaveChanges();
+    played_ += seconds;
+    store.SaveChanges(played_);
     if (device.simulatedTime) *device.simulatedTime += seconds;
 }
 

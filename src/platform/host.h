@@ -49,6 +49,9 @@ public:
     SettingsStore store;
     Replies replies;
     Http http{replies};
+
+private:
+    double played_ = 0;  ///< Seconds, by the frames' own clock.
 };
 
 }  // namespace platform

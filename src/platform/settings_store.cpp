@@ -62,7 +62,7 @@ SettingsStore::SettingsStore(const std::string& path) {
 SettingsStore::~SettingsStore() {
     // The game is closing: a last save that cannot even be put together is lost, rather than ending it with a crash.
     try {
-        SaveChanges();
+        SaveChanges(0);
     } catch (const std::exception& error) {
         fmt::print(stderr, "The last changes could not be saved: {}\n", error.what());
     }
@@ -112,14 +112,28 @@ void SettingsStore::DeleteAll() {
     values_.clear();
 }
 
-void SettingsStore::SaveChanges() {
-    if (!changed_ || !writer_) return;
-    changed_ = false;
-    auto json = nlohmann::json::object();
-    for (const auto& entry : values_) {
-        std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+void SettingsStore::SaveChanges(double played) {
+    if (!writer_) return;
+    if (changed_) {
+        changed_ = false;
+        auto json = nlohmann::json::object();
+        for (const auto& entry : values_) {
+            std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+        }
+        const std::uint64_t version =
+            writer_->Write(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+        unwritten_.push_back({version, played});
     }
-    writer_->Write(json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    const std::uint64_t written = writer_->Written();
+    while (!unwritten_.empty() && unwritten_.front().version <= written) unwritten_.pop_front();
+    if (unwritten_.empty() || played - unwritten_.front().played <= kLongestUnsavedSeconds) return;
+    // A slow disk, or play much faster than the clock: the oldest change may not wait any longer.
+    writer_->WaitFor(unwritten_.front().version);
+    // What a failing disk still lacks is tried again by the writer, without holding up play.
+    while (!unwritten_.empty() && (unwritten_.front().version <= writer_->Written() ||
+                                   played - unwritten_.front().played > kLongestUnsavedSeconds)) {
+        unwritten_.pop_front();
+    }
 }
 
 std::optional<std::string> SettingsStore::TakeWriteFailure() {

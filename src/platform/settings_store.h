@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,8 +33,12 @@ public:
     /// Forgets every key.
     void DeleteAll();
 
-    /// Starts writing the file if anything changed, and returns at once.
-    void SaveChanges();
+    /// No change is left off the disk for longer than this much play.
+    static constexpr double kLongestUnsavedSeconds = 0.25;
+    /// Starts writing the file if anything changed, and returns at once; but when a change handed over more than
+    /// `kLongestUnsavedSeconds` before `played` (the seconds of play so far) is still not on the disk, it waits for
+    /// it first, unless writing fails. A fast disk keeps that up without waiting.
+    void SaveChanges(double played);
     /// Why the file could not be written, once for each spell of failures. Writing is tried again by itself.
     std::optional<std::string> TakeWriteFailure();
 
@@ -43,8 +49,16 @@ private:
     void Read(const std::string& path, const std::string& text);
     void Set(std::string_view key, Value value);
 
+    /// A version handed to the writer, and when in play.
+    struct Handed {
+        std::uint64_t version;
+        double played;
+    };
+
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    /// Oldest first, those that may not be on the disk yet.
+    std::deque<Handed> unwritten_;
     std::unique_ptr<BackgroundWriter> writer_;
 };
 

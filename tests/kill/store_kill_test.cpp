@@ -50,11 +50,12 @@ long long Now() {
 [[noreturn]] void Write(const std::string& path, int report) {
     platform::SettingsStore store(path);
     const std::string ballast(kRecordBytes, '#');
-    for (auto frame = Clock::now();; frame += kFrame) {
+    const auto start = Clock::now();
+    for (auto frame = start;; frame += kFrame) {
         const std::string changed = std::to_string(Now());
         store.SetString("changed", changed);
         store.SetString("data", ballast + changed);
-        store.SaveChanges();
+        store.SaveChanges(std::chrono::duration<double>(Clock::now() - start).count());
         const std::string line = changed + '\n';
         if (write(report, line.data(), line.size()) < 0) _exit(1);
         std::this_thread::sleep_until(frame + kFrame);

@@ -120,6 +120,18 @@ TEST_F(SettingsStoreTest, WhatIsNoPlainFileIsNeitherFollowedNorReadButKeptAside)
     }
 }
 
+TEST_F(SettingsStoreTest, NoChangeStaysOffTheDiskForMoreThanAQuarterSecondOfPlay) {
+    SettingsStore store(path);
+    // Frames far quicker than the disk, as when the game is played faster than its clock.
+    constexpr int kFramesPerSecond = 60;
+    for (int frame = 1; frame <= kFramesPerSecond; ++frame) {
+        store.SetInt("frame", frame);
+        store.SaveChanges(double(frame) / kFramesPerSecond);
+        const int quarterSecondAgo = frame - kFramesPerSecond / 4;
+        ASSERT_GE(SettingsStore(path).GetInt("frame"), quarterSecondAgo - 1) << "in frame " << frame;
+    }
+}
+
 TEST_F(SettingsStoreTest, TheNewVersionIsWrittenToAFileOfItsOwnNotThroughALinkLeftInItsPlace) {
     fs::create_symlink(outside, path + ".new");
     fs::create_symlink(outside, path + BackgroundWriter::kTemporarySuffix + "AAAAAA");
@@ -139,7 +151,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedLeavesWhatIsInTheWayAndIsTriedAg
     fs::create_directories(path + "/in the way");
 
     store.SetInt("potions", 2);
-    store.SaveChanges();
+    store.SaveChanges(0);
     EXPECT_TRUE(Eventually([&] { return store.TakeWriteFailure().has_value(); }));
     EXPECT_TRUE(fs::exists(path + "/in the way"));
 
@@ -150,7 +162,7 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReportedLeavesWhatIsInTheWayAndIsTriedAg
 TEST_F(SettingsStoreTest, TheRealCauseIsTold) {
     SettingsStore store(outside + "/settings.json");
     store.SetInt("potions", 2);
-    store.SaveChanges();
+    store.SaveChanges(0);
     std::optional<std::string> failure;
     EXPECT_TRUE(Eventually([&] { return bool(failure = store.TakeWriteFailure()); }));
     EXPECT_NE(failure->find("Not a directory"), std::string::npos) << *failure;

@@ -5,6 +5,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
 #include "core/sound/sounds/shared.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "interaction/goods.h"
 #include "play/play_test.h"
 #include "quest/dragged_tool.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kRoof = 4;
 /// Long enough for any step along the painted path.
 constexpr float kStepSeconds = 1.5f;
+constexpr const char* kStones[] = {"RainStone", "SnowStone", "RainbowStone", "DuskStone"};
 
 class RoofMagic : public PlayTest {
 protected:
@@ -61,6 +63,22 @@ protected:
     Ref<Sc_ChangeWeather> Weather() { return Find<Sc_ChangeWeather>("Weather"); }
     Sc_ChangeWeather::WeatherEnum WeatherOn() { return Weather()->weatherType; }
     bool IsNight() { return !DontDestory::Instance()->isDay; }
+
+    /// What each stone shows: whether it is lit, the picture set in its socket and the rune on it.
+    std::vector<std::tuple<std::string, bool, std::string, std::string>> StoneLooks() {
+        const auto named = [](Sprite sprite) { return sprite ? sprite.Name() : ""; };
+        std::vector<std::tuple<std::string, bool, std::string, std::string>> looks;
+        for (const char* name : kStones) {
+            const Ref<Sc_WeatherStoneVessel> stone = Find<Sc_WeatherStoneVessel>(name);
+            std::string set;
+            for (const Ref<Object>& child : stone->object->ChildList()) {
+                const auto picture = child->Get<SpriteRenderer>();
+                if (child->IsShown() && picture && picture != stone->runeSR) set = named(picture->sprite);
+            }
+            looks.emplace_back(name, IsShown(std::string(name) + "/Unlocked"), set, named(stone->runeSR->sprite));
+        }
+        return looks;
+    }
 
     /// Taps a stone and lets its weather fade in.
     void TapStone(const std::string& stone) {
@@ -210,6 +228,25 @@ TEST_F(RoofMagic, AWrongToolSitsInAStoneWithItsRuneAndALitStoneLetsToolsFallPast
     EXPECT_EQ(ToolState(LToolsEnum::green), LToolStatesEnum::IsUsing);
     EXPECT_EQ(LToolsBar::Instance()->toolsInLBar.size(), 1);
     EXPECT_FALSE(Heard(Sound::unlockFurniture));
+}
+
+TEST_F(RoofMagic, AfterAKillOrARestartEveryStoneShowsWhatItShowedBefore) {
+    HaveFound({LToolsEnum::orange});
+    DropTheToolOn("DuskStone");
+    const auto looks = StoneLooks();
+    ASSERT_EQ(std::get<2>(looks.back()), LtoolGlobal::Instance()->Prop(LToolsEnum::orange)->spr.Name())
+        << "the spent tool is set in the stone that took it";
+    Wait(platform::SettingsStore::kLongestUnsavedSeconds);
+
+    KillAndRestart();
+    EnterTheRoof();
+    EXPECT_EQ(StoneLooks(), looks);
+    Restart();
+    EnterTheRoof();
+    EXPECT_EQ(StoneLooks(), looks);
+    // The tool set in it leaves the stone a button.
+    TapStone("DuskStone");
+    EXPECT_EQ(WeatherOn(), Weathers::dusk);
 }
 
 TEST_F(RoofMagic, TheBuildingFollowsTheTimeOfDayAndASpecialWeatherGivesWayToIt) {

@@ -32,6 +32,12 @@ TEST_F(Title, TheStartButtonWaitsForTheLogoThenLeadsToTheMap) {
     EXPECT_EQ(Record().PlayCount, 2);
 }
 
+TEST_F(Title, EachStartIsCountedOnTheDiskAtOnce) {
+    Wait(platform::SettingsStore::kLongestUnsavedSeconds);
+    KillAndRestart();
+    EXPECT_EQ(Record().PlayCount, 2) << "a kill on the title keeps the start that it counted";
+}
+
 TEST_F(Title, AnUnwatchedComicPlaysOnce) {
     Restart([](platform::Host& host) { host.store.SetString("data", R"({"watchedOPAnim":false})"); });
     WaitForTheButton();

@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include <fstream>
 #include <iostream>
 
 #include "platform/command_line.h"
 #include "playtest/content_check.h"
 #include "playtest/preview.h"
+#include "playtest/save_journal.h"
 #include "playtest/script.h"
 #include "support/test_server.h"
 
@@ -19,11 +22,24 @@ void ServeEveryService(platform::BuildSettings& settings, TestServer& server) {
     }
 }
 
+/// Answers in one line of JSON, which fails when more than the store's promise was lost.
+bool ReportLost(const std::string& journal, const std::string& dataFolder) {
+    if (dataFolder.empty()) throw std::invalid_argument("--lost needs the --data-dir of the game that was killed");
+    const SaveLoss loss = LostSince(journal, dataFolder);
+    const bool kept = loss.seconds <= platform::SettingsStore::kLongestUnsavedSeconds;
+    std::cout << fmt::format(R"({{"ok": {}, "lost": {:.3f}, "killed at": {:.3f})", kept, loss.seconds, loss.killedAt);
+    if (!loss.member.empty())
+        std::cout << fmt::format(R"(, "member": "{}", "done at": {:.3f})", loss.member, loss.doneAt);
+    std::cout << "}\n";
+    return kept;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     platform::HostOptions options;
     std::string file;
+    std::string journal;
     std::vector<std::string> preview;
     bool checkContent = false, serve = false;
     PreviewMarks marks;
@@ -33,6 +49,9 @@ int main(int argc, char** argv) try {
     line.AddOption("FILE", file, "Commands, one a line; - for the standard input");
     line.AddFlag("--serve", serve,
                  "Play against a web server of its own on 127.0.0.1, answering every service from the test fixtures");
+    line.AddOption("--lost", journal,
+                   "JOURNAL: how long before the kill, in seconds of play, the oldest change lay that the data "
+                   "folder lacks of the journal of a game killed on it");
     line.AddFlag("--check-content", checkContent, "Load all content, and report every fault");
     line.AddPair("--preview", preview, "TEMPLATE|SHEET FILE.png: draw one template or sheet");
     line.AddFlag("--colliders", marks.colliders, "Outline the colliders in the preview");
@@ -41,6 +60,7 @@ int main(int argc, char** argv) try {
     std::optional<TestServer> server;
     if (serve) ServeEveryService(options.settings, server.emplace());
 
+    if (!journal.empty()) return ReportLost(journal, options.dataFolder) ? 0 : 1;
     if (checkContent) return CheckContent(options) ? 0 : 1;
     if (!preview.empty()) return Preview(preview[0], preview[1], marks, options) ? 0 : 1;
     if (file.empty()) throw std::invalid_argument("name a file of commands, or see --help");

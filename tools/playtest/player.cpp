@@ -1,9 +1,12 @@
 #include "playtest/player.h"
 
+#include <filesystem>
+
 #include "engine/audio/audio.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/runtime.h"
+#include "platform/plain_file.h"
 #include "platform/temporary_folder.h"
 #include "playtest/aim.h"
 #include "playtest/log_tap.h"
@@ -47,6 +50,21 @@ void Player::Restart(const std::function<void(platform::Host&)>& meanwhile) {
     Start(meanwhile);
 }
 
+void Player::KillAndRestart() {
+    const std::string store = Host().device.dataFolder + "/settings.json";
+    constexpr std::size_t kMostBytes = 16 << 20;
+    const std::optional<std::string> onDisk = platform::ReadPlainFile(store, kMostBytes);
+    options_.now = Host().device.Now();
+    // Quitting saves what the kill would have lost, so the file goes back to what the kill found.
+    Quit();
+    if (onDisk) {
+        platform::ReplaceFile(store, *onDisk);
+    } else {
+        std::filesystem::remove(store);
+    }
+    Start({});
+}
+
 void Player::Start(const std::function<void(platform::Host&)>& before) {
     session_ = std::make_unique<Session>(*this, before);
     Audio::OnPlayed([this](const std::string& sound) { trace_.sounds.push_back(sound); });
@@ -70,7 +88,10 @@ platform::Host& Player::Host() {
 }
 
 void Player::WaitFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) session_->engine->Step();
+    for (int frame = 0; frame < count; ++frame) {
+        session_->engine->Step();
+        if (frameWatch_) frameWatch_();
+    }
 }
 
 void Player::Wait(float seconds) {

@@ -42,6 +42,9 @@ public:
     /// Quits, and launches again on the same data. `meanwhile` may tamper with the host before the game starts.
     void Restart(const std::function<void(platform::Host&)>& meanwhile = {});
     void Quit();
+    /// Ends the game as a kill would, losing the settings that it had not yet put on the disk, and launches again on
+    /// what is there.
+    void KillAndRestart();
     /// Leaves whatever is shown for the developers' gallery.
     void OpenGallery();
 
@@ -53,6 +56,9 @@ public:
     void LeaveTitle();
     /// Short cut: makes a template in the shown room.
     Ref<Object> Spawn(std::string_view path, Vec2 at);
+
+    /// Calls `watch` after each frame from now on, across restarts too.
+    void WatchFrames(std::function<void()> watch) { frameWatch_ = std::move(watch); }
 
     void Wait(float seconds);
     void WaitFrames(int count);
@@ -151,4 +157,5 @@ private:
     std::map<int, Vec2> fingers_;
     Trace trace_;
     std::vector<std::string> errors_;
+    std::function<void()> frameWatch_;
 };

@@ -13,6 +13,7 @@
 #include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/progress.h"
+#include "playtest/save_journal.h"
 
 namespace {
 
@@ -135,6 +136,10 @@ void StoredProgress(Player& player, const Words&, Answer& answer) {
     answer.Add("progress", SavedProgress(record));
 }
 
+void StartJournal(Player& player, const Words& words, Answer&) {
+    player.WatchFrames([journal = std::make_shared<SaveJournal>(words.Text(1))] { journal->Note(); });
+}
+
 void TakeTrace(Player& player, const Words&, Answer& answer) {
     const Trace trace = player.TakeTrace();
     answer.Add("sounds", trace.sounds);
@@ -224,6 +229,7 @@ const Command kCommands[] = {
     {"state", "the scene, the room, the camera and the time", State},
     {"record", "the stored player record", StoredRecord},
     {"progress", "what the stored record says the quest and the robots have won, as facts", StoredProgress},
+    {"journal FILE", "from now on notes in FILE each change of the player's record, with its game time", StartJournal},
     {"trace", "the sounds, analytics events and errors since the last trace", TakeTrace},
     {"shot FILE", "the screen, as a PNG", [](Player& p, const Words& w, Answer&) { p.Shot(w.Text(1)); }},
     {"panorama FILE", "the whole room or floor", [](Player& p, const Words& w, Answer&) { p.Panorama(w.Text(1)); }},

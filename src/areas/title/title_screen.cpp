@@ -64,6 +64,7 @@ void Start_Anim::Start() {
                   }});
     if (Record().PlayCount >= 1) ZqRec::Instance()->Show();
     MyDataInfo::Increase(Record().PlayCount);
+    SaveRecord();
     MyVersionChecker::Instance()->CheckVersion();
     InitAnim();
 }

@@ -40,6 +40,7 @@ void ForEachMember(Record& record, Visit visit) {
     MEMBER(FirstEnterSchool);
     MEMBER(petAreaLock);
     MEMBER(gengyishiOpen);
+    MEMBER(weatherStoneWithTool);
 #undef MEMBER
 }
 

@@ -49,6 +49,8 @@ struct MyDataInfo {
     bool FirstEnterSchool = true;
     bool petAreaLock = false;
     bool gengyishiOpen = false;
+    /// The weather stone that took its tool, which stays set in it; empty before.
+    std::string weatherStoneWithTool;
 
     /// Adds to one of its counts, which stops at the largest number that it holds in place of turning negative.
     static void Increase(int& count, int by = 1) { count = count > kMostCount - by ? kMostCount : count + by; }

@@ -5,6 +5,7 @@
 #include "behaviours/cabinets.h"
 #include "core/coroutine_helper.h"
 #include "core/game_object_pool.h"
+#include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sound.h"
 #include "engine/base/random.h"
@@ -24,6 +25,8 @@ REGISTER(Sc_WeatherStones);
 namespace {
 
 constexpr int kRuneOrder = 10;
+/// What the bar hands out for a tool dragged out of it.
+constexpr const char* kDraggedTool = "LToy";
 constexpr float kIntoSocketScaleSeconds = 0.2f, kIntoSocketSeconds = 0.5f;
 /// The marker floats this far above the stone whose weather is on.
 constexpr float kMarkerAbove = 0.34f, kMarkerInFront = 0.05f;
@@ -54,6 +57,20 @@ void Sc_WeatherStoneVessel::Start() {
     runeSR = rune->Add<SpriteRenderer>();
     runeSR->order = kRuneOrder;
     onChildRemoved.Add(this, [this](Ref<Goods>) { runeSR->sprite = {}; });
+    if (IsUnlock() && Record().weatherStoneWithTool == object->Name()) SetSpentTool();
+}
+
+void Sc_WeatherStoneVessel::SetSpentTool() {
+    const Ref<Object> tool = Spawn(Template::Load(kDraggedTool), object->Position(), object);
+    tool->Get<ToyCollect>()->ChangeMyTools(ToolsEnum());
+    tool->SetLocalPosition(LitLook()->LocalPosition());
+    tool->SetLocalScale(LitLook()->LocalScale());
+    Spend(tool->Get<ToyCollect>());
+}
+
+void Sc_WeatherStoneVessel::Spend(Ref<Goods> tool) {
+    if (const auto box = tool->this_Coll2D()) box->DestroyComponent();
+    tool->DestroyComponent();
 }
 
 Ref<MyCollButton> Sc_WeatherStoneVessel::CollBtn() {
@@ -76,6 +93,9 @@ void Sc_WeatherStoneVessel::HowDoInVessel(Ref<Goods> inGoods, Vec3) {
     if (tool && tool->lToolsEnum == ToolsEnum()) {
         inGoods->SetCanDrag(false);
         _isUnlock = true;
+        // It stays set in this stone, on later starts too.
+        Record().weatherStoneWithTool = object->Name();
+        SaveRecord();
     }
     inGoods->KillScale();
     inGoods->KillMoves();
@@ -92,8 +112,7 @@ void Sc_WeatherStoneVessel::Landed(Ref<Goods> tool) {
         PlaySound(unlockSoundType);
         // The tool is spent: its picture stays set in the stone, and nothing can take it out again.
         Uncount(tool);
-        if (const auto box = tool->this_Coll2D()) box->DestroyComponent();
-        tool->DestroyComponent();
+        Spend(tool);
         Spawn(MyGlobal::StarColor_Effect(), {this_Coll2D()->Bounds().Center(), object->Position().z - kMarkerInFront});
         LitLook()->SetActive(true);
         runeSR->sprite = {};

@@ -44,6 +44,10 @@ private:
     /// Its lit look, which also marks the socket.
     Ref<Object> LitLook() const { return Child(0); }
     void Landed(Ref<Goods> tool);
+    /// The picture of its spent tool, set in the socket, as a later start finds it.
+    void SetSpentTool();
+    /// A tool that went in for good keeps only its picture: nothing can take it out, and taps reach the stone.
+    static void Spend(Ref<Goods> tool);
 
     Ref<MyCollButton> _collBtn;
 };
