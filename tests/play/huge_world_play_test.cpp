@@ -296,6 +296,21 @@ TEST_F(JumpPad, OutOfADressTheLegsFlyOutTooAndInOneTheyKeepStill) {
     }
 }
 
+TEST_F(JumpPad, RidersPushedOffOneAfterAnotherStandBesideThePadClearOfEachOtherAndOfTheNext) {
+    const std::vector<std::string> riders = {"Mao", "Lu", "Tuzi"};
+    for (const std::string& rider : riders) {
+        Bring(rider, "JumpPad/Pad");
+        Wait(1);
+    }
+    ASSERT_EQ(Find<Character>("Tuzi")->parentVessel, Pad());
+    for (size_t a = 0; a < riders.size(); ++a) {
+        for (size_t b = a + 1; b < riders.size(); ++b) {
+            EXPECT_GT(std::abs(Find(riders[a])->XY().x - Find(riders[b])->XY().x), 1.5f)
+                << riders[a] << " hides behind " << riders[b];
+        }
+    }
+}
+
 TEST_F(JumpPad, OneLeftOnThePadBouncesAgainOnComingBackAndAFigureWithoutLimbsJustStandsThere) {
     const float rest = PadY();
     Bring("Mao", "JumpPad/Pad");

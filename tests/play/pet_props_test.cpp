@@ -67,6 +67,22 @@ TEST_F(PetProps, APetPushedOffTheSlideOnItsWayDownCanStillBePickedUp) {
     EXPECT_TRUE(cat->CanTouch());
 }
 
+TEST_F(PetProps, PetsPushedOffTheSlidesFootOneAfterAnotherStandClearOfEachOtherAndOfTheNext) {
+    const std::vector<std::string> pets = {"PetCat", "PetDog", "PetRabbit", "PetParrot"};
+    for (const std::string& pet : pets) {
+        PutOn(pet, "PetSlide/Top");
+        Wait(2);
+    }
+    ASSERT_EQ(Pet("PetParrot")->parentVessel, Find<AnimalHuaTiVessel>("PetSlide"));
+    for (size_t a = 0; a < pets.size(); ++a) {
+        EXPECT_TRUE(Pet(pets[a])->CanTouch()) << pets[a];
+        for (size_t b = a + 1; b < pets.size(); ++b) {
+            EXPECT_GT(std::abs(Pet(pets[a])->object->XY().x - Pet(pets[b])->object->XY().x), 1.2f)
+                << pets[a] << " stands on " << pets[b];
+        }
+    }
+}
+
 TEST_F(PetProps, APetInTheHouseShowsOnlyThroughItsWindow) {
     const Ref<Animal_Ctrl> rabbit = Pet("PetRabbit");
     PutOn("PetRabbit", "PetHouse", {0, 1});

@@ -9,6 +9,7 @@
 #include "engine/graphics/text.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/local_axis_moves.h"
+#include "interaction/ground_line.h"
 
 REGISTER(AnimalVessel);
 REGISTER(AnimalHuaTiVessel);
@@ -58,6 +59,12 @@ void AnimalHuaTiVessel::SlideDown(Ref<Goods> pet) {
             pet->SetCanDrag(true);
         });
     });
+}
+
+void AnimalHuaTiVessel::OutGoodsMove(Ref<Goods> pet) {
+    MyGroundLine::DropClearOf<Animal_Ctrl>(pet, Child(0)->Position().xy() + Vec2{0, -kDrop} + kOffTheFoot,
+                                           kOffTheFoot.x);
+    onVesselFull(pet->object);
 }
 
 void PetVes::Start() {

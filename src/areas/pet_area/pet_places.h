@@ -28,13 +28,17 @@ private:
 };
 
 /// The spiral slide: a pet put on top lands there, then slides straight down to the foot, out of reach meanwhile.
+/// The next pet pushes it off, and it hops to the floor beside the foot, where the next one will not land on it.
 class AnimalHuaTiVessel : public PetPlace {
 public:
     /// How long a pet sits on top before it goes, how long the way down takes, and how far down the foot lies.
     static constexpr float kWaitSeconds = 0.4f, kSlideSeconds = 1, kDrop = 3.21f;
+    /// From the foot to where a pet pushed off lands: clear of the next pet, in front of the pet house.
+    static constexpr Vec2 kOffTheFoot = {-1.6f, -0.6f};
 
     void Check(Problems& problems) const override;
     void Start() override;
+    void OutGoodsMove(Ref<Goods> pet) override;
 
 private:
     void SlideDown(Ref<Goods> pet);
