@@ -6,6 +6,7 @@
 #include "play/play_test.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_user.h"
+#include "services/parents/parent_verify.h"
 
 namespace {
 
@@ -73,6 +74,14 @@ TEST_F(StorePrompts, ThePrivacyButtonOfTheRealNameNoticeNeedsAHost) {
                 .now = saturday,
                 .settings = {.identityHost = "127.0.0.1:1", .privacyHost = "privacy.example", .country = "CN"}});
         Tap("notice/Card/Privacy");
+        WaitFrames(1);
+        // The web page leaves the game: a grown-up is asked first, over the notice.
+        const Ref<ParentVerify> gate = Find<ParentVerify>("IdVerify/ParentVerify");
+        ASSERT_TRUE(gate && gate->object->IsActive());
+        EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+        Tap("IdVerify/ParentVerify/Card/Options/Answer" + std::to_string(gate->answerIndex + 1));
+        WaitFrames(2);
+        EXPECT_TRUE(IsShown("notice")) << "the notice waits for its answer";
     }
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("https://privacy.example/app_privacy_en_20220728.html"));
 }

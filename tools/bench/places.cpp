@@ -69,8 +69,7 @@ int Crowd(Player& player, const Place& place, Past past, std::string& trouble) {
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
     }
-    // On the map, whoever the monkey or the last place left out goes back into the tray, so that every place has its
-    // ten.
+    // On the map, whoever the monkey left out goes back into the tray, so that every place has its ten.
     if (past == Past::Aged) player.Enter("SelectRoom");
     player.Enter(place.room, place.floor);
     const Vec2 middle = Camera::Main()->object->XY();
@@ -131,6 +130,9 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, Past past)
     for (auto _ : state) times.Time(frame);
     times.Report();
     if (past == Past::Aged && visitors > 0) player.Up();
+    // The building keeps whoever is left on a floor and brings them out again on the next visit, so the tray would run
+    // dry over the floors: the aged game puts everyone back in it, as the map does after a room.
+    if (past == Past::Aged) BanShi::Instance()->RecallAll();
     state.counters["draw_calls"] = graphics.LastFrame().drawCalls;
     state.counters["quads"] = graphics.LastFrame().quads;
     state.counters["layers"] = graphics.LastFrame().layers;

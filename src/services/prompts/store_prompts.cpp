@@ -10,6 +10,7 @@
 #include "services/analytics/my_flurry.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_utils.h"
+#include "services/parents/parent_verify.h"
 
 REGISTER(GetHighPraise, .role = Role::Base);
 REGISTER(HighPraiseBtn);
@@ -72,14 +73,26 @@ void MyVersionChecker::CheckVersion() {
     object->Destroy();
 }
 
+void YinSiBtnUI::Describe(Fields& fields) {
+    FIELDS(gate);
+}
+
+void YinSiBtnUI::Check(Problems& problems) const {
+    problems.Require(bool(gate), "needs a parental gate");
+}
+
 void YinSiBtnUI::Start() {
     YinSiBtn = Get<Button>();
     const std::string& host = Engine::Host().settings.privacyHost;
     if (host.empty()) return object->SetActive(false);
-    YinSiBtn->onClick.Add(this, [host] {
+    YinSiBtn->onClick.Add(this, [this, host] {
         const char* page =
             DontDestory::Iszh() ? "/app_privacy_google_zh20220728.html" : "/app_privacy_en_20220728.html";
-        if (!Engine::Host().device.OpenUrl("https://" + host + page)) LogWarning("Cannot open the privacy policy");
+        // The web page leaves the game, so a grown-up is asked first.
+        gate->Show({this, [address = "https://" + host + page](bool passed) {
+                        if (passed && !Engine::Host().device.OpenUrl(address))
+                            LogWarning("Cannot open the privacy policy");
+                    }});
     });
 }
 

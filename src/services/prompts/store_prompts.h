@@ -41,6 +41,7 @@ struct RequestStoreReview {
 std::string AppleStoreLink(bool review);
 
 class Button;
+class ParentVerify;
 
 /// A rate button on an interface button, or else on a tap target in a room: it goes to the store's review page at
 /// once, without the alert. On an object with neither it does nothing.
@@ -56,10 +57,14 @@ public:
     void Start() override;
 };
 
-/// The privacy policy's button: it opens the policy's page in the browser, and is hidden while no host serves one.
+/// The privacy policy's button: it opens the policy's page in the browser once a grown-up has answered its `gate`,
+/// and is hidden while no host serves one.
 class YinSiBtnUI : public Component {
 public:
     Ref<Button> YinSiBtn;
+    Ref<ParentVerify> gate;
 
+    void Describe(Fields& fields) override;
+    void Check(Problems& problems) const override;
     void Start() override;
 };
