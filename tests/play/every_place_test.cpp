@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "areas/building/elevator.h"
 #include "areas/doors/doors.h"
 #include "areas/floor_map/floor_map.h"
@@ -77,6 +79,18 @@ protected:
     /// A door or a signpost: a tap on it may leave the place.
     static bool LeadsAway(Ref<Object> thing) { return thing->GetInParent<DoorType>() || thing->Get<Main_LoadScene>(); }
 
+    /// Back to the place as it was shown, from wherever a tap has led: another room, or the robot editor.
+    void ComeBack() {
+        if (IsShown("uiJiQiRenPanel")) {
+            Tap("uiJiQiRenPanel/panel/Back_Btn");
+            Wait(0.5f);
+        }
+        WaitUntil([this] { return !IsShown("uiloading"); });
+        if (Room() != GetParam().room) Visit();
+        // A need's bubble sends the view to where it is met.
+        for (float x = NAN; x != MainCameraObject()->XY().x; WaitFrames(1)) x = MainCameraObject()->XY().x;
+    }
+
     /// In view, not covered, and willing: a locked button or an item out of reach answers nothing.
     static bool TakesATouch(Ref<Object> object) {
         if (const auto item = object->Get<TouchItem>(); item && !item->CanTouch()) return false;
@@ -106,27 +120,34 @@ TEST_P(EveryPlace, EveryScreenWidthHasEightThingsToTouch) {
 
 TEST_P(EveryPlace, EverythingAnswersATapWithASoundOrAMove) {
     std::vector<std::string> silent;
+    size_t candidates = 0, tapped = 0;
     for (const Ref<Object>& thing : Touchables()) {
         if (!thing || !thing->IsShown() || LeadsAway(thing) || Contains(thing->Path(), "电梯")) continue;
         if (thing->Get<Sun_Btn>()) continue;  // Rightly silent while a wall hides it.
+        ++candidates;
         LookAt(thing->Get<Collider>()->Bounds().Center().x);
         if (!TakesATouch(thing)) continue;
+        ++tapped;
         const std::string path = thing->Path();
         const Vec3 size = thing->WorldScale(), place = thing->Position();
         const Ref<Rig> rig = thing->Get<Rig>();
         const std::string clip = rig ? rig->Current() : "";
+        const auto button = thing->Get<MyCollButton>();
         TakeTrace();
         Tap(thing);
         Wait(0.1f);
-        // A button whose click is switched off may answer by moving instead, as the spirit lamp swells or the big
-        // bird flaps.
-        const auto button = thing->Get<MyCollButton>();
-        const bool moved = thing->WorldScale() != size || thing->Position() != place || (rig && rig->Current() != clip);
+        // A button whose click is switched off may answer by moving instead, or by going, as the spirit lamp swells or
+        // the big bird flaps.
+        const bool moved =
+            !thing || thing->WorldScale() != size || thing->Position() != place || (rig && rig->Current() != clip);
         const bool quietOnPurpose = button && !button->clickPlaySound && moved;
         Wait(0.4f);
         if (TakeTrace().sounds.empty() && !quietOnPurpose) silent.push_back(path);
+        ComeBack();
     }
     EXPECT_THAT(silent, IsEmpty());
+    // Whatever covers the place after a tap is put away, so most things get their tap.
+    EXPECT_GE(tapped * 3, candidates * 2) << tapped << " of " << candidates << " were tapped";
 }
 
 TEST_P(EveryPlace, ItsSixPillsCanBeTaken) {
@@ -205,7 +226,8 @@ TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
     Wait(1);
     expectSamePixels("with the tray open");
     const auto seated = BanShi::Instance()->CharaParentTrans->ChildList();
-    const auto visitor = std::ranges::find_if(seated, [](const Ref<Object>& seat) { return bool(seat->Get<Character>()); });
+    const auto visitor =
+        std::ranges::find_if(seated, [](const Ref<Object>& seat) { return bool(seat->Get<Character>()); });
     ASSERT_NE(visitor, seated.end());
     Down((*visitor)->name);
     Move(MainCameraObject()->XY() + Vec2(1, 0));
