@@ -13,11 +13,39 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using StorePrompts = PlayTest;
+class StorePrompts : public PlayTest {
+protected:
+    /// The store leaves the game: the promotion's gate is up, and nothing has opened yet.
+    void ExpectTheGateUp(size_t opened) {
+        WaitFrames(1);
+        ASSERT_TRUE(IsShown("CrossPromotion/ParentVerify")) << "a grown-up is asked first";
+        EXPECT_EQ(Host().device.openedUrls->size(), opened) << "nothing opens before the answer";
+    }
+    void AnswerTheGate() {
+        Tap("CrossPromotion/ParentVerify/Card/Options/Answer" +
+            std::to_string(Find<ParentVerify>("CrossPromotion/ParentVerify")->answerIndex + 1));
+        WaitFrames(2);
+    }
+    void LeaveTheGate() {
+        Tap("CrossPromotion/ParentVerify/Card/btnBack");
+        WaitFrames(2);
+    }
+};
 
 TEST_F(StorePrompts, TheAlertsReplyNamesTheStore) {
     Launch({.settings = {.appId = "org.marigold.hospital", .storeHost = "apps.example"}});
-    for (const int code : {1, -2, -3, 0}) GetHighPraise::OpenAppStore(code);
+    Wait(8);  // The title, past the logo.
+    for (const int code : {1, -2}) {
+        const size_t opened = Host().device.openedUrls->size();
+        GetHighPraise::OpenAppStore(code);
+        ExpectTheGateUp(opened);
+        AnswerTheGate();
+    }
+    for (const int code : {-3, 0}) {
+        GetHighPraise::OpenAppStore(code);
+        WaitFrames(1);
+        EXPECT_FALSE(IsShown("CrossPromotion/ParentVerify")) << "nothing to ask about for code " << code;
+    }
     EXPECT_THAT(*Host().device.openedUrls,
                 ElementsAre("itms-apps://apps.example/us/app/idorg.marigold.hospital?mt=8&action=write-review",
                             "market://details?id=org.marigold.hospital&showAllReviews=true"));
@@ -25,10 +53,12 @@ TEST_F(StorePrompts, TheAlertsReplyNamesTheStore) {
     // Without a store host, there is no page of the other store to open.
     Launch();
     GetHighPraise::OpenAppStore(1);
+    WaitFrames(1);
+    EXPECT_FALSE(IsShown("CrossPromotion/ParentVerify"));
     EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
 }
 
-TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPage) {
+TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPageOnceAGrownUpHasAnswered) {
     Wait(8);
     GetHighPraise::HighPraise();
     WaitFrames(2);
@@ -39,10 +69,14 @@ TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPage) {
     Tap("AlertNo");
     WaitFrames(2);
     EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
-    GetHighPraise::HighPraise();
-    WaitFrames(2);
-    Tap("AlertYes");
-    WaitFrames(2);
+    EXPECT_FALSE(IsShown("CrossPromotion/ParentVerify")) << "later asks nobody";
+    for (const bool answered : {false, true}) {
+        GetHighPraise::HighPraise();
+        WaitFrames(2);
+        Tap("AlertYes");
+        ExpectTheGateUp(0);
+        answered ? AnswerTheGate() : LeaveTheGate();
+    }
     EXPECT_THAT(*Host().device.openedUrls,
                 ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
 }
@@ -61,6 +95,12 @@ TEST_F(StorePrompts, TheUpdateAlertOpensTheStoreOnlyForTheCodeOfTheOtherKindOfDe
     }
     EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
     MyAlert::CallBack()(1);
+    ExpectTheGateUp(0);
+    LeaveTheGate();
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty()) << "the gate's way back opens nothing";
+    MyAlert::CallBack()(1);
+    ExpectTheGateUp(0);
+    AnswerTheGate();
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre("itms-apps://apps.example/us/app/idorg.marigold.hospital"));
 }
 
@@ -93,10 +133,12 @@ TEST_F(StorePrompts, TheGalleryHoldsTheRateButtonsTheAlertsAndTheUserCentre) {
     WaitFrames(1);
     const std::string review = "market://details?id=org.marigold.hospital&showAllReviews=true";
     Tap("RateInRoom");
-    WaitFrames(1);
+    ExpectTheGateUp(0);
+    AnswerTheGate();
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre(review));
     Tap("RateNow");
-    WaitFrames(1);
+    ExpectTheGateUp(1);
+    AnswerTheGate();
     EXPECT_THAT(*Host().device.openedUrls, ElementsAre(review, review));
     EXPECT_THAT(Events(), ElementsAre("Lumo左下角去评价的点击次数"));
 
@@ -115,7 +157,8 @@ TEST_F(StorePrompts, TheGalleryHoldsTheRateButtonsTheAlertsAndTheUserCentre) {
     Tap("RatingAlert");
     WaitFrames(2);
     Tap("AlertYes");
-    WaitFrames(2);
+    ExpectTheGateUp(2);
+    AnswerTheGate();
     EXPECT_EQ(Host().device.openedUrls->size(), 3u);
 
     Tap("TabVideoAdvert");

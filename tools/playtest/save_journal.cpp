@@ -66,8 +66,8 @@ void SaveJournal::Note() {
 }
 
 SaveLoss LostSince(const std::string& journal, const std::string& dataFolder) {
+    // A game killed before it began its journal had done nothing yet.
     std::ifstream lines(journal);
-    if (!lines) throw PlayError("cannot read the journal " + journal);
     struct Version {
         int frame;
         std::string value;

@@ -51,6 +51,7 @@ void DM_OreDollShelf::Start() {
     auto& saved = Record().collectedOreDolls;
     if (saved.empty()) {
         for (int i = 0; i < int(dollVessels.size()); ++i) saved.try_emplace(i, -1);
+        SaveRecord();
     }
     for (int i = 0; i < int(dollVessels.size()); ++i) {
         dollVessels[size_t(i)]->dollShelf = this;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "platform/host.h"
 #include "services/analytics/my_flurry.h"
+#include "services/cross_promotion/cp_manager.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_utils.h"
 #include "services/parents/parent_verify.h"
@@ -47,11 +48,12 @@ void GetHighPraise::HighPraise() {
                                            "Remind Me Later", "Rate it Now"});
 }
 
+// The store leaves the game, so every way to it waits for a grown-up's answer to the parental gate.
 void GetHighPraise::OpenAppStore(int paltform) {
     if (paltform == static_cast<int>(Paltform::ios)) {
-        if (const std::string link = AppleStoreLink(true); !link.empty()) VexaUtils::OpenInStore(link);
+        if (const std::string link = AppleStoreLink(true); !link.empty()) OpenAfterTheGate(link);
     } else if (paltform == static_cast<int>(Paltform::android)) {
-        VexaUtils::OpenInStore(VexaUtils::StoreLink(Engine::Host().settings.appId) + "&showAllReviews=true");
+        OpenAfterTheGate(VexaUtils::StoreLink(Engine::Host().settings.appId) + "&showAllReviews=true");
     }
 }
 
@@ -60,7 +62,7 @@ void GetNewVersion::RemindUpdate() {
     MyAlert::CallBack().Clear();
     MyAlert::CallBack().Add(MyAlert::Instance(), [](int code) {
         if (const std::string link = AppleStoreLink(false); code == kUpdateCode && !link.empty()) {
-            VexaUtils::OpenInStore(link);
+            OpenAfterTheGate(link);
         }
     });
     MyAlert::Instance()->ShowAlertDialog(

@@ -11,9 +11,10 @@ public:
     /// The code that an alert's rate button reports on each kind of device, so that the reply names the store.
     enum class Paltform { ios = 1, android = -2 };
 
-    /// The rating alert; its rate button opens the store.
+    /// The rating alert; its rate button asks the parental gate, and a grown-up's answer opens the store.
     static void HighPraise();
-    /// `paltform` is a `Paltform`; any other code opens nothing.
+    /// `paltform` is a `Paltform`; the store opens once a grown-up has answered the gate. Any other code opens
+    /// nothing.
     static void OpenAppStore(int paltform);
     static void OpenHighPraise() { OpenAppStore(static_cast<int>(Paltform::android)); }
 };
@@ -22,7 +23,7 @@ public:
 class GetNewVersion : public Component {
 public:
     static void HintNewVersion() {}
-    /// The update alert; its update button opens the store's page.
+    /// The update alert; its update button asks the parental gate before the store's page opens.
     static void RemindUpdate();
 };
 
@@ -43,15 +44,15 @@ std::string AppleStoreLink(bool review);
 class Button;
 class ParentVerify;
 
-/// A rate button on an interface button, or else on a tap target in a room: it goes to the store's review page at
-/// once, without the alert. On an object with neither it does nothing.
+/// A rate button on an interface button, or else on a tap target in a room: it goes to the store's review page
+/// without the alert, once a grown-up has answered the gate. On an object with neither it does nothing.
 class HighPraiseBtn : public Component {
 public:
     void HighPraiseBtnClick();
     void Start() override;
 };
 
-/// A rate button that is a tap target in a room: a tap goes to the store's review page.
+/// A rate button that is a tap target in a room: a tap goes to the store's review page, after the gate.
 class HaoPingBtn : public MyCollButton {
 public:
     void Start() override;
