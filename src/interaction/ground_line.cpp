@@ -39,16 +39,16 @@ void MyGroundLine::DropDown(Ref<Goods> dropGoods, Vec3 dropPos) {
     HitSth::DropAnim_Nomal(dropGoods, ground->ToLocal(Vec3(dropPos.x, floorY, floorY)), nullptr);
 }
 
-void MyGroundLine::DropClearOf(Ref<Goods> dropGoods, Vec2 from, float stepX, const std::vector<Ref<Goods>>& others) {
+Vec2 MyGroundLine::ClearOf(Ref<Goods> goods, Vec2 from, float stepX, const std::vector<Ref<Goods>>& others) {
     const float width = std::abs(stepX);
     const auto taken = [&](Vec2 spot) {
         const float floorY = PointFromGround({spot, 0});
         return std::ranges::any_of(others, [&](Ref<Goods> other) {
-            return other != dropGoods && !other->parentVessel && std::abs(other->object->XY().x - spot.x) < width &&
+            return other != goods && !other->parentVessel && std::abs(other->object->XY().x - spot.x) < width &&
                    std::abs(other->object->XY().y - floorY) < width;
         });
     };
-    Vec2 landing = from;
-    for (size_t step = 0; step < others.size() && taken(landing); ++step) landing.x += stepX;
-    DropDown(dropGoods, {landing, 0});
+    Vec2 spot = from;
+    for (size_t step = 0; step < others.size() && taken(spot); ++step) spot.x += stepX;
+    return spot;
 }

@@ -13,13 +13,13 @@ public:
     static float PointFromGround(Vec3 worldPos);
     static void DropDown(Ref<Goods> dropGoods);
     static void DropDown(Ref<Goods> dropGoods, Vec3 dropPos);
-    /// Drops an item to the floor below `from`, or, where another of `others` already stands there, so many steps of
-    /// `stepX` further along as it takes to find the floor free: what a full place pushes off lands where it shows.
-    static void DropClearOf(Ref<Goods> dropGoods, Vec2 from, float stepX, const std::vector<Ref<Goods>>& others);
+    /// The point on the floor below `from`, or, where another of `others` already stands there, so many steps of
+    /// `stepX` further along as it takes to find the floor free: where something pushed off a full place shows.
+    static Vec2 ClearOf(Ref<Goods> goods, Vec2 from, float stepX, const std::vector<Ref<Goods>>& others);
     /// The same, clear of every other item of a kind.
     template <class Kind>
-    static void DropClearOf(Ref<Goods> dropGoods, Vec2 from, float stepX) {
+    static Vec2 ClearOf(Ref<Goods> goods, Vec2 from, float stepX) {
         const std::vector<Ref<Kind>> all = Scene::FindAll<Kind>();
-        DropClearOf(dropGoods, from, stepX, std::vector<Ref<Goods>>(all.begin(), all.end()));
+        return ClearOf(goods, from, stepX, std::vector<Ref<Goods>>(all.begin(), all.end()));
     }
 };

@@ -4,6 +4,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/axis_moves.h"
+#include "interaction/character_roles.h"
 #include "interaction/ground_line.h"
 #include "interaction/hit_sth.h"
 
@@ -126,14 +127,38 @@ void Vessel::GetOutVessel(Ref<Goods> outGoods) {
 }
 
 void Vessel::OutGoodsMove(Ref<Goods> lastTfGoods) {
+    const bool character = bool(lastTfGoods->Get<IChara>());
     switch (howDoWenSetFull) {
         case SetFull::noMove: break;
-        case SetFull::useGroundLine: MyGroundLine::DropDown(lastTfGoods); break;
+        case SetFull::useGroundLine:
+            if (character) {
+                MyGroundLine::DropDown(lastTfGoods, {BesideClearOfCharacters(lastTfGoods), 0});
+            } else {
+                MyGroundLine::DropDown(lastTfGoods);
+            }
+            break;
         case SetFull::useEndPos: SendTo(lastTfGoods, endPos.xy()); break;
-        case SetFull::toOtherBox: lastTfGoods->HitVessel(); break;
+        case SetFull::toOtherBox:
+            if (character) {
+                lastTfGoods->HitVessel(BesideClearOfCharacters(lastTfGoods));
+            } else {
+                lastTfGoods->HitVessel();
+            }
+            break;
         case SetFull::endPosOtherBox: lastTfGoods->HitVessel(endPos.xy()); break;
     }
     onVesselFull(lastTfGoods->object);
+}
+
+Vec2 Vessel::BesideClearOfCharacters(Ref<Goods> chara) const {
+    const Ref<Collider> own = Get<Collider>();
+    const Rect place = own ? own->Bounds() : chara->Bounds();
+    const float width = chara->Bounds().Width();
+    const bool toRight = place.max.x + width < MyGlobal::Instance()->rightDownRange->XY().x;
+    const Vec2 beside{toRight ? place.max.x + width / 2 : place.min.x - width / 2, chara->object->XY().y};
+    std::vector<Ref<Goods>> characters = Scene::FindAll<Goods>();
+    std::erase_if(characters, [](Ref<Goods> goods) { return !goods->Get<IChara>(); });
+    return MyGroundLine::ClearOf(chara, beside, toRight ? width : -width, characters);
 }
 
 Ref<Goods> Vessel::GetLastGoods() {

@@ -72,7 +72,8 @@ public:
     /// Where an item would land, in the target's own space.
     virtual Vec3 GetEndPosInVessel(Ref<Goods> inGoods, Vec3 dropPos);
     void GetOutVessel(Ref<Goods> outGoods);
-    /// Sends an item that was pushed out on its way.
+    /// Sends an item that was pushed out on its way. A character that drops to the floor steps down beside the target,
+    /// clear of the characters standing there, rather than behind whoever took its place.
     virtual void OutGoodsMove(Ref<Goods> lastTfGoods);
     /// The oldest item.
     virtual Ref<Goods> GetLastGoods();
@@ -103,6 +104,9 @@ protected:
     void UseSinglePlaceDefaults();
 
 private:
+    /// Where a character pushed out lands: on the floor beside the target, clear of the characters standing there.
+    Vec2 BesideClearOfCharacters(Ref<Goods> chara) const;
+
     std::vector<Ref<Goods>> counted_;
     RoutineHandle hoverEnd_;
 };

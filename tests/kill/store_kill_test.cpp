@@ -134,6 +134,7 @@ Changes KillAll(const std::vector<Writer>& writers) {
 Kill StartAndKill(const std::string& self, const std::string& path, Micros after, int writerCount) {
     const bool racing = writerCount > 1;
     std::vector<Writer> writers;
+    writers.reserve(writerCount);
     for (int i = 0; i < writerCount; ++i) writers.push_back(StartWriter(self, path, racing));
     std::this_thread::sleep_for(after);
     const Changes changes = KillAll(writers);

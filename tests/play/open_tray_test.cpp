@@ -5,6 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
@@ -21,6 +22,11 @@ Ref<Object> MiddleSeat() {
         if (!nearest || off < std::abs(Ui::ScreenPosition(nearest).x - Screen::Width() / 2)) nearest = seat;
     }
     return nearest;
+}
+
+/// The middle of a seat's collider, in the room.
+Vec2 Middle(Ref<Object> seat) {
+    return seat->Get<Collider>()->Bounds().Center();
 }
 
 TEST_F(OpenTray, ATouchOnASeatGoesToTheSeatWhateverStandsBehindItInTheRoom) {
@@ -47,6 +53,33 @@ TEST_F(OpenTray, ATouchOnASeatGoesToTheSeatWhateverStandsBehindItInTheRoom) {
     EXPECT_FALSE(seat->Get<CastMember>()->IsInTray()) << "pulled out of the tray";
     EXPECT_TRUE(neighbour->object->XY() == behind.xy()) << "the one behind stays where it stood";
     EXPECT_FALSE(Heard("daJinYa")) << "the bell behind the tray does not ring";
+}
+
+TEST_F(OpenTray, ASeatTakesAFingerOnlyWhereTheListsWindowShowsIt) {
+    Enter("GengYiShi");
+    Tap("Open_Btn");
+    Wait(1);
+    const Ref<BanShi> tray = BanShi::Instance();
+    const Ref<Object> window = tray->BanScrollRect()->object;
+    const Rect shown = window->Get<RectTransform>()->LocalRect();
+    const auto along = [&](Ref<Object> seat) { return window->ToLocal(Middle(seat)).x; };
+    // One seat well inside the window, and the nearest one whose middle lies beyond its right end, cut off there.
+    Ref<Object> whole, cut;
+    for (const Ref<Object>& seat : tray->CharaParentTrans->Children()) {
+        const float x = along(seat);
+        if (x > shown.min.x + shown.Width() / 3 && x < shown.max.x - shown.Width() / 3) whole = seat;
+        if (x > shown.max.x && (!cut || x < along(cut))) cut = seat;
+    }
+    ASSERT_TRUE(whole && cut);
+
+    for (const auto& [seat, takes] : {std::pair{whole, true}, std::pair{cut, false}}) {
+        Down(Middle(seat));
+        WaitFrames(2);
+        EXPECT_EQ(seat->Get<TouchItem>()->touchOn, takes) << seat->name;
+        Up();
+        Wait(0.5f);
+    }
+    EXPECT_TRUE(cut->Get<CastMember>()->IsInTray());
 }
 
 struct TrayOnScreen {

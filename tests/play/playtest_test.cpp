@@ -176,6 +176,7 @@ TEST_F(ThePlayer, TheMonkeyPlaysAsLongAsAskedThoughItOpensTheGameAgainMeanwhile)
     ASSERT_GE(report.places["title"], 2) << "the game was opened again during the run";
     // The game's clock starts afresh at each opening; the clock on the wall goes on.
     EXPECT_LT(Host().device.Now() - start, 1200 + 60);
+    EXPECT_NEAR(report.seconds, 1200, 30) << "the report tells the game time played over every opening";
 }
 
 TEST_F(ThePlayer, TheMonkeyFindsItsWayEverywhereByTouchAlone) {

@@ -95,6 +95,26 @@ TEST_F(Resting, AToyLiesOnTheBedButPushesNobodyOffASeat) {
     EXPECT_TRUE(toy->touchOn);
 }
 
+TEST_F(Resting, OnePushedOffABedOrASeatByTheNextStandsBesideItInSight) {
+    for (const auto& [place, at] : {std::pair{"common/bed", Vec2(-5, -2.8f)}, {"common/seat", Vec2(4, -2.8f)}}) {
+        const auto target = Place<Vessel>(place, at);
+        for (const char* who : {"Mao", "Lu", "Tuzi"}) {
+            Bring(who, target);
+            Wait(1.2f);
+        }
+        ASSERT_EQ(Find<Character>("Tuzi")->parentVessel, target) << place;
+        const Rect area = target->Get<Collider>()->Bounds();
+        for (const char* pushed : {"Mao", "Lu"}) {
+            const auto chara = Find<Character>(pushed);
+            EXPECT_FALSE(chara->parentVessel) << place;
+            EXPECT_TRUE(IsInView(chara->object)) << pushed;
+            const float x = chara->object->XY().x;
+            EXPECT_TRUE(x < area.min.x || x > area.max.x) << pushed << " stands behind the " << place;
+        }
+        EXPECT_GT(std::abs(Find("Mao")->XY().x - Find("Lu")->XY().x), 1) << "one stands on the other";
+    }
+}
+
 TEST_F(Resting, AChilliMakesTheEaterSteam) {
     Enter("DarkMagic");
     Reveal("Counter/Chilli");

@@ -66,7 +66,7 @@ protected:
 
     /// What each stone shows: whether it is lit, the picture set in its socket and the rune on it.
     std::vector<std::tuple<std::string, bool, std::string, std::string>> StoneLooks() {
-        const auto named = [](Sprite sprite) { return sprite ? sprite.Name() : ""; };
+        const auto named = [](const Sprite& sprite) { return sprite ? sprite.Name() : ""; };
         std::vector<std::tuple<std::string, bool, std::string, std::string>> looks;
         for (const char* name : kStones) {
             const Ref<Sc_WeatherStoneVessel> stone = Find<Sc_WeatherStoneVessel>(name);

@@ -91,7 +91,7 @@ TEST_F(Title, FingersOnTheGardenLeaveNothingBehindForTheHospital) {
 }
 
 TEST_F(Title, OnlyABuildWithAWebHostMindsBeingOffline) {
-    const auto alertShows = [this] {
+    const auto alertShows = [] {
         return std::ranges::any_of(Scene::FindAll<Text>(),
                                    [](Ref<Text> text) { return Contains(text->text, "network"); });
     };

@@ -5,7 +5,6 @@
 #include "engine/tween/local_axis_moves.h"
 #include "engine/tween/scales.h"
 #include "engine/tween/shaped_scales.h"
-#include "interaction/ground_line.h"
 
 REGISTER(HW_JumpAnim);
 
@@ -26,11 +25,6 @@ void HW_JumpAnim::Start() {
     onChildRemoved.Add(this, &HW_JumpAnim::CharaOut);
     startLY = object->LocalPosition().y;
     startScale_ = object->LocalScale();
-}
-
-void HW_JumpAnim::OutGoodsMove(Ref<Goods> rider) {
-    MyGroundLine::DropClearOf<Character>(rider, Child(0)->Position().xy() + Vec2{kOffThePad, 0}, kCharacterWidth);
-    onVesselFull(rider->object);
 }
 
 void HW_JumpAnim::CharaIn(Ref<Goods> goods) {

@@ -7,19 +7,14 @@
 class Character;
 
 /// A springy pad: a character put on it bounces with it, arms up and laughing, until it is taken off. One left on it
-/// bounces again when the child comes back to the room. The next one put on pushes it off, and it hops down beside
-/// the pad, where it shows.
+/// bounces again when the child comes back to the room.
 class HW_JumpAnim : public Vessel, public ICharaVessel_LoadScene {
 public:
     /// How high the pad springs with its rider, in its parent's units.
     static constexpr float kJumpHeight = 1;
-    /// From the pad's middle to where a rider pushed off lands, and one character's width further for each that
-    /// already stands there.
-    static constexpr float kOffThePad = 2.4f, kCharacterWidth = 2.2f;
 
     void Reset() override;
     void Start() override;
-    void OutGoodsMove(Ref<Goods> rider) override;
 
     void BackBan(Ref<Goods> chara) override { CharaOut(chara); }
     void BackScene(Ref<Goods> chara) override { CharaIn(chara); }

@@ -62,8 +62,8 @@ void AnimalHuaTiVessel::SlideDown(Ref<Goods> pet) {
 }
 
 void AnimalHuaTiVessel::OutGoodsMove(Ref<Goods> pet) {
-    MyGroundLine::DropClearOf<Animal_Ctrl>(pet, Child(0)->Position().xy() + Vec2{0, -kDrop} + kOffTheFoot,
-                                           kOffTheFoot.x);
+    const Vec2 foot = Child(0)->Position().xy() + Vec2{0, -kDrop};
+    pet->DropInGroundLine(MyGroundLine::ClearOf<Animal_Ctrl>(pet, foot + kOffTheFoot, kOffTheFoot.x));
     onVesselFull(pet->object);
 }
 

@@ -13,7 +13,7 @@ struct Device;
 class AnalyticsFile : public Analytics {
 public:
     /// A file this long becomes "analytics.old.jsonl", in place of the one before.
-    static constexpr std::streamoff kMostBytes = 256 * 1024;
+    static constexpr std::streamoff kMostBytes = std::streamoff{256} * 1024;
 
     AnalyticsFile(const Device& device, Replies& replies) : device_(device), replies_(replies) {}
     ~AnalyticsFile() override;

@@ -157,6 +157,26 @@ TEST_F(DrawingTest, ACoverReadiesThePicturesBeneathItInPartsOverSeveralFrames) {
     EXPECT_EQ(graphics.AtlasUse().uploads, 0);  // all of it was up, and is drawn from there
 }
 
+TEST_F(DrawingTest, OnlyAnOpaquePictureThatLiesMostlyOverOthersMarksWhatItCovers) {
+    Graphics& graphics = Graphics::Current();
+    Object::Create("Camera")->Add<Camera>();
+    const auto picture = [](const char* name, int width, int height, Vec3 at) {
+        const Ref<Object> holder = Object::Create(name);
+        const Image image(width, height, {255, 255, 255, 255});
+        holder->Add<SpriteRenderer>()->sprite =
+            Sprite(std::make_shared<Texture>(image, Rect{{0, 0}, {float(width), float(height)}}));
+        holder->SetPosition(at);
+        return holder;
+    };
+    // A wall on the left, a cupboard standing on it, and a poster on the right over nothing but the clear colour.
+    picture("Wall", 800, 1080, {-5.6f, 0, 0});
+    picture("Cupboard", 700, 1000, {-5.6f, 0, -1});
+    picture("Poster", 600, 800, {6, 0, -2});
+    graphics.DrawFrame();  // brings the pictures into the atlas
+    graphics.DrawFrame();
+    EXPECT_EQ(graphics.LastFrame().covering, 1) << "the cupboard alone";
+}
+
 TEST_F(DrawingTest, ARendererHeedsOnlyItsNearestMasks) {
     Build(R"(
 children:
