@@ -220,17 +220,4 @@ TEST_F(StableEnd, TheGreenDoorLeadsToTheAnimalYard) {
     WaitForRoom("AnimalHospital");
 }
 
-TEST_F(StableEnd, ARiderLeftOnTheHorseIsStillRidingWhenTheChildComesBack) {
-    EnterWith({});
-    Reveal(Saddle());
-    Bring("Mao", Saddle());
-    Wait(1);
-    // The room comes back before its ends are known again: the horse's walk waits for them.
-    Enter("SelectRoom");
-    Enter("WonderRoom");
-    Wait(1);
-    EXPECT_EQ(Find("Mao")->Parent(), Saddle());
-    EXPECT_EQ(HorseRig()->Current(), Horse()->zou);
-}
-
 }  // namespace

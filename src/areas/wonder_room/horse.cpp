@@ -111,13 +111,10 @@ void DG_Horse::Walk() {
 
 Routine DG_Horse::WalkIE() {
     const float from = object->XY().x;
+    const float leftEnd = MyGlobal::Instance()->leftRange->XY().x + kRoomEndMargin;
+    const float rightEnd = MyGlobal::Instance()->rightDownRange->XY().x - kRoomEndMargin;
     while (true) {
         co_await NextFrame();
-        // A room that comes back shows its horse before it says again where its ends are.
-        const Ref<MyGlobal> global = MyGlobal::Instance();
-        if (!global->leftRange || !global->rightDownRange) continue;
-        const float leftEnd = global->leftRange->XY().x + kRoomEndMargin;
-        const float rightEnd = global->rightDownRange->XY().x - kRoomEndMargin;
         // Only a horse that is free to be led about, and not held, leaves its place; a penned one walks on the spot.
         const auto goods = Get<Goods>();
         if (walkSpeed <= 0 || (goods && (!goods->canTouch || goods->FingerID >= 0))) continue;
