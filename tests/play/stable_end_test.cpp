@@ -208,4 +208,16 @@ TEST_F(StableEnd, TheGreenDoorLeadsToTheAnimalYard) {
     WaitForRoom("AnimalHospital");
 }
 
+TEST_F(StableEnd, ARiderLeftOnTheHorseIsStillRidingWhenTheChildComesBack) {
+    EnterWith({});
+    Reveal(Saddle());
+    Bring("Mao", Saddle());
+    Wait(1);
+    Enter("SelectRoom");
+    Enter("WonderRoom");
+    Wait(1);
+    EXPECT_EQ(Find("Mao")->Parent(), Saddle());
+    EXPECT_EQ(HorseRig()->Current(), Horse()->zou);
+}
+
 }  // namespace
