@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "areas/building/elevator.h"
 #include "areas/doors/doors.h"
 #include "areas/floor_map/floor_map.h"
 #include "behaviours/day_and_night.h"
+#include "characters/character.h"
+#include "characters/tray/tray.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
@@ -201,6 +204,43 @@ TEST_P(EveryPlace, LeavingOutWhatOpaquePicturesCoverChangesNoPixel) {
     const Image whole = graphics.Shown();
     ASSERT_EQ(leftOut.pixels.size(), whole.pixels.size());
     EXPECT_EQ(std::ranges::mismatch(leftOut.pixels, whole.pixels).in1 - leftOut.pixels.begin(), whole.pixels.size());
+}
+
+TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
+    Graphics& graphics = Graphics::Current();
+    const auto expectSamePixels = [&](const char* when) {
+        graphics.DrawFrame();
+        const Image passing = graphics.Shown();
+        graphics.skipOutOfView = false;
+        graphics.DrawFrame();
+        graphics.skipOutOfView = true;
+        const Image walkingAll = graphics.Shown();
+        ASSERT_EQ(passing.pixels.size(), walkingAll.pixels.size());
+        EXPECT_EQ(std::ranges::mismatch(passing.pixels, walkingAll.pixels).in1 - passing.pixels.begin(),
+                  walkingAll.pixels.size())
+            << when;
+    };
+    expectSamePixels("as it stands");
+
+    Tap("Open_Btn");
+    Wait(1);
+    expectSamePixels("with the tray open");
+    const auto seated = BanShi::Instance()->CharaParentTrans->ChildList();
+    const auto visitor =
+        std::ranges::find_if(seated, [](const Ref<Object>& seat) { return bool(seat->Get<Character>()); });
+    ASSERT_NE(visitor, seated.end());
+    Down((*visitor)->name);
+    Move(MainCameraObject()->XY() + Vec2(1, 0));
+    expectSamePixels("with a character held over the room");
+    Up();
+
+    if (GetParam().floor == Player::kSameFloor) return;
+    // On a ride the view passes between floors, and the floors two away from it change.
+    Tap(GetParam().floor == MagicStation::kTopFloor ? "Down_Btn" : "Up_Btn");
+    for (int frame = 0; frame < 6; ++frame) {
+        Wait(0.4f);
+        expectSamePixels("on the lift's ride");
+    }
 }
 
 /// The map's camera stops dead at its ends, which lie further apart on a squarer screen.

@@ -87,6 +87,7 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
     const RenderTarget target(whole.width, whole.height);
     gpu.BeginFrame(false);
     list_.Begin(view, pixelsPerUnit);
+    sorter_.skipOutOfView = skipOutOfView;
     sorter_.DrawWorld(list_, cullingMask);
     gpu.Clear(background);
     gpu.Draw(list_, whole);
@@ -111,6 +112,7 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
         gpu->Draw(list_, viewport, firstShown);
     };
     stats_ = {};
+    sorter_.skipOutOfView = skipOutOfView;
     if (gpu && !LowestCameraFillsTheWindow(screen)) gpu->Clear(Color::Black());
 
     bool overlaysFound = false;

@@ -46,6 +46,8 @@ public:
     int atlasSide = Atlas::kSide;
     /// Whether pixels that an opaque picture drawn later covers are left undrawn. Frames look the same either way.
     bool skipCovered = true;
+    /// Whether the scene's walk passes by what an `Extent` keeps out of view. Frames look the same either way.
+    bool skipOutOfView = true;
 
     /// The screen as it would be drawn now, at its logical size.
     Image Screenshot();

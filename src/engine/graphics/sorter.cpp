@@ -5,6 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/extent.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/graphics/sprite_mask.h"
@@ -55,13 +56,22 @@ void Sorter::Add(Renderer& renderer) {
     open_.push_back({0, renderer.order, object.Position().z, arrivals_++, &renderer});
 }
 
+void Sorter::Add(const Extent& extent) {
+    if (skipOutOfView && !extent.object->WorldMatrix().Apply(extent.box).Overlaps(list_->View())) outOfView_ = true;
+}
+
 void Sorter::Visit(const Object& object, bool enterOverlay) {
     if (!object.IsActive()) return;
-    const size_t firstOwn = open_.size();
+    const size_t firstOwn = open_.size(), firstMask = masks_.size();
     for (const auto& component : object.Components()) {
         if (component->IsRunning()) Guarded(component.get(), [&] { component->Present(*this); });
     }
     const SortingGroup* group = std::exchange(group_, nullptr);
+    if (std::exchange(outOfView_, false)) {
+        open_.resize(firstOwn);
+        masks_.resize(firstMask);
+        return;
+    }
     if (group && group->overlay && !enterOverlay) {
         open_.resize(firstOwn);
         overlays_.push_back(&object);

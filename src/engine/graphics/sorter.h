@@ -8,6 +8,7 @@
 #include "engine/graphics/quad.h"
 
 class DrawList;
+class Extent;
 class Object;
 class Renderer;
 class SortingGroup;
@@ -34,6 +35,10 @@ public:
     void Add(Renderer& renderer);
     void Add(const SortingGroup& group) { group_ = &group; }
     void Add(const SpriteMask& mask) { masks_.push_back(&mask); }
+    void Add(const Extent& extent);
+
+    /// Whether what an `Extent` keeps out of view is passed by. Frames look the same either way.
+    bool skipOutOfView = true;
 
 private:
     /// A renderer, or a group whose sorted members lie in `members_`.
@@ -64,6 +69,8 @@ private:
     int cullingMask_ = 0;
     int arrivals_ = 0;
     const SortingGroup* group_ = nullptr;
+    /// Set by the object being walked when all below it lies out of view.
+    bool outOfView_ = false;
     /// The items of the groups being walked, innermost last.
     std::vector<Item> open_;
     std::vector<Item> members_;
