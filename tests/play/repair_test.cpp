@@ -1,4 +1,5 @@
 #include "characters/character.h"
+#include "core/cast_names.h"
 #include "core/machine_names.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
@@ -9,6 +10,7 @@
 #include "hospital/repair/robots.h"
 #include "hospital/repair/wear.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 
 namespace {
 
@@ -230,6 +232,42 @@ TEST_F(SeatWear, APatientWhomTheAmbulanceBroughtWearsTheSeatOnce) {
         TapTheBubbleOfTheAmbulancePatient(seat.need);
         EXPECT_EQ(WearAfterTheBubble(seat), MyDataInfo::kFullGauge - 1) << seat.seat;
         Restart();
+    }
+}
+
+// The revive and the repair panels share their board: on the narrowest screen too their close button stands clear
+// of the robot counter in the corner.
+TEST_F(Repair, TheOfferPanelsCloseButtonLeavesTheRobotCounterClearOnEveryScreen) {
+    for (const platform::Size screen : {platform::Size{1024, 768}, platform::Size{1440, 1080},
+                                        platform::Size{1920, 1080}, platform::Size{2400, 1080}}) {
+        const std::string size = fmt::format("{}x{}", screen.width, screen.height);
+        Launch({.screen = screen});
+        Enter("SelectRoom");
+        Record().XLCount[XLEnum::XLWkWuYingDengBed] = 0;
+        Record().AllCharaState[CharaNameEnum::Lu] = CharaState::sleep;
+        SaveRecord();
+        Restart();
+        const auto expectClear = [&](const std::string& panel) {
+            const std::optional<Rect> close = Aim::VisibleArea(Find(panel + "/panel/close_Btn"));
+            const std::optional<Rect> counter = Aim::VisibleArea(Find("GoToRobot_Btn"));
+            ASSERT_TRUE(close && counter) << panel << " at " << size;
+            EXPECT_FALSE(close->Overlaps(*counter)) << panel << " at " << size;
+            EXPECT_GT(close->min.y, 0) << panel << " at " << size;
+            Tap(panel + "/panel/close_Btn");
+            WaitFrames(2);
+        };
+        Enter("MagicShop");
+        Reveal("OperatingBed/ServiceTip");
+        Tap("OperatingBed/ServiceTip");
+        WaitFrames(2);
+        expectClear("uiXiuLiPanel");
+        Enter("DarkMagic");
+        Tap("Open_Btn");
+        Wait(1);
+        Reveal("Lu");
+        Tap("Lu/CharaNeed/YouLing");
+        WaitFrames(2);
+        expectClear("uiFuHuoPanel");
     }
 }
 

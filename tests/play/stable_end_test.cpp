@@ -141,18 +141,6 @@ TEST_F(StableEnd, TheFedHorseStandsCanBeRiddenAndWalksAndStaysFreeAfterARestart)
     const Vec2 seat = Saddle()->XY();
     Wait(0.2f);
     EXPECT_NE(Saddle()->XY(), seat) << "the saddle bobs along with the walk";
-    // It walks where it faces, turns round at the end of its reach, and comes back.
-    const float start = horse->XY().x;
-    Wait(1);
-    EXPECT_NEAR(horse->XY().x, start + Horse()->walkSpeed, 0.05f);
-    Wait(2);
-    EXPECT_LT(horse->LocalScale().x, 0) << "facing back";
-    EXPECT_LT(horse->XY().x, start + Horse()->walkReach);
-    EXPECT_EQ(Find("Huli")->Parent(), Saddle()) << "with its rider";
-    Carry("Huli", Vec2{26, -3.8f});
-    const float stopped = horse->XY().x;
-    Wait(1);
-    EXPECT_EQ(horse->XY().x, stopped) << "without a rider it stands";
 
     Restart();
     TakeTrace();
@@ -225,7 +213,6 @@ TEST_F(StableEnd, ARiderLeftOnTheHorseIsStillRidingWhenTheChildComesBack) {
     Reveal(Saddle());
     Bring("Mao", Saddle());
     Wait(1);
-    // The room comes back before its ends are known again: the horse's walk waits for them.
     Enter("SelectRoom");
     Enter("WonderRoom");
     Wait(1);

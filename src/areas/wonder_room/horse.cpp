@@ -6,7 +6,6 @@
 #include "core/sound/sound.h"
 #include "core/sound/sounds/shared.h"
 #include "engine/base/random.h"
-#include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "engine/tween/shaped_scales.h"
@@ -20,9 +19,6 @@ namespace {
 /// In front of the horse, so that a rider sits on it.
 constexpr float kSeatZ = -0.1f;
 constexpr const char* kFitRoutine = "fit";
-constexpr const char* kWalkRoutine = "walk";
-/// It turns round this far from either end of the room.
-constexpr float kRoomEndMargin = 2;
 constexpr float kRainbowAfter = 0.3f, kRainbowGrowSeconds = 4, kRainbowStays = 5, kRainbowShrinkSeconds = 0.1f;
 constexpr float kIntoMouthSeconds = 0.2f;
 
@@ -30,7 +26,7 @@ constexpr float kIntoMouthSeconds = 0.2f;
 
 void DG_Horse::Describe(Fields& fields) {
     MyCollButton::Describe(fields);
-    FIELDS(horseSitVessel, fitBoneName, hd, dun_hd, dun, qi, zou, walkSpeed, walkReach, isStandUp);
+    FIELDS(horseSitVessel, fitBoneName, hd, dun_hd, dun, qi, zou, isStandUp);
     OPERATION(ChangeHorseState);
 }
 
@@ -58,10 +54,7 @@ void DG_Horse::Start() {
 
 void DG_Horse::OnEnable() {
     // Hiding the horse stopped the saddle's following; a rider who stayed on needs it again.
-    if (horseSitVessel && horseSitVessel->itemCount > 0) {
-        Run(FitCharaPosIE(), kFitRoutine);
-        if (!zou.empty()) Walk();
-    }
+    if (horseSitVessel && horseSitVessel->itemCount > 0) Run(FitCharaPosIE(), kFitRoutine);
 }
 
 void DG_Horse::ChangeHorseState(bool standUp) {
@@ -104,37 +97,9 @@ Routine DG_Horse::FitCharaPosIE() {
     }
 }
 
-void DG_Horse::Walk() {
-    StopRoutine(kWalkRoutine);
-    Run(WalkIE(), kWalkRoutine);
-}
-
-Routine DG_Horse::WalkIE() {
-    const float from = object->XY().x;
-    while (true) {
-        co_await NextFrame();
-        // A room that comes back shows its horse before it says again where its ends are.
-        const Ref<MyGlobal> global = MyGlobal::Instance();
-        if (!global->leftRange || !global->rightDownRange) continue;
-        const float leftEnd = global->leftRange->XY().x + kRoomEndMargin;
-        const float rightEnd = global->rightDownRange->XY().x - kRoomEndMargin;
-        // Only a horse that is free to be led about, and not held, leaves its place; a penned one walks on the spot.
-        const auto goods = Get<Goods>();
-        if (walkSpeed <= 0 || (goods && (!goods->canTouch || goods->FingerID >= 0))) continue;
-        const Vec3 scale = object->LocalScale();
-        const float facing = scale.x < 0 ? -1.f : 1.f;
-        const float x = object->XY().x + facing * walkSpeed * Time::Delta();
-        object->SetX(x);
-        const bool atEnd =
-            facing > 0 ? (x >= from + walkReach || x >= rightEnd) : (x <= from - walkReach || x <= leftEnd);
-        if (atEnd) object->SetLocalScale({-scale.x, scale.y, scale.z});
-    }
-}
-
 void DG_Horse::RiderOn(Ref<Goods>) {
     Run(FitCharaPosIE(), kFitRoutine);
     if (zou.empty()) return;
-    Walk();
     horseUAC->Play(zou);
     PlayWalkSound(true);
     isStandUp = true;
@@ -144,7 +109,6 @@ void DG_Horse::RiderOn(Ref<Goods>) {
 
 void DG_Horse::RiderOff(Ref<Goods>) {
     StopRoutine(kFitRoutine);
-    StopRoutine(kWalkRoutine);
     if (zou.empty()) return;
     horseUAC->Play(hd);
     isStandUp = true;

@@ -8,8 +8,7 @@
 class Rig;
 
 /// A horse that lies down and stands up at a tap, and walks while someone rides it: its seat follows a bone of its
-/// rig. It may stand on something draggable, and so be carried about; once free, it walks where its legs take it, to
-/// and fro along the floor.
+/// rig. It may stand on something draggable, and so be carried about.
 class DG_Horse : public MyCollButton {
 public:
     /// The saddle.
@@ -19,8 +18,6 @@ public:
     /// Its clips: standing, lying, lying down, standing up, and walking with a rider; without `zou`, riders change
     /// nothing.
     std::string hd = "hd", dun_hd = "dunxia_hd", dun = "dunxia", qi = "dunqi", zou = "zoulu";
-    /// How fast its walk carries it, and how far each way from where the ride began before it turns round.
-    float walkSpeed = 0, walkReach = 0;
     Ref<Rig> horseUAC;
     bool isStandUp = false;
     /// A walking sound to carry along; nothing fills it yet.
@@ -39,9 +36,6 @@ public:
 
 private:
     Routine FitCharaPosIE();
-    void Walk();
-    /// Walks it on while it has a rider, turning round at the end of its reach or of the room.
-    Routine WalkIE();
     void RiderOn(Ref<Goods> rider);
     void RiderOff(Ref<Goods> rider);
 };
