@@ -148,7 +148,7 @@ TEST_F(DrawingTest, ACoverReadiesThePicturesBeneathItInPartsOverSeveralFrames) {
         graphics.DrawFrame();
         sent.push_back(graphics.AtlasUse().uploadedBytes);
     }
-    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel), whole = 1202 * 1002 * sizeof(Pixel);
+    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel), whole = size_t(1202) * 1002 * sizeof(Pixel);
     EXPECT_THAT(sent, Each(Le(budget + row)));
     EXPECT_EQ(std::accumulate(sent.begin(), sent.end(), size_t(0)), 2 * whole);
     EXPECT_EQ(sent.back(), 0);
