@@ -7,7 +7,7 @@
 
 /// A dark veil is a plain black see-through quad over the whole view, as a room dimmed for the night is drawn. Blending
 /// is linear, so instead of drawing it over everything (a whole layer of pixels) the draw list may darken the colours
-/// of all that lies beneath it by the share of light it lets through: the picture is the same to the last level or two.
+/// of all that lies beneath it by the share of light it lets through: the picture is the same but for rounding.
 
 /// The share of light that the quad lets through when it is a dark veil over all of `view`; none when it is anything
 /// else or covers less.
