@@ -131,18 +131,25 @@ void Graphics::BuildScreen(const Viewport& screen) {
     sorter_.skipOutOfView = skipOutOfView;
 
     bool overlaysFound = false;
+    // Whether all that has been drawn into the window so far is black, which a veil leaves as it is.
+    bool blackBeneath = true;
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
         const Viewport viewport = PartOf(screen, camera->viewport);
         if (viewport.width <= 0 || viewport.height <= 0) continue;
+        const bool clears = camera->clearColor.a > 0 && !covered_, draws = camera->cullingMask != 0;
         View& view = NextView();
         view.viewport = viewport;
-        view.clear.reset();
-        if (camera->clearColor.a > 0 && !covered_) view.clear = camera->clearColor.WithAlpha(1);
         view.list.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
-        if (camera->cullingMask != 0) {
+        if (draws) {
+            if (foldVeils && (clears || blackBeneath)) view.list.FoldVeils();
             sorter_.DrawWorld(view.list, camera->cullingMask);
             overlaysFound = true;
         }
+        // A veil folded into the list darkens the clear beneath it too.
+        const Color clear = (camera->clearColor * view.list.Light()).WithAlpha(1);
+        view.clear.reset();
+        if (clears) view.clear = clear;
+        blackBeneath = blackBeneath && (!clears || clear == Color::Black()) && view.list.Quads().empty();
         view.firstShown = covered_ ? view.list.Quads().size() : 0;
         view.cover = {};
         count(view);
