@@ -26,8 +26,10 @@ public:
     const Rect& View() const { return view_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
 
-    /// Empties the list for another view.
-    void Begin(const Rect& view, float pixelsPerUnit);
+    /// Empties the list for another view. A sprite drawn whole is drawn as the outline of its ink, and the corners
+    /// that the outline cuts off are drawn too unless they are left out.
+    void Begin(const Rect& view, float pixelsPerUnit, bool leaveOutCutCorners = true);
+    bool LeavesOutCutCorners() const { return leavesOutCutCorners_; }
     /// Sets how the following quads are drawn, and returns their cutter, which cuts nothing yet.
     Cutter& Use(const DrawState& state, const Color& color);
     const std::vector<Quad>& Quads() const { return quads_; }
@@ -38,11 +40,13 @@ public:
 private:
     /// How many pixels of the view one local unit covers, along each local axis.
     Vec2 Magnification(const Affine& toWorld) const;
+    /// A `whole` quad shows all of its picture, and is drawn as the picture's outline unless it is cut.
     void AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
-                 const Color& tint = {});
+                 const Color& tint = {}, bool whole = false);
 
     Rect view_;
     float pixelsPerUnit_ = 1;
+    bool leavesOutCutCorners_ = true;
     DrawState state_;
     Color color_;
     Cutter cutter_;

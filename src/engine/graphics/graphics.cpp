@@ -86,7 +86,7 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
     const Viewport whole{0, 0, Rounded(view.Width() * pixelsPerUnit), Rounded(view.Height() * pixelsPerUnit)};
     const RenderTarget target(whole.width, whole.height);
     gpu.BeginFrame(false);
-    list_.Begin(view, pixelsPerUnit);
+    list_.Begin(view, pixelsPerUnit, leaveOutCutCorners);
     sorter_.skipOutOfView = skipOutOfView;
     sorter_.DrawWorld(list_, cullingMask);
     gpu.Clear(background);
@@ -121,13 +121,13 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
         if (viewport.width <= 0 || viewport.height <= 0) continue;
         if (gpu && camera->clearColor.a > 0 && !covered) gpu->Clear(camera->clearColor.WithAlpha(1), viewport);
         if (camera->cullingMask == 0) continue;
-        list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
+        list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize), leaveOutCutCorners);
         sorter_.DrawWorld(list_, camera->cullingMask);
         submit(viewport, covered ? list_.Quads().size() : 0);
         overlaysFound = true;
     }
 
-    list_.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
+    list_.Begin({{}, Screen::Size()}, screen.height / Screen::Height(), leaveOutCutCorners);
     if (!overlaysFound) sorter_.DrawWorld(list_, 0);
     const Sorter::Cover cover = sorter_.DrawOverlays(list_, covered ? cover_.Pointer() : nullptr);
     submit(screen, cover.first, cover);
