@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kMostQuads = 16384;
 constexpr int kIndicesPerQuad = 6;
 /// The most quads that one quad of a list is sent as: its outline and the four corners cut off it.
-constexpr size_t kMostPieces = 5 * ((InkOutline::kMostCorners - 1) / 2);
+constexpr size_t kMostPieces = size_t(InkOutline::kCorners + 1) * ((InkOutline::kMostCorners - 1) / 2);
 constexpr int kStencilMarks = 255;
 /// Plain sprites, blended as usual: an opaque picture replaces what lies beneath.
 const DrawState kOpaque{};
