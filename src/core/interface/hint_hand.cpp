@@ -1,5 +1,7 @@
 #include "core/interface/hint_hand.h"
 
+#include <utility>
+
 #include "core/interface/room_dim.h"
 #include "core/util/find_helper.h"
 #include "engine/particles/particles.h"
@@ -73,7 +75,7 @@ void HintHand::HandsDown(float delayDown, bool showClickEffect) {
 }
 
 void HintHand::HandsUp(float delayUp, CallBack<> onUped) {
-    Turn(0, kLiftedAngle, delayUp).OnComplete(onUped);
+    Turn(0, kLiftedAngle, delayUp).OnComplete(std::move(onUped));
 }
 
 Tween HintHand::Turn(float from, float to, float delay) {
