@@ -59,10 +59,13 @@ constexpr Place kPlaces[] = {
     {"MagicShop", Player::kSameFloor, View::rightEnd},
     {"Home", Player::kSameFloor, View::leftEnd},
     {"Home", Player::kSameFloor, View::rightEnd},
-    // The building's floors' ends (1F's right end is above).
+    // The building's floors, from either end (1F's right end is above).
     {"School", 0, View::leftEnd},
     {"School", 0, View::rightEnd},
+    {"School", 1, View::leftEnd},
+    {"School", 2, View::leftEnd},
     {"School", 2, View::rightEnd},
+    {"School", 3, View::leftEnd},
     {"School", 3, View::rightEnd},
     {"School", 4, View::leftEnd},
     {"School", 4, View::rightEnd},
