@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "areas/building/elevator.h"
@@ -158,8 +159,8 @@ TEST_P(EveryPlace, EverythingToTouchLiesWhollyBetweenItsEnds) {
     if (GetParam().floor != Player::kSameFloor)
         GTEST_SKIP() << "2F's seaweed and 4F's shirt still reach past their floors' ends";
     const std::vector<Ref<Object>> touchables = Touchables();
-    std::vector<Vec2> placed;
-    for (const Ref<Object>& thing : touchables) placed.push_back(thing->Position().xy());
+    std::vector<Vec2> placed(touchables.size());
+    std::ranges::transform(touchables, placed.begin(), [](Ref<Object> thing) { return thing->Position().xy(); });
     Wait(0.5f);
     std::vector<std::string> beyond;
     for (size_t i = 0; i < touchables.size(); ++i) {
