@@ -11,9 +11,11 @@
 #include "behaviours/day_and_night.h"
 #include "characters/character.h"
 #include "characters/tray/tray.h"
+#include "core/app/dont_destory.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
 #include "core/record/save_read_info.h"
+#include "core/rooms/darkness.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
@@ -92,6 +94,16 @@ protected:
         if (Room() != GetParam().room) Visit();
         // A need's bubble sends the view to where it is met.
         for (float x = NAN; x != MainCameraObject()->XY().x; WaitFrames(1)) x = MainCameraObject()->XY().x;
+    }
+
+    /// Takes the first character from the tray and holds it over the middle of the view.
+    void HoldAVisitorOverTheRoom() {
+        const auto seated = BanShi::Instance()->CharaParentTrans->ChildList();
+        const auto visitor =
+            std::ranges::find_if(seated, [](const Ref<Object>& seat) { return bool(seat->Get<Character>()); });
+        ASSERT_NE(visitor, seated.end());
+        Down((*visitor)->name);
+        Move(MainCameraObject()->XY() + Vec2(1, 0));
     }
 
     /// In view, not covered, and willing: a locked button or an item out of reach answers nothing.
@@ -248,12 +260,7 @@ TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
     Tap("Open_Btn");
     Wait(1);
     expectSamePixels("with the tray open");
-    const auto seated = BanShi::Instance()->CharaParentTrans->ChildList();
-    const auto visitor =
-        std::ranges::find_if(seated, [](const Ref<Object>& seat) { return bool(seat->Get<Character>()); });
-    ASSERT_NE(visitor, seated.end());
-    Down((*visitor)->name);
-    Move(MainCameraObject()->XY() + Vec2(1, 0));
+    HoldAVisitorOverTheRoom();
     expectSamePixels("with a character held over the room");
     Up();
 
@@ -264,6 +271,50 @@ TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
         Wait(0.4f);
         expectSamePixels("on the lift's ride");
     }
+}
+
+TEST_P(EveryPlace, FoldingTheNightsVeilIntoThePicturesBeneathItSavesALayerAndChangesHardlyAPixel) {
+    Graphics& graphics = Graphics::Current();
+    const auto expectAlike = [&](const char* when) {
+        graphics.DrawFrame();  // brings the pictures into the atlas, so that both frames draw them from the same places
+        graphics.DrawFrame();
+        const Image folded = graphics.Shown();
+        const float layers = graphics.LastFrame().layers;
+        graphics.foldVeils = false;
+        graphics.DrawFrame();
+        graphics.foldVeils = true;
+        const Image veiled = graphics.Shown();
+        EXPECT_NEAR(graphics.LastFrame().layers - layers, 1, 0.01f) << when;
+        ASSERT_EQ(folded.pixels.size(), veiled.pixels.size());
+        // Each way rounds to the framebuffer's levels at other steps: a few pixels show it, by three levels at most.
+        int largest = 0, apart = 0;
+        for (size_t index = 0; index < folded.pixels.size(); ++index) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                const int difference = std::abs(folded.pixels[index].*channel - veiled.pixels[index].*channel);
+                largest = std::max(largest, difference);
+                apart += difference > 1;
+            }
+        }
+        EXPECT_LE(largest, 3) << when;
+        EXPECT_LT(apart * 10000, folded.pixels.size() * 3) << when << ": more than a level apart in " << apart;
+    };
+    // Night falls while the child is on the map.
+    Enter("SelectRoom");
+    DontDestory::Instance()->isDay = false;
+    Visit();
+    expectAlike("at night");
+
+    Tap("Open_Btn");
+    Wait(1);
+    expectAlike("at night with the tray open");
+    HoldAVisitorOverTheRoom();
+    expectAlike("at night with a character held over the room");
+
+    // Switches can darken a room further, and the lamps that stay lit glow through.
+    MyGlobalLight::Instance()->ChangeLight(true, 4);
+    Wait(0.5f);
+    expectAlike("at night with the lamps switched off");
+    Up();
 }
 
 /// The map's camera stops dead at its ends, which lie further apart on a squarer screen.

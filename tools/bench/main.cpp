@@ -40,6 +40,8 @@ public:
                 rows_[place].layers = counter("layers");
             } else if (kind == "aged") {
                 rows_[place].aged = {frames, lastFill_};
+            } else if (kind == "night") {
+                rows_[place].night = {frames, lastFill_};
             }
         }
     }
@@ -49,12 +51,13 @@ public:
         if (rows_.empty()) return;
         fmt::print(
             "\nFrames in full-screen fills, each against a fill run just before it (work: all threads' time):\n");
-        fmt::print("{:<16} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6}\n", "place", "median", "p90", "work", "aged",
-                   "aged90", "work", "layers");
+        fmt::print("{:<16} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7}\n", "place", "median", "p90", "work", "aged",
+                   "aged90", "work", "layers", "night90");
         for (const auto& [place, row] : rows_) {
-            fmt::print("{:<16} {} {} {} {} {} {} {:6.2f}\n", place, row.fresh.Ratio(&Frames::median),
+            fmt::print("{:<16} {} {} {} {} {} {} {:6.2f} {}\n", place, row.fresh.Ratio(&Frames::median),
                        row.fresh.Ratio(&Frames::p90), row.fresh.Ratio(&Frames::work), row.aged.Ratio(&Frames::median),
-                       row.aged.Ratio(&Frames::p90), row.aged.Ratio(&Frames::work), row.layers);
+                       row.aged.Ratio(&Frames::p90), row.aged.Ratio(&Frames::work), row.layers,
+                       row.night.Ratio(&Frames::p90));
         }
     }
 
@@ -73,7 +76,7 @@ private:
         }
     };
     struct Row {
-        Against fresh, aged;
+        Against fresh, aged, night;
         double layers = 0;
     };
 

@@ -6,6 +6,8 @@
 #include "aged_game.h"
 #include "characters/character.h"
 #include "characters/tray/tray.h"
+#include "core/app/dont_destory.h"
+#include "core/rooms/darkness.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
@@ -24,6 +26,8 @@ struct Place {
 constexpr std::size_t kVisitors = 10;
 /// An hour of a toddler going from place to place: what that leaves behind must not make any place dearer.
 constexpr float kAgedSeconds = 3600;
+/// How many lamps' worth of light the switched-off runs take away.
+constexpr float kSwitchesOff = 5;
 
 std::vector<Place> Places() {
     std::vector<Place> places;
@@ -39,6 +43,8 @@ std::vector<Place> Places() {
 }
 
 enum class Past { Fresh, Toured, Aged };
+/// By day, at night, or by day with the room's lamps switched off: the last two draw the room under its dark veil.
+enum class Hour { Day, Night, SwitchedOff };
 
 std::unique_ptr<Player> gAged;
 std::optional<PlayError> gAgedFault;
@@ -64,14 +70,17 @@ Player& AgedPlayer() {
 /// Goes to the place and brings out the first ten characters in the tray; the last one is held by a finger. With
 /// `Toured`, every room has been seen before, so that what a visit leaves behind is paid for too. Returns how many
 /// came out, and in `trouble` why the first one that did not come out stayed in.
-int Crowd(Player& player, const Place& place, Past past, std::string& trouble) {
+int Crowd(Player& player, const Place& place, Past past, Hour hour, std::string& trouble) {
     if (past != Past::Aged) player.Launch();
     if (past == Past::Toured) {
         for (const Place& other : Places()) player.Enter(other.room, other.floor);
     }
-    // On the map, whoever the monkey left out goes back into the tray, so that every place has its ten.
-    if (past == Past::Aged) player.Enter("SelectRoom");
+    // On the map, whoever the monkey left out goes back into the tray, so that every place has its ten; and night
+    // falls there.
+    if (past == Past::Aged || hour == Hour::Night) player.Enter("SelectRoom");
+    if (hour == Hour::Night) DontDestory::Instance()->isDay = false;
     player.Enter(place.room, place.floor);
+    if (hour == Hour::SwitchedOff) MyGlobalLight::Instance()->ChangeLight(true, kSwitchesOff);
     const Vec2 middle = Camera::Main()->object->XY();
     // Some characters start out in rooms of their own, on other floors.
     std::vector<std::string> seated;
@@ -106,11 +115,11 @@ int Crowd(Player& player, const Place& place, Past past, std::string& trouble) {
 }
 
 /// Times the game's logic and its draw list, and with `drawn` also the drawing.
-void Measure(benchmark::State& state, const Place& place, bool drawn, Past past) try {
+void Measure(benchmark::State& state, const Place& place, bool drawn, Past past, Hour hour = Hour::Day) try {
     std::optional<Player> fresh;
     Player& player = past == Past::Aged ? AgedPlayer() : fresh.emplace();
     std::string trouble;
-    const int visitors = Crowd(player, place, past, trouble);
+    const int visitors = Crowd(player, place, past, hour, trouble);
     state.counters["visitors"] = visitors;
     if (!trouble.empty()) state.SetLabel(trouble);
     Graphics& graphics = Graphics::Current();
@@ -146,9 +155,9 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, Past past)
     state.SkipWithError(error.what());
 }
 
-void Register(const std::string& name, const Place& place, bool drawn, Past past) {
+void Register(const std::string& name, const Place& place, bool drawn, Past past, Hour hour = Hour::Day) {
     // A fixed number of frames, so that every run plays the same seconds of the game.
-    benchmark::RegisterBenchmark(name.c_str(), Measure, place, drawn, past)
+    benchmark::RegisterBenchmark(name.c_str(), Measure, place, drawn, past, hour)
         ->Iterations(drawn ? 120 : 600)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -167,6 +176,8 @@ void RegisterFill(const std::string& name) {
         Register("update/" + place.name, place, false, Past::Fresh);
         RegisterFill(place.name);
         Register("frame/" + place.name, place, true, Past::Fresh);
+        Register("night/" + place.name, place, true, Past::Fresh, Hour::Night);
+        Register("unlit/" + place.name, place, true, Past::Fresh, Hour::SwitchedOff);
         Register("revisit/" + place.name, place, false, Past::Toured);
     }
     return true;

@@ -10,6 +10,7 @@ class Cutter {
 public:
     /// Cuts nothing from now on.
     void Reset() { edges_ = {}, notch_ = {}; }
+    bool CutsNothing() const { return edges_.count == 0 && !notch_; }
     void KeepInside(const Rect& world);
     /// Keeps the filled part of `area`.
     void KeepFilled(const Rect& area, const Affine& toWorld, FillMode mode, float amount);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/texture.h"
+#include "engine/graphics/veil.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
     quads_.clear();
     batches_.clear();
+    foldsVeils_ = false;
+    darkensWithTint_ = true;
+    light_ = 1;
 }
 
 float DrawList::Layers() const {
@@ -129,14 +133,25 @@ void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const 
     const Pixel color = Pixel::From(color_ * tint).Premultiplied();
     if (color.a == 0) return;
 
+    const Quad quad{
+        {{{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}}},
+        &texture,
+        state_.blur > 0 ? 0 : level};
+    if (FoldedIn(quad)) return;
+    darkensWithTint_ = darkensWithTint_ && DarkensWithItsTint(state_);
     // A blur reads around each pixel, and must be told where this very texture ends.
     if (batches_.empty() || batches_.back().state != state_ || state_.blur > 0) {
         batches_.push_back({state_, quads_.size()});
     }
-    cutter_.Cut(
-        {{{{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}}},
-         &texture,
-         state_.blur > 0 ? 0 : level},
-        quads_);
+    cutter_.Cut(quad, quads_);
     batches_.back().count = quads_.size() - batches_.back().first;
+}
+
+bool DrawList::FoldedIn(const Quad& quad) {
+    if (!foldsVeils_ || !darkensWithTint_ || !cutter_.CutsNothing()) return false;
+    const auto light = VeilLight(quad, state_, view_);
+    if (!light) return false;
+    Darken(quads_, *light);
+    light_ *= *light;
+    return true;
 }

@@ -28,6 +28,11 @@ public:
 
     /// Empties the list for another view.
     void Begin(const Rect& view, float pixelsPerUnit);
+    /// From here on, a dark veil over the whole view is not added but darkens the colours of the quads before it,
+    /// when all of them darken with their tint: for a list drawn over nothing but black or a clear of its own.
+    void FoldVeils() { foldsVeils_ = true; }
+    /// The share of light that the folded veils let through: what the list is drawn over must be darkened by it.
+    float Light() const { return light_; }
     /// Sets how the following quads are drawn, and returns their cutter, which cuts nothing yet.
     Cutter& Use(const DrawState& state, const Color& color);
     const std::vector<Quad>& Quads() const { return quads_; }
@@ -40,6 +45,8 @@ private:
     Vec2 Magnification(const Affine& toWorld) const;
     void AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
                  const Color& tint = {});
+    /// Whether the quad is a veil that has been folded into the quads before it.
+    bool FoldedIn(const Quad& quad);
 
     Rect view_;
     float pixelsPerUnit_ = 1;
@@ -48,4 +55,8 @@ private:
     Cutter cutter_;
     std::vector<Quad> quads_;
     std::vector<Batch> batches_;
+    bool foldsVeils_ = false;
+    /// Whether every quad so far darkens with its tint.
+    bool darkensWithTint_ = true;
+    float light_ = 1;
 };

@@ -116,14 +116,24 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
     if (gpu && !LowestCameraFillsTheWindow(screen)) gpu->Clear(Color::Black());
 
     bool overlaysFound = false;
+    // Whether all that has been drawn into the window so far is black, which a veil leaves as it is.
+    bool blackBeneath = true;
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
         const Viewport viewport = PartOf(screen, camera->viewport);
         if (viewport.width <= 0 || viewport.height <= 0) continue;
-        if (gpu && camera->clearColor.a > 0 && !covered) gpu->Clear(camera->clearColor.WithAlpha(1), viewport);
-        if (camera->cullingMask == 0) continue;
-        list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
-        sorter_.DrawWorld(list_, camera->cullingMask);
+        const bool clears = camera->clearColor.a > 0 && !covered, draws = camera->cullingMask != 0;
+        if (draws) {
+            list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
+            if (foldVeils && (clears || blackBeneath)) list_.FoldVeils();
+            sorter_.DrawWorld(list_, camera->cullingMask);
+        }
+        // A veil folded into the list darkens the clear beneath it too.
+        const Color clear = (camera->clearColor * (draws ? list_.Light() : 1)).WithAlpha(1);
+        if (gpu && clears) gpu->Clear(clear, viewport);
+        blackBeneath = blackBeneath && (!clears || clear == Color::Black());
+        if (!draws) continue;
         submit(viewport, covered ? list_.Quads().size() : 0);
+        blackBeneath = blackBeneath && list_.Quads().empty();
         overlaysFound = true;
     }
 

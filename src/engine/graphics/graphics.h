@@ -48,6 +48,9 @@ public:
     bool skipCovered = true;
     /// Whether the scene's walk passes by what an `Extent` keeps out of view. Frames look the same either way.
     bool skipOutOfView = true;
+    /// Whether a dark veil over a camera's whole view darkens the colours beneath it in place of being drawn over
+    /// them. Frames look the same either way, to a level or two of rounding.
+    bool foldVeils = true;
 
     /// The screen as it would be drawn now, at its logical size.
     Image Screenshot();

@@ -148,7 +148,7 @@ TEST_F(DrawingTest, ACoverReadiesThePicturesBeneathItInPartsOverSeveralFrames) {
         graphics.DrawFrame();
         sent.push_back(graphics.AtlasUse().uploadedBytes);
     }
-    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel), whole = 1202 * 1002 * sizeof(Pixel);
+    const size_t budget = size_t(2) << 20, row = 1202 * sizeof(Pixel), whole = size_t(1202) * 1002 * sizeof(Pixel);
     EXPECT_THAT(sent, Each(Le(budget + row)));
     EXPECT_EQ(std::accumulate(sent.begin(), sent.end(), size_t(0)), 2 * whole);
     EXPECT_EQ(sent.back(), 0);
@@ -218,6 +218,65 @@ children:
     EXPECT_EQ(photo.width, 60);
     EXPECT_EQ(Hex(photo.At(30, 20)), kGreen);
     EXPECT_EQ(Camera::OnScreen().size(), 1u);
+}
+
+TEST_F(DrawingTest, ADarkVeilDarkensWhatLiesBeneathItInPlaceOfBeingDrawnWhenThatIsExact) {
+    // A red square and a grey clear under a half-dark veil, and a lamp that glows through it.
+    const auto scene = [this] {
+        return Build(R"(
+children:
+  - {name: Main, Camera: {clearColor: "#808080"}}
+  - {name: Square, sprite: white, size: [4, 4], color: "#f00", at: [-3, 0]}
+  - {name: Veil, sprite: white, size: [1000, 1000], color: "#00000080", order: 20}
+  - {name: Lamp, sprite: white, at: [3, 0], order: 30})");
+    };
+    const auto renderer = [](Ref<Object> root, const char* name) { return root->Child(name)->Get<SpriteRenderer>(); };
+    const std::pair<const char*, std::function<void(Ref<Object>)>> kCases[] = {
+        {"", [](Ref<Object>) {}},
+        {"an inverted square", [&](Ref<Object> root) { renderer(root, "Square")->look.shade = Shade::Inverted; }},
+        {"a clipped veil",
+         [&](Ref<Object> root) {
+             renderer(root, "Veil")->look.clip = Rect{{-9, -9}, {9, 0}};
+         }},
+        {"a reddish veil", [&](Ref<Object> root) { renderer(root, "Veil")->color = Color(0.2f, 0, 0, 0.5f); }},
+        {"a veil smaller than the view",
+         [&](Ref<Object> root) {
+             root->Child("Veil")->SetLocalScale({0.015f, 0.015f, 1});
+         }},
+        {"a blue clear beneath a camera that clears nothing",
+         [](Ref<Object> root) {
+             root->Child("Main")->Get<Camera>()->clearColor = Color::Clear();
+             const Ref<Camera> beneath = root->Add<Camera>();
+             beneath->depth = -1;
+             beneath->cullingMask = 0;
+             beneath->clearColor = Color(0, 0, 1);
+         }},
+    };
+    Graphics& graphics = Graphics::Current();
+    for (const auto& [keeper, change] : kCases) {
+        const Ref<Object> root = scene();
+        change(root);
+        // The square, the clear, and the lamp.
+        const auto at = [](const Image& screen) {
+            return std::array{screen.At(660, 540), screen.At(960, 900), screen.At(1260, 540)};
+        };
+        const auto folded = at(graphics.Screenshot());
+        const int quads = graphics.LastFrame().quads;
+        graphics.foldVeils = false;
+        const auto drawn = at(graphics.Screenshot());
+        graphics.foldVeils = true;
+        EXPECT_EQ(quads, graphics.LastFrame().quads - (*keeper ? 0 : 1)) << keeper;
+        for (size_t spot = 0; spot < folded.size(); ++spot) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                EXPECT_NEAR(folded[spot].*channel, drawn[spot].*channel, 1) << keeper << " at spot " << spot;
+            }
+        }
+        if (!*keeper) {
+            EXPECT_THAT((std::array{Hex(folded[0]), Hex(folded[1]), Hex(folded[2])}),
+                        ElementsAre("#7f0000", "#404040", kWhite));
+        }
+        root->SetActive(false);
+    }
 }
 
 TEST_F(DrawingTest, LinesHaveRoundEndsAndCorners) {
