@@ -15,6 +15,7 @@
 #include "frame_times.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
+#include "playtest/wayfinder.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ struct Place {
 constexpr std::size_t kVisitors = 10;
 /// An hour of a toddler going from place to place: what that leaves behind must not make any place dearer.
 constexpr float kAgedSeconds = 3600;
+/// The hour is played on a clock of its own, so that the bench measures the same game whenever it runs: an evening,
+/// when the wall clocks read night.
+constexpr const char* kAgedClock = "2026-03-02T20:00";
+/// Long enough for the day to fade into night.
+constexpr float kTwilightSeconds = 1.5f;
 /// How many lamps' worth of light the switched-off runs take away.
 constexpr float kSwitchesOff = 5;
 
@@ -55,9 +61,21 @@ Player& AgedPlayer() {
     if (!gAged) {
         try {
             auto player = std::make_unique<Player>();
-            player->Launch();
+            player->Launch({.now = platform::ParseLocalTime(kAgedClock)});
             MonkeyReport report;
             RunMonkey(*player, kAgedSeconds, report);
+            // The hour may end with a panel open, such as the robot editor, that would cover every place after it:
+            // the child closes it and goes back to the map by touch, before the places are visited by short cut.
+            RandomSource chance(player->Host().seed);
+            Wayfinder(*player, chance, [&player](float seconds) { player->Wait(seconds); }).GoTo({kMap});
+            // Every opening of the game starts by day, and the hour may end soon after one: the ward's window brings
+            // the night, the dearer look, over the whole hospital.
+            if (DontDestory::Instance()->isDay) {
+                player->Enter("DarkMagic");
+                player->Reveal("DayWindow");
+                player->Tap("DayWindow");
+                player->Wait(kTwilightSeconds);
+            }
             gAged = std::move(player);
         } catch (const PlayError& fault) {
             gAgedFault = fault;
@@ -187,7 +205,7 @@ void RegisterFill(const std::string& name) {
 
 void RegisterAgedRuns() {
     RegisterFill("aged");
-    for (const Place& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
+    for (const auto& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
 }
 
 void EndAgedGame() {
