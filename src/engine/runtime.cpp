@@ -32,6 +32,8 @@ Engine::Engine(platform::Host& host) : host_(host) {
 }
 
 Engine::~Engine() {
+    // The frame drawn last is shown only when the next one is drawn.
+    if (!host_.window.Headless()) Graphics::Current().ShowLastFrame();
     Scene::Current().Quit();
     EndRun();
     gRunning = nullptr;

@@ -132,7 +132,8 @@ int Crowd(Player& player, const Place& place, Past past, Hour hour, std::string&
     return int(out.size());
 }
 
-/// Times the game's logic and its draw list, and with `drawn` also the drawing.
+/// Times the game's logic and its draw list, and with `drawn` the frames as the game plays them: from one to the next,
+/// while the renderer draws each during the logic of the one after.
 void Measure(benchmark::State& state, const Place& place, bool drawn, Past past, Hour hour = Hour::Day) try {
     std::optional<Player> fresh;
     Player& player = past == Past::Aged ? AgedPlayer() : fresh.emplace();
@@ -150,7 +151,6 @@ void Measure(benchmark::State& state, const Place& place, bool drawn, Past past,
         }
         if (!drawn) return graphics.BuildFrame();
         graphics.DrawFrame();
-        graphics.Finish();
     };
     frame();
     FrameTimes times(state);

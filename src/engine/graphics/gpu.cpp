@@ -275,6 +275,10 @@ void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {
     if (skipsCovered_) glDepthFunc(state.stencil == DrawState::Stencil::Write ? GL_ALWAYS : GL_LEQUAL);
 }
 
+void Gpu::StartDrawing() {
+    glFlush();
+}
+
 void Gpu::Finish() {
     glFinish();
 }

@@ -57,6 +57,8 @@ public:
     void ShowStill(const platform::Viewport& viewport);
     /// Empties the atlas when enough of it holds pictures that neither this frame nor the last has drawn.
     bool StartAfreshIfStale();
+    /// Hands all that was asked for to the renderer, which draws it while the caller goes on.
+    void StartDrawing();
     /// Waits until all is drawn.
     void Finish();
     /// What the framebuffer that is drawn into holds, bottom row first.

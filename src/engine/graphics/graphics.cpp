@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/gpu.h"
@@ -50,14 +51,27 @@ Atlas::Use Graphics::AtlasUse() const {
 
 void Graphics::DrawFrame() {
     Gpu& gpu = RequireGpu();
+    const Viewport screen = Window().ScreenViewport();
+    // The lists are made while the renderer still draws the frame before; only then is that one waited for and shown,
+    // and this one handed over, to be drawn while the game plays the next.
+    BuildScreen(screen);
+    ShowLastFrame();
     gpu.BeginFrame(true, skipCovered);
-    DrawScreen(&gpu, Window().ScreenViewport());
+    DrawScreen(gpu);
     stats_.covering = gpu.CoveringQuads();
-    Window().Present();
+    gpu.StartDrawing();
+    unshown_ = true;
 }
 
 void Graphics::BuildFrame() {
-    DrawScreen(nullptr, Window().ScreenViewport());
+    BuildScreen(Window().ScreenViewport());
+}
+
+void Graphics::ShowLastFrame() {
+    if (!std::exchange(unshown_, false)) return;
+    // A window's swap waits for the renderer; this waits for it without one too, so that frames never pile up.
+    gpu_->Finish();
+    Window().Present();
 }
 
 void Graphics::Finish() {
@@ -71,8 +85,9 @@ Image Graphics::Screenshot() {
     // A picture's place in the atlas sways the last bit of its pixels, and must not depend on earlier frames.
     gpu.EmptyAtlas();
     const Ref<Object> cover = std::exchange(cover_, {});
-    DrawScreen(&gpu, {0, 0, width, height});
+    BuildScreen({0, 0, width, height});
     cover_ = cover;
+    DrawScreen(gpu);
     return target.Read();
 }
 
@@ -86,34 +101,34 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
     const Viewport whole{0, 0, Rounded(view.Width() * pixelsPerUnit), Rounded(view.Height() * pixelsPerUnit)};
     const RenderTarget target(whole.width, whole.height);
     gpu.BeginFrame(false);
-    list_.Begin(view, pixelsPerUnit);
+    viewsUsed_ = 0;
+    DrawList& list = NextView().list;
+    list.Begin(view, pixelsPerUnit);
     sorter_.skipOutOfView = skipOutOfView;
-    sorter_.DrawWorld(list_, cullingMask);
+    sorter_.DrawWorld(list, cullingMask);
     gpu.Clear(background);
-    gpu.Draw(list_, whole);
+    gpu.Draw(list, whole);
     return target.Read();
 }
 
-void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
-    // Enough to ready a room in a fraction of the time that the loading screen stays up, in a few milliseconds a frame.
-    constexpr size_t kCoveredUploadBytes = size_t(2) << 20;
-    const bool covered = cover_ && cover_->IsActive();
-    // Under a cover, rather than halfway through readying the next view: this frame brings back only what the cover
-    // shows.
-    const size_t prefetchBytes = covered && gpu && gpu->StartAfreshIfStale() ? 0 : kCoveredUploadBytes;
-    // The quads from `firstShown` on are drawn; those before it are covered, and only brought into the atlas.
-    const auto submit = [&](const Viewport& viewport, size_t firstShown, const Sorter::Cover& cover = {}) {
-        stats_.drawCalls += int(list_.Batches().size());
-        stats_.quads += int(list_.Quads().size());
-        stats_.layers += list_.Layers() * float(viewport.width * viewport.height) / float(screen.width * screen.height);
-        if (!gpu) return;
-        if (firstShown > 0) gpu->Prefetch(list_, prefetchBytes, firstShown);
-        if (cover.still) firstShown = ShowStill(*gpu, viewport, cover);
-        gpu->Draw(list_, viewport, firstShown);
+Graphics::View& Graphics::NextView() {
+    if (viewsUsed_ == views_.size()) views_.emplace_back();
+    return views_[viewsUsed_++];
+}
+
+void Graphics::BuildScreen(const Viewport& screen) {
+    const auto count = [&](const View& view) {
+        const DrawList& list = view.list;
+        stats_.drawCalls += int(list.Batches().size());
+        stats_.quads += int(list.Quads().size());
+        stats_.layers +=
+            list.Layers() * float(view.viewport.width * view.viewport.height) / float(screen.width * screen.height);
     };
     stats_ = {};
+    viewsUsed_ = 0;
+    covered_ = cover_ && cover_->IsActive();
+    clearsScreen_ = !LowestCameraFillsTheWindow(screen);
     sorter_.skipOutOfView = skipOutOfView;
-    if (gpu && !LowestCameraFillsTheWindow(screen)) gpu->Clear(Color::Black());
 
     bool overlaysFound = false;
     // Whether all that has been drawn into the window so far is black, which a veil leaves as it is.
@@ -121,34 +136,59 @@ void Graphics::DrawScreen(Gpu* gpu, const Viewport& screen) {
     for (const Ref<Camera>& camera : Camera::OnScreen()) {
         const Viewport viewport = PartOf(screen, camera->viewport);
         if (viewport.width <= 0 || viewport.height <= 0) continue;
-        const bool clears = camera->clearColor.a > 0 && !covered, draws = camera->cullingMask != 0;
+        const bool clears = camera->clearColor.a > 0 && !covered_, draws = camera->cullingMask != 0;
+        View& view = NextView();
+        view.viewport = viewport;
+        view.list.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
         if (draws) {
-            list_.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
-            if (foldVeils && (clears || blackBeneath)) list_.FoldVeils();
-            sorter_.DrawWorld(list_, camera->cullingMask);
+            if (foldVeils && (clears || blackBeneath)) view.list.FoldVeils();
+            sorter_.DrawWorld(view.list, camera->cullingMask);
+            overlaysFound = true;
         }
         // A veil folded into the list darkens the clear beneath it too.
-        const Color clear = (camera->clearColor * (draws ? list_.Light() : 1)).WithAlpha(1);
-        if (gpu && clears) gpu->Clear(clear, viewport);
-        blackBeneath = blackBeneath && (!clears || clear == Color::Black());
-        if (!draws) continue;
-        submit(viewport, covered ? list_.Quads().size() : 0);
-        blackBeneath = blackBeneath && list_.Quads().empty();
-        overlaysFound = true;
+        const Color clear = (camera->clearColor * view.list.Light()).WithAlpha(1);
+        view.clear.reset();
+        if (clears) view.clear = clear;
+        blackBeneath = blackBeneath && (!clears || clear == Color::Black()) && view.list.Quads().empty();
+        view.firstShown = covered_ ? view.list.Quads().size() : 0;
+        view.cover = {};
+        count(view);
     }
 
-    list_.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
-    if (!overlaysFound) sorter_.DrawWorld(list_, 0);
-    const Sorter::Cover cover = sorter_.DrawOverlays(list_, covered ? cover_.Pointer() : nullptr);
-    submit(screen, cover.first, cover);
+    View& overlays = NextView();
+    overlays.viewport = screen;
+    overlays.clear.reset();
+    overlays.list.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
+    if (!overlaysFound) sorter_.DrawWorld(overlays.list, 0);
+    overlays.cover = sorter_.DrawOverlays(overlays.list, covered_ ? cover_.Pointer() : nullptr);
+    overlays.firstShown = overlays.cover.first;
+    count(overlays);
 }
 
-size_t Graphics::ShowStill(Gpu& gpu, const Viewport& screen, const Sorter::Cover& cover) {
+void Graphics::DrawScreen(Gpu& gpu) {
+    // Enough to ready a room in a fraction of the time that the loading screen stays up, in a few milliseconds a frame.
+    constexpr size_t kCoveredUploadBytes = size_t(2) << 20;
+    // Under a cover, rather than halfway through readying the next view: this frame brings back only what the cover
+    // shows.
+    const size_t prefetchBytes = covered_ && gpu.StartAfreshIfStale() ? 0 : kCoveredUploadBytes;
+    if (clearsScreen_) gpu.Clear(Color::Black());
+    for (const View& view : std::span(views_).first(viewsUsed_)) {
+        if (view.clear) gpu.Clear(*view.clear, view.viewport);
+        size_t firstShown = view.firstShown;
+        if (firstShown > 0) gpu.Prefetch(view.list, prefetchBytes, firstShown);
+        if (view.cover.still) firstShown = ShowStill(gpu, view);
+        gpu.Draw(view.list, view.viewport, firstShown);
+    }
+}
+
+size_t Graphics::ShowStill(Gpu& gpu, const View& overlays) {
+    const Sorter::Cover& cover = overlays.cover;
+    const Viewport& screen = overlays.viewport;
     // A group made from a template looks the same each time it is made, as the loading screen's backdrop does.
     const Object& still = *cover.still->object;
     const bool alike = still.source.empty() ? still_ == &still : stillOf_ == still.source;
     if (!alike || stillScreen_.width != screen.width || stillScreen_.height != screen.height) {
-        gpu.KeepStill(list_, screen, cover.first, cover.stillEnd);
+        gpu.KeepStill(overlays.list, screen, cover.first, cover.stillEnd);
     }
     stillOf_ = still.source;
     still_ = &still;

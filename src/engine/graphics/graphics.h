@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/base/per_run.h"
 #include "engine/graphics/atlas.h"
@@ -28,10 +30,14 @@ public:
     Graphics();
     ~Graphics();
 
-    /// Draws the cameras and then the overlays into the window. A headless run has no need to call it.
+    /// Draws the cameras and then the overlays into the window. The renderer draws a frame while the game goes on to
+    /// the next one, and the frame is shown at the start of the next call, once it has been drawn: each frame is seen
+    /// one frame late. A headless run has no need to call it.
     void DrawFrame();
     /// All the work of `DrawFrame` but the drawing itself.
     void BuildFrame();
+    /// Shows the frame that the last `DrawFrame` drew, if it is not shown yet: the last one, before the window goes.
+    void ShowLastFrame();
     /// Waits until all that was asked for has been drawn.
     void Finish();
     const Stats& LastFrame() const { return stats_; }
@@ -54,21 +60,44 @@ public:
 
     /// The screen as it would be drawn now, at its logical size.
     Image Screenshot();
-    /// The window as the last `DrawFrame` left it: what was really shown, where `Screenshot` draws the screen afresh.
+    /// The window as the last `DrawFrame` left it: the frame that is shown next, where `Screenshot` draws the screen
+    /// afresh.
     Image Shown();
     /// Any part of the world, without overlays.
     Image Render(const Rect& view, float pixelsPerUnit, const Color& background, int cullingMask = -1);
 
 private:
+    /// A camera's part of the screen, or the overlays over all of it, and the quads that go there.
+    struct View {
+        DrawList list;
+        platform::Viewport viewport;
+        /// What it is filled with before its quads are drawn.
+        std::optional<Color> clear;
+        /// The quads from here on are drawn; those before it are covered, and only brought into the atlas.
+        size_t firstShown = 0;
+        Sorter::Cover cover;
+    };
+
     Gpu& RequireGpu();
-    void DrawScreen(Gpu* gpu, const platform::Viewport& screen);
+    /// The next of the frame's views, with what it held last time still in it.
+    View& NextView();
+    /// Fills the views of a frame, and counts what they hold, without drawing anything.
+    void BuildScreen(const platform::Viewport& screen);
+    /// Draws the views that the last `BuildScreen` filled.
+    void DrawScreen(Gpu& gpu);
     /// Shows the cover's still part from its kept picture, drawn first when there is none of it. Returns where the
     /// rest of the cover begins.
-    size_t ShowStill(Gpu& gpu, const platform::Viewport& screen, const Sorter::Cover& cover);
+    size_t ShowStill(Gpu& gpu, const View& overlays);
 
     std::unique_ptr<Gpu> gpu_;
     Sorter sorter_;
-    DrawList list_;
+    /// Each keeps its lists' room from frame to frame, so that a frame allocates nothing once a place has settled.
+    std::vector<View> views_;
+    size_t viewsUsed_ = 0;
+    /// Whether the frame is black wherever no camera fills it, and whether the cover hides all beneath it.
+    bool clearsScreen_ = false, covered_ = false;
+    /// Whether the window holds a frame drawn after the one that it shows.
+    bool unshown_ = false;
     Stats stats_;
     Ref<Object> cover_;
     /// What the kept picture of a cover's still part shows (the template it was made from), and at what size.
