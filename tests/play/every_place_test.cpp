@@ -241,6 +241,20 @@ TEST_P(EveryPlace, LeavingOutWhatOpaquePicturesCoverChangesNoPixel) {
     EXPECT_EQ(std::ranges::mismatch(leftOut.pixels, whole.pixels).in1 - leftOut.pixels.begin(), whole.pixels.size());
 }
 
+TEST_P(EveryPlace, LeavingOutTheCornersThatOutlinesCutOffChangesNoPixel) {
+    Graphics& graphics = Graphics::Current();
+    graphics.DrawFrame();
+    graphics.DrawFrame();
+    const Image leftOut = graphics.Shown();
+    const float layersLeftOut = graphics.LastFrame().layers;
+    graphics.leaveOutCutCorners = false;
+    graphics.DrawFrame();
+    const Image whole = graphics.Shown();
+    EXPECT_LT(layersLeftOut, graphics.LastFrame().layers - 0.05f);
+    ASSERT_EQ(leftOut.pixels.size(), whole.pixels.size());
+    EXPECT_EQ(std::ranges::mismatch(leftOut.pixels, whole.pixels).in1 - leftOut.pixels.begin(), whole.pixels.size());
+}
+
 TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
     Graphics& graphics = Graphics::Current();
     const auto expectSamePixels = [&](const char* when) {

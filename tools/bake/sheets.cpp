@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/graphics/ink_outline.h"
 #include "engine/graphics/sheet_file.h"
 #include "svg_sheet.h"
 
@@ -15,8 +16,10 @@ namespace bake {
 namespace {
 
 /// Change this whenever the same sheet would bake to other bytes.
-constexpr std::string_view kVersion = "sheet 3, librsvg " LIBRSVG_VERSION "\n";
+constexpr std::string_view kVersion = "sheet 4, librsvg " LIBRSVG_VERSION "\n";
 constexpr int kCompressionLevel = 6;
+/// A sprite's box is drawn whole unless cutting its corners leaves at least this share of it undrawn.
+constexpr float kLeastOutlineSaving = 0.04f;
 /// Room around the measured ink, which leaves out smoothing and the corners of strokes.
 constexpr int kMargin = 8;
 
@@ -121,17 +124,30 @@ Box OpaqueOf(const Raster& raster, const Box& part) {
     return best;
 }
 
-std::string CompressedRgba(const Raster& raster, const Box& part) {
-    std::string rgba;
-    rgba.reserve(size_t(part.width) * part.height * 4);
-    for (int y = part.y + part.height - 1; y >= part.y; --y) {
-        for (int x = part.x; x < part.x + part.width; ++x) {
-            for (const int shift : {16, 8, 0, 24}) rgba += char(raster.At(x, y) >> shift);
+/// The part's pixels as stored: premultiplied RGBA, bottom row first.
+Image RgbaOf(const Raster& raster, const Box& part) {
+    Image image(part.width, part.height);
+    for (int row = 0; row < part.height; ++row) {
+        for (int x = 0; x < part.width; ++x) {
+            const uint32_t argb = raster.At(part.x + x, part.y + part.height - 1 - row);
+            image.At(x, row) = {uint8_t(argb >> 16), uint8_t(argb >> 8), uint8_t(argb), uint8_t(argb >> 24)};
         }
     }
-    std::string packed(ZSTD_compressBound(rgba.size()), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), rgba.data(), rgba.size(), kCompressionLevel));
+    return image;
+}
+
+std::string Compressed(const Image& image) {
+    const size_t bytes = image.pixels.size() * sizeof(Pixel);
+    std::string packed(ZSTD_compressBound(bytes), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), image.pixels.data(), bytes, kCompressionLevel));
     return packed;
+}
+
+/// The corners to cut off the sprite's box when it is drawn: none when they leave too little undrawn to pay for the
+/// corners that the cuts add.
+InkOutline OutlineOf(const Image& image) {
+    const InkOutline outline = InkOutline::Of(image);
+    return outline.Saving({float(image.width), float(image.height)}) >= kLeastOutlineSaving ? outline : InkOutline();
 }
 
 template <class Record>
@@ -141,26 +157,33 @@ std::string BytesOf(const Record& record) {
 
 std::string BakeSprite(const SvgSheet& sheet, const SvgSheet::Group& group) try {
     Box ink{}, opaque{};
+    InkOutline outline;
     std::string pixels;
     if (group.node.first_child()) {
         const Box box = Measure(sheet.CutOut(group, {0, 0, 1, 1}));
         const Raster raster = Draw(sheet.CutOut(group, box), box);
         ink = InkOf(raster);
         opaque = OpaqueOf(raster, ink);
-        pixels = CompressedRgba(raster, ink);
+        const Image image = RgbaOf(raster, ink);
+        outline = OutlineOf(image);
+        pixels = Compressed(image);
     }
-    const sheet_file::Entry entry{.placeX = float(group.x),
-                                  .placeY = float(group.y),
-                                  .left = ink.x,
-                                  .top = ink.y,
-                                  .width = ink.width,
-                                  .height = ink.height,
-                                  .opaqueLeft = opaque.x,
-                                  .opaqueBottom = opaque.y,
-                                  .opaqueWidth = opaque.width,
-                                  .opaqueHeight = opaque.height,
-                                  .idBytes = uint32_t(group.id.size()),
-                                  .pixelBytes = uint32_t(pixels.size())};
+    sheet_file::Entry entry{.placeX = float(group.x),
+                            .placeY = float(group.y),
+                            .left = ink.x,
+                            .top = ink.y,
+                            .width = ink.width,
+                            .height = ink.height,
+                            .opaqueLeft = opaque.x,
+                            .opaqueBottom = opaque.y,
+                            .opaqueWidth = opaque.width,
+                            .opaqueHeight = opaque.height,
+                            .idBytes = uint32_t(group.id.size()),
+                            .pixelBytes = uint32_t(pixels.size())};
+    for (size_t corner = 0; corner < outline.cuts.size(); ++corner) {
+        entry.cuts[2 * corner] = outline.cuts[corner].x;
+        entry.cuts[2 * corner + 1] = outline.cuts[corner].y;
+    }
     return BytesOf(entry) + group.id + pixels;
 } catch (const SourceError&) {
     throw;

@@ -37,9 +37,10 @@ std::array<float, 4> Slices(float from, float to, float first, float last) {
 
 }  // namespace
 
-void DrawList::Begin(const Rect& view, float pixelsPerUnit) {
+void DrawList::Begin(const Rect& view, float pixelsPerUnit, bool leaveOutCutCorners) {
     view_ = view;
     pixelsPerUnit_ = pixelsPerUnit;
+    leavesOutCutCorners_ = leaveOutCutCorners;
     quads_.clear();
     batches_.clear();
     foldsVeils_ = false;
@@ -51,15 +52,19 @@ float DrawList::Layers() const {
     if (view_.Area() <= 0) return 0;
     float area = 0;
     for (const Quad& quad : quads_) {
-        Rect box{quad.corners[0].position, quad.corners[0].position};
-        float twice = 0;
-        for (size_t corner = 0; corner < quad.corners.size(); ++corner) {
-            const Vec2 here = quad.corners[corner].position;
-            box = box.Including(here);
-            twice += Cross(here, quad.corners[(corner + 1) % quad.corners.size()].position);
-        }
-        // What lies out of view is cut off by the graphics card; the share of the box in view is near enough.
-        if (box.Area() > 0) area += std::abs(twice) / 2 * box.Intersection(view_).Area() / box.Area();
+        ForEachShape(quad, quad.level, leavesOutCutCorners_, [&](const QuadShape& shape) {
+            const auto& [corners, count] = shape;
+            if (count == 0) return;
+            Rect box{corners[0].position, corners[0].position};
+            float twice = 0;
+            for (int corner = 0; corner < count; ++corner) {
+                const Vec2 here = corners[corner].position;
+                box = box.Including(here);
+                twice += Cross(here, corners[(corner + 1) % count].position);
+            }
+            // What lies out of view is cut off by the graphics card; the share of the box in view is near enough.
+            if (box.Area() > 0) area += std::abs(twice) / 2 * box.Intersection(view_).Area() / box.Area();
+        });
     }
     return area / view_.Area();
 }
@@ -83,7 +88,7 @@ void DrawList::Add(const Sprite& sprite, const Affine& toWorld, const Color& tin
     const Vec2 fringe = Vec2(kFringe / std::max(1.f, scale.x), kFringe / std::max(1.f, scale.y)) / texels;
     const Vec2 margin = fringe * sprite.Size();
     AddQuad(*texture, LevelFor(scale), {-fringe, Vec2{1, 1} + fringe},
-            {sprite.Bounds().min - margin, sprite.Bounds().max + margin}, toWorld, tint);
+            {sprite.Bounds().min - margin, sprite.Bounds().max + margin}, toWorld, tint, true);
 }
 
 void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine& toWorld, const Border& border) {
@@ -126,7 +131,7 @@ void DrawList::AddPart(const Texture& texture, const Rect& uv, const Rect& area,
 }
 
 void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
-                       const Color& tint) {
+                       const Color& tint, bool whole) {
     if (!toWorld.Apply(area).Overlaps(view_)) return;
     const Vec2 a = toWorld.Apply(area.min), b = toWorld.Apply(Vec2{area.max.x, area.min.y});
     const Vec2 c = toWorld.Apply(area.max), d = toWorld.Apply(Vec2{area.min.x, area.max.y});
@@ -136,7 +141,9 @@ void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const 
     const Quad quad{
         {{{a, uv.min, color}, {b, {uv.max.x, uv.min.y}, color}, {c, uv.max, color}, {d, {uv.min.x, uv.max.y}, color}}},
         &texture,
-        state_.blur > 0 ? 0 : level};
+        state_.blur > 0 ? 0 : level,
+        // A blur reads past the outline.
+        whole && state_.blur == 0 && texture.GetOutline().Cuts()};
     if (FoldedIn(quad)) return;
     darkensWithTint_ = darkensWithTint_ && DarkensWithItsTint(state_);
     // A blur reads around each pixel, and must be told where this very texture ends.

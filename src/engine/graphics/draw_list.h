@@ -26,8 +26,10 @@ public:
     const Rect& View() const { return view_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
 
-    /// Empties the list for another view.
-    void Begin(const Rect& view, float pixelsPerUnit);
+    /// Empties the list for another view. A sprite drawn whole is drawn as the outline of its ink, and the corners
+    /// that the outline cuts off are drawn too unless they are left out.
+    void Begin(const Rect& view, float pixelsPerUnit, bool leaveOutCutCorners = true);
+    bool LeavesOutCutCorners() const { return leavesOutCutCorners_; }
     /// From here on, a dark veil over the whole view is not added but darkens the colours of the quads before it,
     /// when all of them darken with their tint: for a list drawn over nothing but black or a clear of its own.
     void FoldVeils() { foldsVeils_ = true; }
@@ -43,13 +45,15 @@ public:
 private:
     /// How many pixels of the view one local unit covers, along each local axis.
     Vec2 Magnification(const Affine& toWorld) const;
+    /// A `whole` quad shows all of its picture, and is drawn as the picture's outline unless it is cut.
     void AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
-                 const Color& tint = {});
+                 const Color& tint = {}, bool whole = false);
     /// Whether the quad is a veil that has been folded into the quads before it.
     bool FoldedIn(const Quad& quad);
 
     Rect view_;
     float pixelsPerUnit_ = 1;
+    bool leavesOutCutCorners_ = true;
     DrawState state_;
     Color color_;
     Cutter cutter_;

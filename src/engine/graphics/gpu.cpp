@@ -15,6 +15,8 @@ namespace {
 /// As many as 16-bit indices reach.
 constexpr size_t kMostQuads = 16384;
 constexpr int kIndicesPerQuad = 6;
+/// The most quads that one quad of a list is sent as: its outline and the four corners cut off it.
+constexpr size_t kMostPieces = size_t(InkOutline::kCorners + 1) * ((InkOutline::kMostCorners - 1) / 2);
 constexpr int kStencilMarks = 255;
 /// Plain sprites, blended as usual: an opaque picture replaces what lies beneath.
 const DrawState kOpaque{};
@@ -116,7 +118,7 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t 
         const size_t batchEnd = std::min(end, batch.first + batch.count);
         for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
             const Quad& quad = list.Quads()[index];
-            if (vertices_.size() == kMostQuads * 4) Flush(list.View());
+            if (vertices_.size() + kMostPieces * 4 > kMostQuads * 4) Flush(list.View());
             if (skipsCovered_ && index == lastCovering) {
                 Flush(list.View());
                 glDisable(GL_DEPTH_TEST);
@@ -128,11 +130,9 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t 
             if (calls_.empty() || calls_.back().state != &batch.state) {
                 calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
             }
-            ++calls_.back().quads;
             const float depth = DepthOf(index - first);
-            for (const auto& [position, uv, color] : quad.corners) {
-                vertices_.push_back({position, place.At(uv), color, depth});
-            }
+            ForEachShape(quad, level, list.LeavesOutCutCorners(),
+                         [&](const QuadShape& shape) { Append(shape, place, depth); });
         }
     }
     Flush(list.View());
@@ -264,6 +264,19 @@ void Gpu::Flush(const Rect& view) {
     }
     vertices_.clear();
     calls_.clear();
+}
+
+void Gpu::Append(const QuadShape& shape, const Rect& place, float depth) {
+    const auto corner = [&](int index) {
+        const auto& [position, uv, color] = shape.corners[index];
+        return Corner{position, place.At(uv), color, depth};
+    };
+    for (int index = 1; index + 1 < shape.count; index += 2) {
+        for (const int at : {0, index, index + 1, std::min(index + 2, shape.count - 1)}) {
+            vertices_.push_back(corner(at));
+        }
+        ++calls_.back().quads;
+    }
 }
 
 void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {

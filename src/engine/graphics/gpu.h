@@ -81,6 +81,8 @@ private:
     /// nothing, as too little would be left undrawn to be worth it.
     size_t MarkWhatIsCovered(const DrawList& list, size_t first, size_t end);
     void Flush(const Rect& view);
+    /// Adds the shape to the last call, as a fan of quads whose last corner a triangle repeats.
+    void Append(const QuadShape& shape, const Rect& place, float depth);
     void Apply(const DrawState& state, const Rect& view, const Rect& place);
     /// The level of the quad's texture that is in the atlas now, or -1.
     int Admit(const Quad& quad, const Rect& view, size_t bytes = SIZE_MAX);

@@ -103,7 +103,7 @@ Image Graphics::Render(const Rect& view, float pixelsPerUnit, const Color& backg
     gpu.BeginFrame(false);
     viewsUsed_ = 0;
     DrawList& list = NextView().list;
-    list.Begin(view, pixelsPerUnit);
+    list.Begin(view, pixelsPerUnit, leaveOutCutCorners);
     sorter_.skipOutOfView = skipOutOfView;
     sorter_.DrawWorld(list, cullingMask);
     gpu.Clear(background);
@@ -139,7 +139,7 @@ void Graphics::BuildScreen(const Viewport& screen) {
         const bool clears = camera->clearColor.a > 0 && !covered_, draws = camera->cullingMask != 0;
         View& view = NextView();
         view.viewport = viewport;
-        view.list.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize));
+        view.list.Begin(camera->View(), viewport.height / (2 * camera->orthographicSize), leaveOutCutCorners);
         if (draws) {
             if (foldVeils && (clears || blackBeneath)) view.list.FoldVeils();
             sorter_.DrawWorld(view.list, camera->cullingMask);
@@ -158,7 +158,7 @@ void Graphics::BuildScreen(const Viewport& screen) {
     View& overlays = NextView();
     overlays.viewport = screen;
     overlays.clear.reset();
-    overlays.list.Begin({{}, Screen::Size()}, screen.height / Screen::Height());
+    overlays.list.Begin({{}, Screen::Size()}, screen.height / Screen::Height(), leaveOutCutCorners);
     if (!overlaysFound) sorter_.DrawWorld(overlays.list, 0);
     overlays.cover = sorter_.DrawOverlays(overlays.list, covered_ ? cover_.Pointer() : nullptr);
     overlays.firstShown = overlays.cover.first;

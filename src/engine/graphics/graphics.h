@@ -52,6 +52,9 @@ public:
     int atlasSide = Atlas::kSide;
     /// Whether pixels that an opaque picture drawn later covers are left undrawn. Frames look the same either way.
     bool skipCovered = true;
+    /// Whether the empty corners that the outline of a sprite's ink cuts off its box are left undrawn. Frames look the
+    /// same either way.
+    bool leaveOutCutCorners = true;
     /// Whether the scene's walk passes by what an `Extent` keeps out of view. Frames look the same either way.
     bool skipOutOfView = true;
     /// Whether a dark veil over a camera's whole view darkens the colours beneath it in place of being drawn over

@@ -91,9 +91,13 @@ std::vector<Sprite> Sprite::LoadSheet(std::string_view sheet) try {
                   Vec2(entry.placeX, -entry.placeY) / kPixelsPerUnit};
         if (entry.pixelBytes > 0) {
             const Vec2 opaque(float(entry.opaqueLeft), float(entry.opaqueBottom));
+            InkOutline outline;
+            for (size_t corner = 0; corner < outline.cuts.size(); ++corner) {
+                outline.cuts[corner] = {entry.cuts[2 * corner], entry.cuts[2 * corner + 1]};
+            }
             body.texture = std::make_shared<Texture>(
                 entry.width, entry.height, std::string(reader.Take(entry.pixelBytes)),
-                Rect{opaque, opaque + Vec2(float(entry.opaqueWidth), float(entry.opaqueHeight))});
+                Rect{opaque, opaque + Vec2(float(entry.opaqueWidth), float(entry.opaqueHeight))}, outline);
         }
         sprites.push_back(Sprite(std::move(body)));
     }

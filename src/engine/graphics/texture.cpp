@@ -6,8 +6,8 @@
 
 Texture::Texture(Image image, const Rect& opaque) : image_(std::move(image)), opaque_(opaque) {}
 
-Texture::Texture(int width, int height, std::string packed, const Rect& opaque)
-    : packed_(std::move(packed)), opaque_(opaque) {
+Texture::Texture(int width, int height, std::string packed, const Rect& opaque, const InkOutline& outline)
+    : packed_(std::move(packed)), opaque_(opaque), outline_(outline) {
     image_.width = width;
     image_.height = height;
 }
@@ -25,6 +25,7 @@ Image& Texture::Edit() {
     Pixels();
     ++revision_;
     opaque_ = {};
+    outline_ = {};
     return image_;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/ink_outline.h"
 #include "engine/math/rect.h"
 
 /// Pixels that can be drawn. They stay in memory, and reach the graphics card when they are first drawn after a change.
@@ -16,8 +17,8 @@ public:
     Texture(int width, int height) : Texture(Image(width, height)) {}
     /// `opaque` is a box of its pixels known to be wholly opaque, if any.
     explicit Texture(Image image, const Rect& opaque = {});
-    /// A baked one, which stays compressed until somebody reads its pixels.
-    Texture(int width, int height, std::string packed, const Rect& opaque = {});
+    /// A baked one, which stays compressed until somebody reads its pixels, with the outline of its ink.
+    Texture(int width, int height, std::string packed, const Rect& opaque = {}, const InkOutline& outline = {});
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
@@ -27,6 +28,8 @@ public:
     /// An upright box of pixels, from the bottom left corner, that are all wholly opaque: what lies behind it need not
     /// be drawn. Empty when none is known.
     const Rect& Opaque() const { return opaque_; }
+    /// What of its box may hold ink; the whole box when nothing is known.
+    const InkOutline& GetOutline() const { return outline_; }
 
 private:
     friend class Atlas;
@@ -47,6 +50,7 @@ private:
     mutable Image image_;
     mutable std::string packed_;
     Rect opaque_;
+    InkOutline outline_;
     uint32_t revision_ = 0;
     mutable std::array<Slot, kLevels> slots_;
 };
