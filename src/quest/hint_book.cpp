@@ -28,7 +28,8 @@ void LToolsClue_Panel::Describe(Fields& fields) {
     FIELDS(cluePictures, rImg, close_Btn, hintPanel);
 }
 
-void LToolsClue_Panel::Init() {
+void LToolsClue_Panel::Init(Ref<Button> bookClose) {
+    bookClose_ = bookClose;
     if (const auto backdrop = Child("bg")) {
         if (const auto button = backdrop->Get<Button>()) button->onClick.Add(this, &LToolsClue_Panel::HideHint);
     }
@@ -37,6 +38,7 @@ void LToolsClue_Panel::Init() {
 
 void LToolsClue_Panel::ShowHint(int index) {
     object->SetActive(true);
+    bookClose_->object->SetActive(false);
     if (index >= 0 && index < Count(cluePictures)) rImg->sprite = cluePictures[index];
     rImg->SetNativeSize();
     hintPanel->SetLocalScale(0);
@@ -44,7 +46,10 @@ void LToolsClue_Panel::ShowHint(int index) {
 }
 
 void LToolsClue_Panel::HideHint() {
-    scale_.Replace(ShrinkAway(hintPanel, kClueShrinkSeconds)).OnComplete(this, [this] { object->SetActive(false); });
+    scale_.Replace(ShrinkAway(hintPanel, kClueShrinkSeconds)).OnComplete(this, [this] {
+        object->SetActive(false);
+        bookClose_->object->SetActive(true);
+    });
 }
 
 void LToolsHint_Book_Page::Describe(Fields& fields) {
@@ -103,7 +108,7 @@ void HintBook::Start() {
 void HintBook::Init() {
     isInit = true;
     lToolsHint_Book->Init(this);
-    lToolsHint_Panel->Init();
+    lToolsHint_Panel->Init(close_Btn);
 }
 
 void HintBook::Show(const PanelArgs&) {
@@ -117,7 +122,7 @@ void HintBook::Show(const PanelArgs&) {
 void HintBook::OpenPanel() {
     if (!isInit) Init();
     object->SetActive(true);
-    close_Btn->object->SetActive(true);
+    close_Btn->object->SetActive(!lToolsHint_Panel->object->IsActive());
     lToolsHint_Book->object->SetLocalScale(kBookStartScale);
     bookScale_.Replace(GrowIn(lToolsHint_Book->object, kBookGrowSeconds).Ease(OutBack));
     bg_Img->color = Color::White().WithAlpha(0);

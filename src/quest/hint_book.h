@@ -18,12 +18,14 @@ public:
     Ref<Object> hintPanel;
 
     void Describe(Fields& fields) override;
-    void Init();
+    /// `bookClose` is the book's own close button: while the clue is up it hides, so that a child sees one way out.
+    void Init(Ref<Button> bookClose);
     void ShowHint(int index);
     void HideHint();
 
 private:
     TweenSlot scale_;
+    Ref<Button> bookClose_;
 };
 
 /// The page of the book: its picture, and a button that opens the clue.

@@ -155,6 +155,52 @@ TEST_F(AppMap, NoLightLineShowsWhereTwoPiecesMeet) {
     }
 }
 
+// The hills' outlines and the road's edge run on where two pieces meet without turning: at the seam of A and B, at
+// that of B and C, and where A comes round again after C.
+TEST_F(AppMap, ItsHillsAndRoadRunOnWithoutAKinkAcrossEverySeam) {
+    struct Line {
+        const char* name;
+        float top, bottom;  // The band below the land's middle that holds it, and nothing else dark near the seams.
+    };
+    constexpr Line kLines[] = {{"far hills", -0.55f, 0.45f}, {"near hills", 1.05f, 1.78f}, {"road", 2.67f, 3.08f}};
+    constexpr int kReach = 8;  // Pixels each way over which the line's slope is taken.
+    OpenMap();
+    const Ref<Camera> camera = MapCamera()->Get<Camera>();
+    // The middle of the outline in a column of the band.
+    const auto heightAt = [&](const Image& shot, const Line& line, int x) {
+        const Vec2 land = Find("PieceB")->XY();
+        const auto [from, to] = std::minmax(int(camera->WorldToScreen(land - Vec2{0, line.top}).y),
+                                            int(camera->WorldToScreen(land - Vec2{0, line.bottom}).y));
+        float weight = 0, sum = 0;
+        for (int y = from; y < to; ++y) {
+            const Pixel pixel = shot.At(x, y);
+            const float dark = std::max(0.f, 140.f - float(pixel.r + pixel.g + pixel.b) / 3);
+            weight += dark;
+            sum += dark * float(y);
+        }
+        return sum / weight;
+    };
+    for (const float seam : {-13.f, 13.f, 39.f}) {
+        const float x = Find("PieceB")->XY().x + seam;
+        while (std::abs(MapCamera()->Position().x - x) > 0.01f) {
+            MapCamera()->SetX(MapCamera()->Position().x + std::clamp(x - MapCamera()->Position().x, -0.8f, 0.8f));
+            WaitFrames(1);
+        }
+        WaitFrames(1);
+        const Image shot = Screenshot();
+        const int middle = int(camera->WorldToScreen({x, 0}).x);
+        for (const Line& line : kLines) {
+            float worst = 0;
+            for (int column = middle - 3 * kReach; column <= middle + 3 * kReach; ++column) {
+                const float bend = heightAt(shot, line, column + kReach) - 2 * heightAt(shot, line, column) +
+                                   heightAt(shot, line, column - kReach);
+                worst = std::max(worst, std::abs(bend) / kReach);
+            }
+            EXPECT_LT(worst, 0.09f) << "the " << line.name << " turn at the seam at " << seam;
+        }
+    }
+}
+
 TEST_F(AppMap, AStillTapOnAGameOpensItsStorePageAndADragOpensNothing) {
     OpenMap();
     Tap(OnMap("Puddles"));

@@ -197,9 +197,11 @@ TEST_F(MagicTools, TheHintBookOpensAtTheFirstToolNotYetUsed) {
     Tap("clueBtn");
     Wait(0.4f);
     EXPECT_EQ(Find<UiImage>("Clue/book/RImg")->sprite.Id(), "clue_green");
+    EXPECT_FALSE(IsShown("Book/closeBtn")) << "the clue has the one close button";
     Tap("Clue/book/closeBtn");
     Wait(0.3f);
     EXPECT_FALSE(IsShown("Clue"));
+    EXPECT_TRUE(IsShown("Book/closeBtn"));
 
     std::vector<std::string> turned;
     for (int turn = 0; turn < 7; ++turn) {

@@ -94,6 +94,23 @@ TEST_F(Repair, TheMachineTakesTheNextBallOnlyWhenItsRobotHasBeenTouched) {
     EXPECT_EQ(Record().XiuLiRobotCount, 2);
 }
 
+// No finger points through a panel's dim: the tray's hand stands aside while the repair panel is up, even through a
+// whole tap of its own, and taps on once the panel has gone.
+TEST_F(Repair, TheTraysHandStandsAsideWhileTheRepairPanelDimsTheRoom) {
+    BreakSurgery();
+    ASSERT_TRUE(IsShown("Open_Btn/HintHand/Hand"));
+    Tap("OperatingBed/ServiceTip");
+    WaitFrames(2);
+    ASSERT_TRUE(IsShown("uiXiuLiPanel/Dim"));
+    for (int frame = 0; frame < 150; ++frame) {
+        ASSERT_FALSE(IsShown("Open_Btn/HintHand/Hand") || IsShown("Open_Btn/HintHand/ClickHint")) << frame;
+        WaitFrames(1);
+    }
+    Tap("uiXiuLiPanel/panel/close_Btn");
+    Wait(0.5f);
+    EXPECT_TRUE(IsShown("Open_Btn/HintHand/Hand"));
+}
+
 TEST_F(Repair, AnAdvertClosedEarlyLeavesTheMachineGreyAndItsTipWorking) {
     BreakSurgery();
     Tap("OperatingBed/ServiceTip");

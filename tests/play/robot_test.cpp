@@ -12,6 +12,7 @@
 #include "hospital/robot/robot_edit_panel.h"
 #include "platform/host.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 
 namespace {
 
@@ -253,6 +254,36 @@ TEST_F(Robots, TwoFingersOnTheRobotsButtonsAtOnceOpenOneEditorThatOneBackCloses)
         Wait(0.5f);
         EXPECT_FALSE(IsShown("uiJiQiRenPanel"));
         Restart();
+    }
+}
+
+// Six parts or eight, a list fills its panel: no third of it lies empty, and no card is cut by its edge.
+// The six are larger cards, and the chosen one's outline grows with them.
+TEST_F(Robots, EachListFillsItsPanelWithWholeCards) {
+    for (const int width : {1024, 2400}) {
+        Launch({.screen = {width, width == 1024 ? 768 : 1080}});
+        LobbyRobot();
+        OpenEditor();
+        for (const char* tab : {"Head", "Body", "Arm", "Leg"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", tab, width));
+            Tap(std::string(tab) + "_Btn");
+            const std::string panel = std::string(tab) + "Panel";
+            const Rect area = Aim::VisibleArea(Find(panel)).value();
+            std::optional<Rect> cards;
+            for (const Ref<Object>& card : Find(panel + "/Content")->Children()) {
+                if (card->name == "OutLight") continue;
+                const Rect shown = Aim::VisibleArea(card).value();
+                EXPECT_TRUE(area.Contains(shown.min) && area.Contains(shown.max)) << card->name << " is cut";
+                cards = cards ? cards->Including(shown) : shown;
+            }
+            EXPECT_GE(cards->Size().x, 0.75f * area.Size().x);
+            EXPECT_GE(cards->Size().y, 0.75f * area.Size().y);
+        }
+        Tap("Head_Btn");
+        Tap("HeadPanel/Content/Part0");
+        const Rect card = Aim::VisibleArea(Find("HeadPanel/Content/Part0")).value();
+        const Rect outline = Aim::VisibleArea(Find("HeadPanel/Content/OutLight")).value();
+        EXPECT_TRUE(outline.Contains(card.min) && outline.Contains(card.max)) << "the outline rings the larger card";
     }
 }
 

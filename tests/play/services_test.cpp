@@ -83,8 +83,8 @@ TEST_F(Services, AlertsTakeTurnsAndEachReportsToTheHandlerItWasShownWith) {
     for (const char* button : {"AlertYes", "AlertYes", "AlertNo", "AlertYes"}) Tap(button);
     EXPECT_THAT(first, ElementsAre(-3));
     EXPECT_THAT(second, ElementsAre(-2));
-    EXPECT_THAT(*Host().device.openedUrls,
-                ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
+    EXPECT_THAT(*Host().device.openedUrls, IsEmpty());
+    EXPECT_TRUE(IsShown("CrossPromotion/ParentVerify")) << "only the last rate prompt's yes asks a grown-up";
 }
 
 TEST_F(Services, ATimedEventCountsFromItsFirstStart) {

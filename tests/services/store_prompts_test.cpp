@@ -6,6 +6,7 @@
 #include "play/play_test.h"
 #include "services/native/my_alert.h"
 #include "services/native/vexa_user.h"
+#include "services/native/vexa_utils.h"
 #include "services/parents/parent_verify.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class StorePrompts : public PlayTest {
+class StorePrompts : public PlayTest, public Entity {
 protected:
     /// The store leaves the game: the promotion's gate is up, and nothing has opened yet.
     void ExpectTheGateUp(size_t opened) {
@@ -25,6 +26,12 @@ protected:
         Tap("CrossPromotion/ParentVerify/Card/Options/Answer" +
             std::to_string(Find<ParentVerify>("CrossPromotion/ParentVerify")->answerIndex + 1));
         WaitFrames(2);
+    }
+    /// A wrong answer shakes the card and asks anew.
+    void AnswerTheGateWrongly() {
+        Tap("CrossPromotion/ParentVerify/Card/Options/Answer" +
+            std::to_string((Find<ParentVerify>("CrossPromotion/ParentVerify")->answerIndex + 1) % 4 + 1));
+        Wait(1.6f);
     }
     void LeaveTheGate() {
         Tap("CrossPromotion/ParentVerify/Card/btnBack");
@@ -79,6 +86,32 @@ TEST_F(StorePrompts, TheRatingAlertsRateButtonOpensTheReviewPageOnceAGrownUpHasA
     }
     EXPECT_THAT(*Host().device.openedUrls,
                 ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true"));
+}
+
+TEST_F(StorePrompts, TheDevicesOwnRateAndUpdateAlertsOpenTheStoreOnlyPastTheGate) {
+    Wait(8);
+    int closes = 0;
+    for (const bool rate : {true, false}) {
+        const auto ask = [&] {
+            rate ? VexaUtils::ShowRateAlert({this, [&] { ++closes; }}) : VexaUtils::ShowUpdateHint();
+            WaitFrames(2);
+            Tap("AlertYes");
+        };
+        const size_t opened = Host().device.openedUrls->size();
+        ask();
+        ExpectTheGateUp(opened);
+        AnswerTheGateWrongly();
+        ExpectTheGateUp(opened);
+        LeaveTheGate();
+        EXPECT_FALSE(IsShown("CrossPromotion/ParentVerify"));
+        EXPECT_EQ(Host().device.openedUrls->size(), opened) << "a wrong answer and the way back open nothing";
+        ask();
+        ExpectTheGateUp(opened);
+        AnswerTheGate();
+    }
+    EXPECT_EQ(closes, 2) << "the rating's yes closes before the gate asks";
+    EXPECT_THAT(*Host().device.openedUrls, ElementsAre("market://details?id=org.marigold.hospital&showAllReviews=true",
+                                                       "market://details?id=org.marigold.hospital"));
 }
 
 // Only the other kind of device reports 1 for its update button; this one's buttons report -1 and -2.

@@ -1,5 +1,8 @@
 #include "core/interface/hint_hand.h"
 
+#include <utility>
+
+#include "core/interface/room_dim.h"
 #include "core/util/find_helper.h"
 #include "engine/particles/particles.h"
 #include "engine/tween/rotations.h"
@@ -33,6 +36,13 @@ void HintHand::Start() {
     if (playOnStart) ClickHint();
 }
 
+void HintHand::LateUpdate() {
+    if (RoomDim::AnyShown() == covered_) return;
+    covered_ = !covered_;
+    hand_Tf->SetActive(!covered_);
+    Click_Partic->object->SetActive(!covered_);
+}
+
 void HintHand::ClickHint() {
     clickCoro.Stop();
     clickCoro = RunEvenHidden(TapForEver());
@@ -59,13 +69,13 @@ Routine HintHand::TapForEver() {
 }
 
 void HintHand::HandsDown(float delayDown, bool showClickEffect) {
-    hand_Tf->SetActive(true);
+    hand_Tf->SetActive(!covered_);
     const Tween press = Turn(kLiftedAngle, 0, delayDown).Ease(InQuad);
     if (showClickEffect) press.OnComplete(Click_Partic, &Particles::Play);
 }
 
 void HintHand::HandsUp(float delayUp, CallBack<> onUped) {
-    Turn(0, kLiftedAngle, delayUp).OnComplete(onUped);
+    Turn(0, kLiftedAngle, delayUp).OnComplete(std::move(onUped));
 }
 
 Tween HintHand::Turn(float from, float to, float delay) {

@@ -7,6 +7,7 @@
 class Particles;
 
 /// A hand that taps again and again, to show the child where to touch. It has the children "Hand" and "ClickHint".
+/// It stands aside while a panel dims the room, and comes back when the panel has gone.
 class HintHand : public Component {
 public:
     bool playOnStart = false;
@@ -24,6 +25,7 @@ public:
     void Loaded() override;
     void Check(Problems& problems) const override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
     Routine TapForEver();
@@ -33,6 +35,7 @@ private:
     Ref<Particles> Click_Partic;
     TweenSlot handRotateTween;
     RoutineHandle clickCoro;
+    bool covered_ = false;
 };
 
 /// Pulls the particles of a burst that have come to rest into a target, then switches its object off.

@@ -222,7 +222,10 @@ void JqrEditPanel::SetBtnOutLight(Ref<Object> button) {
     if (LastOutLight) GameObjectPool::Instance()->MyDestory(LastOutLight);
     LastOutLight = GameObjectPool::Instance()->CreateObject(OutLight, {}, button->Parent());
     LastOutLight->name = "OutLight";
-    LastOutLight->SetLocalPosition({button->LocalPosition().xy() + Vec2(-10, 10), 0});
+    // The outline fits a card of any size: the cards of a short list are larger, to fill their panel.
+    const float scale = button->LocalScale().x;
+    LastOutLight->SetLocalScale(scale);
+    LastOutLight->SetLocalPosition({button->LocalPosition().xy() + Vec2(-10, 10) * scale, 0});
     LastOutLight->SetSiblingIndex(0);
     SetActive(LastOutLight, true);
 }

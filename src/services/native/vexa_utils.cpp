@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/runtime.h"
 #include "platform/host.h"
+#include "services/cross_promotion/cp_manager.h"
 #include "services/services.h"
 
 namespace {
@@ -59,12 +60,13 @@ void VexaUtils::ShowUpdateHint() {
     Ask(newVersionZh, newVersionEn, Jump2Update);
 }
 
+// The store leaves the game, so both wait for a grown-up's answer to the parental gate.
 void VexaUtils::Jump2Rate() {
-    OpenInStore(StoreLink(Engine::Host().settings.appId) + "&showAllReviews=true");
+    OpenAfterTheGate(StoreLink(Engine::Host().settings.appId) + "&showAllReviews=true");
 }
 
 void VexaUtils::Jump2Update() {
-    OpenInStore(StoreLink(Engine::Host().settings.appId));
+    OpenAfterTheGate(StoreLink(Engine::Host().settings.appId));
 }
 
 void VexaUtils::OpenLink(const std::string& link) {

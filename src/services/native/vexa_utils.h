@@ -14,9 +14,10 @@ struct VexaUtils {
                           const CallBack<int>& callback);
     static void ShowToast(const std::string& message, bool isLong);
 
-    /// Asks for a review. On a yes, `onClose` runs and the store opens.
+    /// Asks for a review. On a yes, `onClose` runs and the store opens once a grown-up has answered the gate.
     static void ShowRateAlert(const CallBack<>& onClose);
     static void ShowUpdateHint();
+    /// Our own store page, to review or to update, behind the parental gate.
     static void Jump2Rate();
     static void Jump2Update();
 
