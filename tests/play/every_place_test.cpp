@@ -185,6 +185,23 @@ TEST_P(EveryPlace, EverythingToTouchLiesWhollyBetweenItsEnds) {
     EXPECT_THAT(beyond, IsEmpty()) << "the place runs from " << Left() << " to " << Right();
 }
 
+TEST_P(EveryPlace, WithTheTrayOpenAThirdOfEverythingToTouchStillShows) {
+    // The open tray lowers the view, and what hangs or stands high goes up towards the screen's top edge.
+    const std::vector<Ref<Object>> touchables = Touchables();
+    Tap("Open_Btn");
+    Wait(1);
+    const Rect view = Camera::Main()->View();
+    std::vector<std::string> cut;
+    for (const Ref<Object>& thing : touchables) {
+        const Rect area = thing->Get<Collider>()->Bounds();
+        const float shown = (std::min(area.max.y, view.max.y) - std::max(area.min.y, view.min.y)) / area.Height();
+        if (shown < 1.0f / 3)
+            cut.push_back(
+                fmt::format("{} at x {:.1f}: {:.0f}%", thing->Path(), area.Center().x, std::max(shown, 0.0f) * 100));
+    }
+    EXPECT_THAT(cut, IsEmpty());
+}
+
 TEST_P(EveryPlace, ItsSixPillsCanBeTaken) {
     const Ref<Object> cabinet = MyGlobal::Instance()->leftRange->Child("../YaoArea");
     ASSERT_TRUE(cabinet);
