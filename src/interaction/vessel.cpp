@@ -150,12 +150,16 @@ void Vessel::OutGoodsMove(Ref<Goods> lastTfGoods) {
     onVesselFull(lastTfGoods->object);
 }
 
-Vec2 Vessel::BesideClearOfCharacters(Ref<Goods> chara) const {
+std::optional<Rect> Vessel::KeptClear() const {
     const Ref<Collider> own = Get<Collider>();
-    const Rect place = own ? own->Bounds() : chara->Bounds();
+    return own ? std::optional(own->Bounds()) : std::nullopt;
+}
+
+Vec2 Vessel::BesideClearOfCharacters(Ref<Goods> chara) const {
+    const Rect place = KeptClear().value_or(chara->Bounds());
     const float width = chara->Bounds().Width();
     const bool toRight = place.max.x + width < MyGlobal::Instance()->rightDownRange->XY().x;
-    const Vec2 beside{toRight ? place.max.x + width / 2 : place.min.x - width / 2, chara->object->XY().y};
+    const Vec2 beside{toRight ? place.max.x + width / 2 : place.min.x - width / 2, StepDownY(chara)};
     std::vector<Ref<Goods>> characters = Scene::FindAll<Goods>();
     std::erase_if(characters, [](Ref<Goods> goods) { return !goods->Get<IChara>(); });
     return MyGroundLine::ClearOf(chara, beside, toRight ? width : -width, characters);

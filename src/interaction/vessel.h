@@ -75,6 +75,11 @@ public:
     /// Sends an item that was pushed out on its way. A character that drops to the floor steps down beside the target,
     /// clear of the characters standing there, rather than behind whoever took its place.
     virtual void OutGoodsMove(Ref<Goods> lastTfGoods);
+    /// What a character pushed out steps down clear of: the target's own area, or more for one that moves about in
+    /// its place, as a swing's seat does. Without a collider, nothing.
+    virtual std::optional<Rect> KeptClear() const;
+    /// How far back on the floor it steps down: where it is, which the floor keeps within its own depth.
+    virtual float StepDownY(Ref<Goods> chara) const { return chara->object->XY().y; }
     /// The oldest item.
     virtual Ref<Goods> GetLastGoods();
     /// Its items, oldest first.

@@ -1,6 +1,8 @@
 #include "engine/input/input.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/input/pointer_press.h"
 #include "engine/runtime.h"
+#include "engine/ui/ui.h"
 #include "platform/host.h"
 #include "support/engine_test.h"
 
@@ -45,6 +47,25 @@ TEST_F(Pointer, TheFrontColliderKeepsTheFirstFingerWhereverItGoes) {
     Send(fingerUp, 1);
     EXPECT_EQ(front->heard, "down drag drag up ");
     EXPECT_EQ(back->heard, "");
+}
+
+TEST_F(Pointer, TheInterfaceKeepsItsPressesFromTheRoomBelow) {
+    const Ref<Object> canvas = Build(R"(
+Canvas:
+children:
+  - {name: Row, rect: 100, UiImage: }
+  - {name: Sparkle_IgnoreUI, rect: 100, at: [150, 0], UiImage: })");
+    const Vec2 row = Ui::ScreenPosition(canvas->Find("Row"));
+    const Vec2 sparkle = Ui::ScreenPosition(canvas->Find("Sparkle_IgnoreUI"));
+    ASSERT_EQ(PointerPress::ObjectAt(row), nullptr);
+    ASSERT_EQ(PointerPress::ObjectAt(sparkle), back->object);
+
+    Send(fingerDown, 0, row);
+    Send(fingerUp, 0, row);
+    EXPECT_EQ(front->heard + back->heard, "");
+    Send(fingerDown, 0, sparkle);
+    Send(fingerUp, 0, sparkle);
+    EXPECT_EQ(back->heard, "down up ");
 }
 
 TEST_F(Pointer, LosingFocusCancelsThePress) {

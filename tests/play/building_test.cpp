@@ -194,6 +194,23 @@ TEST_F(Building, TheDoorSwitchShutsAndOpensOneDoor) {
     EXPECT_TRUE(IsShown("YiCeng/电梯/Opened"));
 }
 
+TEST_F(Building, WhatIsDroppedOnAShutDoorStaysOutOfTheCabinUntilTheDoorOpens) {
+    StartOn(1);
+    TapAfterRevealing("YiCeng/电梯/DoorSwitch");
+    // Let go over the shut door, just where the cabin's bench stands behind it.
+    Bring("Mao", "YiCeng/电梯/Train/MiddleCar/Bench");
+    Wait(1);
+    const Ref<Character> mao = Find<Character>("Mao");
+    EXPECT_FALSE(mao->object->IsUnder(Find("YiCeng/电梯/Train"))) << "in the cabin, behind its shut door";
+    EXPECT_FALSE(mao->parentVessel) << "on the floor before the door";
+    EXPECT_TRUE(IsInView(mao->object));
+
+    Tap("YiCeng/电梯/DoorSwitch");
+    Bring("Huli", "YiCeng/电梯/Train/MiddleCar/Bench");
+    Wait(1);
+    EXPECT_TRUE(Find("Huli")->IsUnder(Find("YiCeng/电梯/Train/MiddleCar/Bench"))) << "the open door lets them in again";
+}
+
 TEST_F(Building, BackDuringARideLeavesEverythingWorking) {
     StartOn(1);
     TapSign(4);

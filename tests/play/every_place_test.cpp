@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "areas/building/elevator.h"
@@ -160,6 +163,26 @@ TEST_P(EveryPlace, EverythingAnswersATapWithASoundOrAMove) {
     EXPECT_THAT(silent, IsEmpty());
     // Whatever covers the place after a tap is put away, so most things get their tap.
     EXPECT_GE(tapped * 3, candidates * 2) << tapped << " of " << candidates << " were tapped";
+}
+
+TEST_P(EveryPlace, EverythingToTouchLiesWhollyBetweenItsEnds) {
+    // The view stops at the ends, so whatever reaches past one stays cut there, or out of sight altogether. Cars and
+    // walkers roll in from beyond the ends, and are left out by moving.
+    if (GetParam().floor != Player::kSameFloor)
+        GTEST_SKIP() << "2F's seaweed and 4F's shirt still reach past their floors' ends";
+    const std::vector<Ref<Object>> touchables = Touchables();
+    std::vector<Vec2> placed(touchables.size());
+    std::ranges::transform(touchables, placed.begin(), [](Ref<Object> thing) { return thing->Position().xy(); });
+    Wait(0.5f);
+    std::vector<std::string> beyond;
+    for (size_t i = 0; i < touchables.size(); ++i) {
+        const Ref<Object>& thing = touchables[i];
+        if (!thing || thing->Position().xy() != placed[i]) continue;
+        const Rect area = thing->Get<Collider>()->Bounds();
+        if (area.min.x < Left() || area.max.x > Right())
+            beyond.push_back(fmt::format("{} ({:.1f} to {:.1f})", thing->Path(), area.min.x, area.max.x));
+    }
+    EXPECT_THAT(beyond, IsEmpty()) << "the place runs from " << Left() << " to " << Right();
 }
 
 TEST_P(EveryPlace, WithTheTrayOpenAThirdOfEverythingToTouchStillShows) {

@@ -121,8 +121,6 @@ protected:
     /// right end the view can only move left, which carries things rightwards on the screen and so out from under any
     /// button but those of the screen's right edge: only those count there; and the other way round at the left end.
     static std::set<std::string> UnderButtons() {
-        constexpr float kStep = 10;
-        const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
         constexpr float kEdge = 0.15f;
         const View view = GetParam().place.view;
         const float fromX = view == View::rightEnd ? Screen::Width() * (1 - kEdge) : 0;
@@ -135,18 +133,51 @@ protected:
                 if (images.empty() ||
                     std::ranges::any_of(images, [](Ref<UiImage> image) { return !image->GetInParent<Button>(); }))
                     continue;
-                const Ref<Button> button = images.front()->GetInParent<Button>();
-                const Vec2 point = Aim::MainCamera()->ScreenToWorld({x, y});
-                for (const Ref<Collider>& hit : Physics::AtPoint(point)) {
-                    if (!hit->object->IsUnder(room) || !Answers(hit->object, point)) continue;
-                    const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
-                    const Rect area = hit->Bounds();
-                    found.insert(fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x,
-                                             area.max.x, area.min.y, area.max.y, button->object->name));
-                }
+                AddAnswering({x, y}, images.front()->GetInParent<Button>()->object->name, found);
             }
         }
         return found;
+    }
+
+    /// Each thing of the room that answers a touch and lies under the tray button's pointing hand, at any moment of
+    /// its tapping. The hand takes no touches, but it hides what it stands on. It stands at the screen's right edge, so
+    /// at the room's left end the view moves anything out from under it, and at the right end nothing.
+    std::set<std::string> UnderTheHintHand() {
+        constexpr float kSecondsOfATap = 1.8f, kMoment = 0.15f;
+        if (GetParam().place.view == View::leftEnd) return {};
+        const Ref<UiImage> glove = Find<UiImage>("Open_Btn/HintHand/Hand/Glove");
+        const Ref<Canvas> canvas = glove->GetInParent<Canvas>();
+        std::set<std::string> found;
+        for (float played = 0; played < kSecondsOfATap; played += kMoment) {
+            const Rect local = glove->LocalBounds();
+            Rect area = Rect::Around(canvas->ToScreen(glove->object->ToWorld(local.min)), {0, 0});
+            for (const Vec2 corner : {Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)})
+                area = area.Including(canvas->ToScreen(glove->object->ToWorld(corner)));
+            for (float y = area.min.y; y < area.max.y; y += kStep / 2) {
+                for (float x = area.min.x; x < area.max.x; x += kStep / 2) {
+                    if (local.Contains(glove->object->ToLocal(canvas->FromScreen({x, y}))))
+                        AddAnswering({x, y}, "the pointing hand", found);
+                }
+            }
+            Wait(kMoment);
+        }
+        return found;
+    }
+
+private:
+    static constexpr float kStep = 10;
+
+    /// Adds what of the room answers a touch at this pixel, which `cover` hides.
+    static void AddAnswering(Vec2 pixel, std::string_view cover, std::set<std::string>& found) {
+        const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+        const Vec2 point = Aim::MainCamera()->ScreenToWorld(pixel);
+        for (const Ref<Collider>& hit : Physics::AtPoint(point)) {
+            if (!hit->object->IsUnder(room) || !Answers(hit->object, point)) continue;
+            const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
+            const Rect area = hit->Bounds();
+            found.insert(fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x, area.max.x,
+                                     area.min.y, area.max.y, cover));
+        }
     }
 };
 
@@ -156,6 +187,15 @@ TEST_P(FirstView, NoButtonOfTheInterfaceCoversAnythingToTouch) {
     Tap("Open_Btn");
     Wait(1);
     EXPECT_THAT(UnderButtons(), IsEmpty()) << "with the tray open";
+}
+
+/// The places' ends at which the tray button's pointing hand, shown until the tray is first opened, must leave all
+/// that answers a touch in sight.
+using HintHand = FirstView;
+
+TEST_P(HintHand, CoversNothingToTouch) {
+    ASSERT_TRUE(IsShown("Open_Btn/HintHand"));
+    EXPECT_THAT(UnderTheHintHand(), IsEmpty());
 }
 
 /// The floor map's first view at a screen width.
@@ -180,5 +220,10 @@ TEST_P(MapView, ShowsEverythingThatOpensAGameOrARoom) {
 
 INSTANTIATE_TEST_SUITE_P(, MapView, testing::ValuesIn(kWidths));
 INSTANTIATE_TEST_SUITE_P(, FirstView, testing::ValuesIn(EveryScreenful()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, HintHand,
+                         testing::Values(Screenful{{"HugeWorld", Player::kSameFloor, View::rightEnd}, 1440},
+                                         Screenful{{"HugeWorld", Player::kSameFloor, View::rightEnd}, 1920},
+                                         Screenful{{"HugeWorld", Player::kSameFloor, View::rightEnd}, 2400}),
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -366,6 +366,24 @@ TEST_F(HugeWorldPlay, TheSwingSwingsHighWithARiderOnItsSeatAlsoAfterARoomChangeA
     EXPECT_LT(sway(3), 0.5f);
 }
 
+TEST_F(HugeWorldPlay, ARiderPushedOffTheSwingStandsClearOfTheNewRiderAllThroughTheSwing) {
+    Reveal("Swing");
+    Bring("Mao", "Swing/Seat");
+    Wait(0.9f);  // half a swing, so that the seat is out at one side when the next rider comes
+    Bring("Lu", "Swing/Seat");
+    Wait(1);
+    ASSERT_TRUE(Find("Lu")->IsUnder(Find("Swing/Seat")));
+    const auto pushed = Find<Goods>("Mao"), rider = Find<Goods>("Lu");
+    EXPECT_FALSE(pushed->parentVessel);
+    float nearest = 1e9f;
+    for (float t = 0; t < 2; t += 0.05f) {
+        Wait(0.05f);
+        const Rect a = pushed->Bounds(), b = rider->Bounds();
+        nearest = std::min(nearest, std::max(a.min.x - b.max.x, b.min.x - a.max.x));
+    }
+    EXPECT_GE(nearest, -0.05f) << "the new rider swings into the one pushed off";
+}
+
 TEST_F(HugeWorldPlay, ATappedBirdFlapsOnceAndLetsAFeatherDriftDownToBeCarriedOff) {
     Reveal("Bird");
     const auto bird = Find<HW_Bird>("Bird");

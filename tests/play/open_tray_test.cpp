@@ -40,6 +40,7 @@ TEST_F(OpenTray, ATouchOnASeatGoesToTheSeatWhateverStandsBehindItInTheRoom) {
     neighbour->PutInScene(behind, {}, false);
     const Ref<Object> bell = Spawn("building/lobby/desk_bell", behind.xy() + Vec2(0, 1));
     bell->SetZ(behind.z - 1);
+    const Ref<Object> wheel = Spawn("building/sea_hall/ship_wheel", Middle(seat) + Vec2(0.5f, 0));
     Wait(0.5f);
     TakeTrace();
 
@@ -53,6 +54,7 @@ TEST_F(OpenTray, ATouchOnASeatGoesToTheSeatWhateverStandsBehindItInTheRoom) {
     EXPECT_FALSE(seat->Get<CastMember>()->IsInTray()) << "pulled out of the tray";
     EXPECT_TRUE(neighbour->object->XY() == behind.xy()) << "the one behind stays where it stood";
     EXPECT_FALSE(Heard("daJinYa")) << "the bell behind the tray does not ring";
+    EXPECT_EQ(wheel->LocalAngle(), 0) << "nor does the wheel behind it turn";
 }
 
 TEST_F(OpenTray, ASeatTakesAFingerOnlyWhereTheListsWindowShowsIt) {

@@ -65,9 +65,10 @@ TEST_F(Painting, AFastStrokeOnTheEaselHasNoGapsAndOutlastsARoomChange) {
     // A finger that crosses the whole paper every frame leaves the frame almost all its time.
     constexpr int kFrames = 60;
     Tap("RedPot");
-    Down(On("EaselPaper", {-1.9f, -1.3f}));
+    // From the corner away from the red brush, which stands up over the paper's other once it is chosen.
+    Down(On("EaselPaper", {1.9f, -1.3f}));
     const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; frame < kFrames; ++frame) MoveBy({frame % 2 ? -3.8f : 3.8f, 0.04f}, Time::kFrameSeconds);
+    for (int frame = 0; frame < kFrames; ++frame) MoveBy({frame % 2 ? 3.8f : -3.8f, 0.04f}, Time::kFrameSeconds);
     const auto perFrame = (std::chrono::steady_clock::now() - start) / kFrames;
     Up();
     EXPECT_LT(perFrame, std::chrono::milliseconds(4));

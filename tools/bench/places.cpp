@@ -30,8 +30,6 @@ constexpr float kAgedSeconds = 3600;
 /// The hour is played on a clock of its own, so that the bench measures the same game whenever it runs: an evening,
 /// when the wall clocks read night.
 constexpr const char* kAgedClock = "2026-03-02T20:00";
-/// Long enough for the day to fade into night.
-constexpr float kTwilightSeconds = 1.5f;
 /// How many lamps' worth of light the switched-off runs take away.
 constexpr float kSwitchesOff = 5;
 
@@ -68,14 +66,6 @@ Player& AgedPlayer() {
             // the child closes it and goes back to the map by touch, before the places are visited by short cut.
             RandomSource chance(player->Host().seed);
             Wayfinder(*player, chance, [&player](float seconds) { player->Wait(seconds); }).GoTo({kMap});
-            // Every opening of the game starts by day, and the hour may end soon after one: the ward's window brings
-            // the night, the dearer look, over the whole hospital.
-            if (DontDestory::Instance()->isDay) {
-                player->Enter("DarkMagic");
-                player->Reveal("DayWindow");
-                player->Tap("DayWindow");
-                player->Wait(kTwilightSeconds);
-            }
             gAged = std::move(player);
         } catch (const PlayError& fault) {
             gAgedFault = fault;
@@ -125,6 +115,9 @@ int Crowd(Player& player, const Place& place, Past past, Hour hour, std::string&
             }
         }
     }
+    // The tray that was opened for one who did not come out stays open for the rest, and closes after them, as it does
+    // after each who comes out.
+    if (BanShi::Instance()->isBanShiOpen) BanShi::Instance()->CloseBanShi(0, 0);
     player.Wait(1);
     if (out.empty()) return 0;
     player.Down(out.back());
@@ -205,7 +198,8 @@ void RegisterFill(const std::string& name) {
 
 void RegisterAgedRuns() {
     RegisterFill("aged");
-    for (const auto& place : Places()) Register("aged/" + place.name, place, true, Past::Aged);
+    // At night, the dearer look, so that each is set against its `night/` run.
+    for (const auto& place : Places()) Register("aged/" + place.name, place, true, Past::Aged, Hour::Night);
 }
 
 void EndAgedGame() {

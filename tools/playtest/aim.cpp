@@ -53,7 +53,7 @@ Ref<Object> InterfaceTaker(Ref<UiImage> image) {
 bool IgnoresInterface(Ref<Component> thing) {
     if (const auto item = thing->Get<TouchItem>()) return item->ignoreUI;
     if (const auto button = thing->Get<MyCollButton>()) return button->ignoreUI;
-    return bool(thing->Get<PointerHandler>());
+    return false;
 }
 
 /// An item under a tap target gets the finger too.

@@ -32,5 +32,20 @@ public:
 /// A stop between floors, at which the elevator never halts.
 class St_Tunnel : public IStation {};
 
-/// The elevator's cabin, which a ride carries from one floor's door to the next.
-class St_Train : public Component {};
+class Vessel;
+
+/// The elevator's cabin, which a ride carries from one floor's door to the next. While the door that it stands behind
+/// is shut, its seat and its other drop targets take nothing: whatever is let go over the door falls to the floor
+/// before it.
+class St_Train : public Component {
+public:
+    void Start() override;
+    void Update() override;
+
+private:
+    bool IsShutIn() const;
+
+    /// The cabin's own, not those of whoever rides in it.
+    std::vector<Ref<Vessel>> targets_;
+    bool shut_ = false;
+};

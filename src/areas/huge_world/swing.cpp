@@ -5,17 +5,20 @@
 #include "interaction/vessel.h"
 
 REGISTER(HW_QiuQian);
+REGISTER(HW_SwingSeat);
 
 namespace {
 
 /// The seat's depth in front of the swing, so that whoever sits in it is drawn before the ropes.
 constexpr float kSeatZ = -0.1f;
 constexpr std::string_view kFollow = "follow";
+/// How far in front of the swing's feet one pushed off it lands.
+constexpr float kStepForward = 1;
 
 }  // namespace
 
 void HW_QiuQian::Describe(Fields& fields) {
-    FIELDS(qVessel, followBoneName);
+    FIELDS(qVessel, followBoneName, swingOut);
 }
 
 void HW_QiuQian::Check(Problems& problems) const {
@@ -63,4 +66,20 @@ void HW_QiuQian::PlaceSeat() {
     const Ref<Object> skeleton = UAC->object;
     const Vec2 bone = skeleton->ToLocal(UAC->BonePosition(followBoneName));
     qVessel->object->SetPosition(skeleton->ToWorld(Vec3(bone.x, bone.y, kSeatZ)));
+}
+
+Rect HW_QiuQian::Sweep() const {
+    const Rect seat = *qVessel->Vessel::KeptClear();
+    const float middle = object->XY().x, halfWidth = seat.Width() / 2 + swingOut;
+    return {{middle - halfWidth, seat.min.y}, {middle + halfWidth, seat.max.y}};
+}
+
+std::optional<Rect> HW_SwingSeat::KeptClear() const {
+    const Ref<HW_QiuQian> swing = GetInParent<HW_QiuQian>();
+    return swing ? std::optional(swing->Sweep()) : Vessel::KeptClear();
+}
+
+float HW_SwingSeat::StepDownY(Ref<Goods>) const {
+    const Ref<HW_QiuQian> swing = GetInParent<HW_QiuQian>();
+    return swing ? swing->object->XY().y - kStepForward : object->XY().y;
 }

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "interaction/vessels/seats.h"
 
-class Goods;
 class Rig;
-class Vessel;
 
 /// A swing whose seat rides on a bone of its rig: it swings high with someone in the seat and sways gently when empty.
 class HW_QiuQian : public Component {
@@ -15,6 +14,8 @@ public:
     Ref<Vessel> qVessel;
     /// The bone of the swing's rig that carries the seat.
     std::string followBoneName;
+    /// How far the seat swings out to either side of the frame's middle when it swings high.
+    float swingOut = 0;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
@@ -23,6 +24,8 @@ public:
 
     /// Puts the seat where the bone is now.
     void PlaceSeat();
+    /// All that the seat passes through as it swings high, wherever it is just now.
+    Rect Sweep() const;
 
 private:
     void SatOn(Ref<Goods> goods);
@@ -31,4 +34,12 @@ private:
     Routine Follow();
 
     Ref<Rig> UAC;
+};
+
+/// The swing's seat. One pushed off it steps down clear of the whole of its swing, not just of where it is just then,
+/// or the newcomer would swing into them; and in front of the swing's feet, where nothing beside the swing hides them.
+class HW_SwingSeat : public Chair {
+public:
+    std::optional<Rect> KeptClear() const override;
+    float StepDownY(Ref<Goods> chara) const override;
 };

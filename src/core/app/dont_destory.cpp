@@ -39,9 +39,7 @@ float DontDestory::HalfScreenWidth_World() {
 }
 
 bool DontDestory::IsPointerHitUI(Vec2 screenPosition) {
-    std::vector<Ref<Object>> hits;
-    IsPointerHitUI(screenPosition, hits);
-    return std::ranges::any_of(hits, [](Ref<Object> hit) { return !Contains(hit->name, "IgnoreUI"); });
+    return Ui::KeepsTouch(screenPosition);
 }
 
 void DontDestory::IsPointerHitUI(Vec2 screenPosition, std::vector<Ref<Object>>& hits) {

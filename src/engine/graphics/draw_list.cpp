@@ -12,6 +12,9 @@ namespace {
 constexpr float kSmallestScale = 0.52f;
 /// How far a picture's quad reaches past its pixels so that its smoothed edge is not cut: just under half a pixel.
 constexpr float kFringe = 0.49f;
+/// A renderer without a graphics card fills triangles in small blocks of pixels, and a block that an edge crosses costs
+/// it about as much as a whole one: the edges that an outline adds through a small picture cost what its corners save.
+constexpr float kLeastPixelsSavedByAnOutline = 2048;
 /// Less than this much of a last tile is rounding, not a tile.
 constexpr float kSliver = 1e-3f;
 
@@ -102,8 +105,9 @@ void DrawList::AddStretched(const Sprite& sprite, const Rect& area, const Affine
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (x[column] == x[column + 1] || y[row] == y[row + 1]) continue;
-            AddPart(*texture, {{u[column], v[row]}, {u[column + 1], v[row + 1]}},
-                    {{x[column], y[row]}, {x[column + 1], y[row + 1]}}, toWorld);
+            // Unsliced, the picture is shown whole.
+            AddPiece(*texture, {{u[column], v[row]}, {u[column + 1], v[row + 1]}},
+                     {{x[column], y[row]}, {x[column + 1], y[row + 1]}}, toWorld, {}, border == Border());
         }
     }
 }
@@ -124,10 +128,20 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& area, const Affine& to
 
 void DrawList::AddPart(const Texture& texture, const Rect& uv, const Rect& area, const Affine& toWorld,
                        const Color& tint) {
+    AddPiece(texture, uv, area, toWorld, tint);
+}
+
+void DrawList::AddPiece(const Texture& texture, const Rect& uv, const Rect& area, const Affine& toWorld,
+                        const Color& tint, bool whole) {
     const Vec2 pixels = Magnification(toWorld) * area.Size();
     const Vec2 texels = SizeOf(texture) * uv.Size();
     const Vec2 scale{texels.x > 0 ? pixels.x / texels.x : 0, texels.y > 0 ? pixels.y / texels.y : 0};
-    AddQuad(texture, LevelFor(scale), uv, area, toWorld, tint);
+    AddQuad(texture, LevelFor(scale), uv, area, toWorld, tint, whole);
+}
+
+bool DrawList::OutlineSavesEnough(const Texture& texture, float area) const {
+    const float pixels = area * pixelsPerUnit_ * pixelsPerUnit_;
+    return texture.GetOutline().Saving(SizeOf(texture)) * pixels >= kLeastPixelsSavedByAnOutline;
 }
 
 void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
@@ -143,7 +157,7 @@ void DrawList::AddQuad(const Texture& texture, int level, const Rect& uv, const 
         &texture,
         state_.blur > 0 ? 0 : level,
         // A blur reads past the outline.
-        whole && state_.blur == 0 && texture.GetOutline().Cuts()};
+        whole && state_.blur == 0 && OutlineSavesEnough(texture, std::abs(Cross(b - a, d - a)))};
     if (FoldedIn(quad)) return;
     darkensWithTint_ = darkensWithTint_ && DarkensWithItsTint(state_);
     // A blur reads around each pixel, and must be told where this very texture ends.

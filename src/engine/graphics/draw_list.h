@@ -45,7 +45,12 @@ public:
 private:
     /// How many pixels of the view one local unit covers, along each local axis.
     Vec2 Magnification(const Affine& toWorld) const;
-    /// A `whole` quad shows all of its picture, and is drawn as the picture's outline unless it is cut.
+    /// The part `uv` of a texture over `area`; see AddQuad for `whole`.
+    void AddPiece(const Texture& texture, const Rect& uv, const Rect& area, const Affine& toWorld,
+                  const Color& tint = {}, bool whole = false);
+    /// Whether drawing a picture that covers `area` of the world as its outline leaves enough pixels undrawn.
+    bool OutlineSavesEnough(const Texture& texture, float area) const;
+    /// A `whole` quad shows all of its picture, and is drawn as the picture's outline unless it is cut or too small.
     void AddQuad(const Texture& texture, int level, const Rect& uv, const Rect& area, const Affine& toWorld,
                  const Color& tint = {}, bool whole = false);
     /// Whether the quad is a veil that has been folded into the quads before it.

@@ -1,7 +1,8 @@
 #pragma once
 
 /// Derive a component from this too, and it hears when the pointer presses its object's collider. Only the front-most
-/// such object under the pointer is pressed, and it keeps the pointer until it is lifted.
+/// such object under the pointer is pressed, and none where the interface lies over it; it keeps the pointer until it
+/// is lifted.
 class PointerHandler {
 public:
     virtual void OnMouseDown() {}

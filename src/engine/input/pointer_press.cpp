@@ -7,10 +7,12 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/object.h"
+#include "engine/ui/ui.h"
 
 Ref<Object> PointerPress::ObjectAt(Vec2 pixel) {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || !camera->PixelRect().Contains(pixel)) return {};
+    // The interface comes first, as it does for every other touch of the room.
+    if (!camera || !camera->PixelRect().Contains(pixel) || Ui::KeepsTouch(pixel)) return {};
     for (const Ref<Collider>& hit : Physics::AtPoint(camera->ScreenToWorld(pixel))) {
         if (hit->Get<PointerHandler>()) return hit->object;
     }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/base/strings.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/tween/numbers.h"
@@ -50,6 +51,11 @@ std::vector<Ref<UiImage>> Ui::Raycast(Vec2 pixel) {
     std::vector<Layer> layers;
     for (const Ref<Canvas>& canvas : Canvas::All()) CollectHits(*canvas->object, canvas->FromScreen(pixel), layers);
     return FrontFirst(std::move(layers));
+}
+
+bool Ui::KeepsTouch(Vec2 pixel) {
+    return std::ranges::any_of(Raycast(pixel),
+                               [](Ref<UiImage> image) { return !Contains(image->object->name, "IgnoreUI"); });
 }
 
 std::vector<Rect> Ui::ButtonAreas() {

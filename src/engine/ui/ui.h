@@ -12,6 +12,10 @@ namespace Ui {
 /// The images under a screen pixel that take touches, front-most first.
 std::vector<Ref<UiImage>> Raycast(Vec2 pixel);
 
+/// Whether a touch on this pixel is the interface's, and so not the room's: an image that takes touches lies there.
+/// One with "IgnoreUI" in its object's name, such as a sparkle over the room, lets the touch through.
+bool KeepsTouch(Vec2 pixel);
+
 /// The screen rectangles of the shown images that belong to a button and take touches.
 std::vector<Rect> ButtonAreas();
 
