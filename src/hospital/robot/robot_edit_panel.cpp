@@ -27,9 +27,10 @@ constexpr std::string_view kPartSheet = "RobotEdit/parts";
 constexpr std::string_view kTimeEvent = "机器人设计的时长";
 constexpr float kArmDrop = 100, kArmSeconds = 1, kInstallSeconds = 2, kHeadPopSeconds = 2;
 
-/// Where the belly of each body sits in the preview.
 /// How far the chosen card's outline stands out beyond its edges, on each side.
 constexpr float kOutlineMargin = 12;
+
+/// Where the belly of each body sits in the preview.
 constexpr float kBellyY[] = {-87.6f, -87.6f, -87.6f, -87.6f, -90.3f, -94, -86.5f, -94.5f};
 
 std::optional<int> BodyIndex(std::string_view partName) {
