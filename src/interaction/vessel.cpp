@@ -46,6 +46,7 @@ void MyTitle::Check(Problems& problems) const {
 
 std::vector<Vec2> MyTitle::LandingPoints() const {
     std::vector<Vec2> points;
+    if (pointCount > 0) points.reserve(size_t(pointCount));
     for (int i = 0; i < pointCount; ++i) points.push_back(Child(i)->XY());
     return points;
 }

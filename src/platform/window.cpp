@@ -109,6 +109,7 @@ void Window::RequireContext() {
 }
 
 void Window::Present() {
+    ++presented_;
     if (!Headless()) SDL_GL_SwapWindow(window_);
 }
 

@@ -51,6 +51,8 @@ public:
     void RequireContext();
     /// Shows what was drawn.
     void Present();
+    /// How many frames have been shown, a window or none.
+    int Presented() const { return presented_; }
 
     /// Queues an event as if the device had reported it.
     void Post(const InputEvent& event) { posted_.push_back(event); }
@@ -75,6 +77,7 @@ private:
     void* context_ = nullptr;
     std::vector<InputEvent> posted_;
     bool textInput_ = false;
+    int presented_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "quest/hint_book.h"
 
 #include "core/sound/sound.h"
+#include "core/sound/sounds/interface.h"
 #include "core/sound/sounds/shared_tools.h"
 #include "engine/content/require_fields.h"
 #include "engine/tween/colours.h"
@@ -37,6 +38,7 @@ void LToolsClue_Panel::Init(Ref<Button> bookClose) {
 }
 
 void LToolsClue_Panel::ShowHint(int index) {
+    PlaySound(Sound::openConfirm);
     object->SetActive(true);
     bookClose_->object->SetActive(false);
     if (index >= 0 && index < Count(cluePictures)) rImg->sprite = cluePictures[index];
@@ -46,6 +48,7 @@ void LToolsClue_Panel::ShowHint(int index) {
 }
 
 void LToolsClue_Panel::HideHint() {
+    PlaySound(Sound::returnLastStep);
     scale_.Replace(ShrinkAway(hintPanel, kClueShrinkSeconds)).OnComplete(this, [this] {
         object->SetActive(false);
         bookClose_->object->SetActive(true);
@@ -75,7 +78,10 @@ void LToolsHint_Book::Describe(Fields& fields) {
 void LToolsHint_Book::Init(Ref<HintBook> book) {
     book_ = book;
     pages->Init(book);
-    nextBtn->onClick.Add(this, [this] { ChangePage(1); });
+    nextBtn->onClick.Add(this, [this] {
+        PlaySound(Sound::click2);
+        ChangePage(1);
+    });
 }
 
 void LToolsHint_Book::ChangePage(int addCount) {
@@ -121,6 +127,7 @@ void HintBook::Show(const PanelArgs&) {
 
 void HintBook::OpenPanel() {
     if (!isInit) Init();
+    PlaySound(Sound::openConfirm);
     object->SetActive(true);
     close_Btn->object->SetActive(!lToolsHint_Panel->object->IsActive());
     lToolsHint_Book->object->SetLocalScale(kBookStartScale);

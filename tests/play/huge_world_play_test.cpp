@@ -366,7 +366,7 @@ TEST_F(HugeWorldPlay, TheSwingSwingsHighWithARiderOnItsSeatAlsoAfterARoomChangeA
     EXPECT_LT(sway(3), 0.5f);
 }
 
-TEST_F(HugeWorldPlay, ARiderPushedOffTheSwingStandsClearOfTheNewRiderAllThroughTheSwing) {
+TEST_F(HugeWorldPlay, ARiderPushedOffTheSwingStandsInFrontOfItAndClearOfTheNewRiderAllThroughTheSwing) {
     Reveal("Swing");
     Bring("Mao", "Swing/Seat");
     Wait(0.9f);  // half a swing, so that the seat is out at one side when the next rider comes
@@ -375,6 +375,8 @@ TEST_F(HugeWorldPlay, ARiderPushedOffTheSwingStandsClearOfTheNewRiderAllThroughT
     ASSERT_TRUE(Find("Lu")->IsUnder(Find("Swing/Seat")));
     const auto pushed = Find<Goods>("Mao"), rider = Find<Goods>("Lu");
     EXPECT_FALSE(pushed->parentVessel);
+    // Further forward on the floor than the bird beside the swing, which would otherwise stand in front of them.
+    EXPECT_LT(pushed->object->XY().y, Find("Bird")->XY().y) << "behind the bird";
     float nearest = 1e9f;
     for (float t = 0; t < 2; t += 0.05f) {
         Wait(0.05f);

@@ -215,6 +215,18 @@ TEST_F(MagicTools, TheHintBookOpensAtTheFirstToolNotYetUsed) {
     EXPECT_FALSE(IsShown("LToolsHint"));
 }
 
+TEST_F(MagicTools, EveryTapInTheHintBookAnswersWithASound) {
+    CollectTheStone();
+    Wait(3);
+    for (const char* button : {"LToHintBookBtn", "nextBtn", "clueBtn", "Clue/book/closeBtn", "Book/closeBtn"}) {
+        SCOPED_TRACE(button);
+        TakeTrace();
+        Tap(button);
+        Wait(0.4f);
+        EXPECT_FALSE(TakeTrace().sounds.empty());
+    }
+}
+
 TEST_F(MagicTools, EachHintClosesWithItsButtonOrWhenTheRoomIsLeft) {
     Enter("DarkMagic");
     const Ref<Object> camera = Camera::Main()->object;

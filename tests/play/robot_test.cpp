@@ -237,6 +237,27 @@ TEST_F(Robots, LeavingDuringTheArmsDescentInstallsNothingEvenAfterALaterConfirm)
     EXPECT_FALSE(Reported("给机器人换零件的次数"));
 }
 
+TEST_F(Robots, EveryButtonOfTheEditorAnswersWithASound) {
+    LobbyRobot();
+    OpenEditor();
+    const auto answers = [this](const std::string& button) {
+        TakeTrace();
+        Tap(button);
+        Wait(0.2f);
+        return !TakeTrace().sounds.empty();
+    };
+    for (const char* tab : {"Body", "Arm", "Leg", "Head"}) EXPECT_TRUE(answers(std::string(tab) + "_Btn")) << tab;
+    const std::vector<std::string> heads = ListOrder("HeadPanel");
+    const auto hidden = std::ranges::find_if(
+        heads, [](const std::string& part) { return Record().JiQiRenPartState.at(part) == PartState::search; });
+    ASSERT_NE(hidden, heads.end());
+    EXPECT_TRUE(answers("HeadPanel/Content/Part" + std::to_string(hidden - heads.begin()))) << "a part still hidden";
+    EXPECT_TRUE(answers("Resume_Btn"));
+    EXPECT_TRUE(answers("Confirm_Btn"));
+    OpenEditor();
+    EXPECT_TRUE(answers("Back_Btn"));
+}
+
 TEST_F(Robots, TwoFingersOnTheRobotsButtonsAtOnceOpenOneEditorThatOneBackCloses) {
     // The first arrow tap ever opens the editor too.
     for (const char* other : {"YiCeng/JiQiRen/RightArrow", "YiCeng/EnterJqrEditBtn"}) {

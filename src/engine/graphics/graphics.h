@@ -58,7 +58,7 @@ public:
     /// Whether the scene's walk passes by what an `Extent` keeps out of view. Frames look the same either way.
     bool skipOutOfView = true;
     /// Whether a dark veil over a camera's whole view darkens the colours beneath it in place of being drawn over
-    /// them. Frames look the same either way but for rounding: a level or two in a few pixels.
+    /// them. Frames look the same either way but for rounding: a level or two (three at most) in a few pixels.
     bool foldVeils = true;
 
     /// The screen as it would be drawn now, at its logical size.

@@ -5,6 +5,8 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/hospital.h"
+#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/shared_tools.h"
 #include "engine/content/require_fields.h"
 #include "engine/particles/particles.h"
 #include "engine/rig/rig.h"
@@ -103,17 +105,23 @@ void JqrEditPanel::Init() {
     LastClickBtnChild->SetLocalScale(1);
     LastShowPanel = HeadPanel;
     Back_Btn->onClick.Add(this, [this] {
+        PlaySound(Sound::returnLastStep);
         AdMobInterstitialAds::Instance()->ShowAds({this, &JqrEditPanel::ClosePanel});
     });
     Confirm_Btn->onClick.Add(this, [this] {
+        PlaySound(Sound::confirm);
         AdMobInterstitialAds::Instance()->ShowAds({this, &JqrEditPanel::Confirm});
     });
     Resume_Btn->onClick.Add(this, [this] {
+        PlaySound(Sound::click3);
         CurSetPart = {};
         SetRobotPart();
     });
     for (const Ref<Button>& tab : {Head_Btn, Body_Btn, Arm_Btn, Leg_Btn})
-        tab->onClick.Add(this, [this, tab] { PartBtnFunc(tab); });
+        tab->onClick.Add(this, [this, tab] {
+            PlaySound(Sound::click2);
+            PartBtnFunc(tab);
+        });
     InitAllParts();
     SetRobotPart();
 }
@@ -206,7 +214,11 @@ void JqrEditPanel::InitPartState(const PartList& list) {
         const Ref<Button> tap = button->Get<Button>();
         tap->onClick.RemoveAll(this);
         if (state == PartState::search) {
-            tap->onClick.Add(this, [this, button] { SetBtnOutLight(button); });
+            // A part still hidden in the rooms cannot be put on, and says so kindly.
+            tap->onClick.Add(this, [this, button] {
+                PlaySound(Sound::wrongNum);
+                SetBtnOutLight(button);
+            });
         } else {
             tap->onClick.Add(this, [this, part, button] { SetPart(part, button); });
         }

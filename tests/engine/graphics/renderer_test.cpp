@@ -8,6 +8,8 @@
 #include "engine/graphics/sorting_group.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
+#include "engine/runtime.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -102,6 +104,23 @@ TEST_F(DrawingTest, MorePicturesThanTheAtlasHoldsAreAllDrawn) {
     for (int index = 0; index < 7; ++index) {
         EXPECT_THAT((std::array{At(index - 3.25f, 0), At(index - 2.75f, 0)}), ElementsAre(kRed, kBlack));
     }
+}
+
+TEST_F(DrawingTest, EachFrameIsShownOnceWhenTheNextOneHasBeenMadeOrTheGameGoes) {
+    Graphics& graphics = Graphics::Current();
+    const platform::Window& window = Engine::Host().window;
+    Object::Create("Camera")->Add<Camera>();
+    const int before = window.Presented();
+    std::vector<int> shown;
+    for (int frame = 0; frame < 3; ++frame) {
+        graphics.DrawFrame();
+        shown.push_back(window.Presented() - before);
+    }
+    graphics.ShowLastFrame();
+    shown.push_back(window.Presented() - before);
+    graphics.ShowLastFrame();
+    shown.push_back(window.Presented() - before);
+    EXPECT_THAT(shown, ElementsAre(0, 1, 2, 3, 3));
 }
 
 TEST_F(DrawingTest, AViewThatNeedsMoreThanTheAtlasHoldsIsNotUploadedAgainEveryFrame) {

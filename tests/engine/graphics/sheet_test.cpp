@@ -1,4 +1,5 @@
 #include "engine/content/resources.h"
+#include "engine/graphics/graphics.h"
 #include "engine/graphics/texture.h"
 #include "support/drawing_test.h"
 
@@ -114,6 +115,35 @@ TEST_F(SheetTest, EachSpriteKnowsTheLargestBoxOfItsPixelsThatAreWhollyOpaque) {
     // Rows count from the bottom: the wide top band is the upper half.
     EXPECT_EQ(Sprite::Find("shapes#ell").GetTexture()->Opaque(), (Rect{{0, 50}, {100, 100}}));
     EXPECT_EQ(Sprite::Find("shapes#mist").GetTexture()->Opaque().Area(), 0);
+}
+
+TEST_F(SheetTest, ARoundPictureIsDrawnAsItsOutlineWhereThatSavesEnoughPixels) {
+    WriteSheet("toys", "<g id='ball'><circle r='100' fill='#fff'/></g>");
+    Bake();
+    // Whole or stretched, the ball's empty corners are left out; sliced, or too small on the screen to gain much, it
+    // keeps its box.
+    const std::pair<const char*, bool> kBalls[] = {
+        {"{sprite: toys#ball}", true},
+        {"{sprite: toys#ball, size: [6, 4]}", true},
+        {"{sprite: toys#ball, size: [6, 4], border: 0.25}", false},
+        {"{sprite: toys#ball, scale: 0.4}", false},
+    };
+    Graphics& graphics = Graphics::Current();
+    for (const auto& [ball, outlined] : kBalls) {
+        const Ref<Object> root = Build(fmt::format("children: [{{name: Main, Camera: {{}}}}, {}]", ball));
+        graphics.Screenshot();
+        const float leftOut = graphics.LastFrame().layers;
+        graphics.leaveOutCutCorners = false;
+        graphics.Screenshot();
+        graphics.leaveOutCutCorners = true;
+        const float whole = graphics.LastFrame().layers;
+        if (outlined) {
+            EXPECT_GT(whole - leftOut, 0.001f) << ball;
+        } else {
+            EXPECT_EQ(whole, leftOut) << ball;
+        }
+        root->SetActive(false);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 // clang-format off
 #define CONTENT_ONLY_SOUNDS(X) \
     X(CEEat, 6) X(openChouTi, 35) X(closeChouTi, 36) X(huaZhuang, 38) X(BackBtn, 43) X(getCoin, 45) \
-    X(confirm, 46) X(wrongNum, 49) X(unlockFurniture, 50) X(putFurniture, 51) \
+    X(unlockFurniture, 50) X(putFurniture, 51) \
     X(openShelf, 54) X(closeShelf, 55) X(manure, 59) X(water, 60) \
     X(backClick, 65) X(jqrNeed, 83) X(jqrSaoDi, 84) X(jqrMove, 85) X(jiuhucheOpenDoor, 92) \
     X(putMoneyJi, 99) X(miehuoqi, 102) \
