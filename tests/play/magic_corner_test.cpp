@@ -4,7 +4,7 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/content_only.h"
-#include "core/sound/sounds/interface.h"
+#include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/shared_tools.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/text.h"
