@@ -169,7 +169,7 @@ TEST(Monkey, StartedOnARecordWithAToolFoundOpensTheBarAndTheHintBook) {
 }
 
 TEST_F(ThePlayer, TheMonkeyPlaysAsLongAsAskedThoughItOpensTheGameAgainMeanwhile) {
-    Launch({.seed = 2});  // A seed whose toddler closes the game and opens it again.
+    Launch({.seed = 4});  // A seed whose toddler closes the game and opens it again, twice.
     const auto start = Host().device.Now();
     MonkeyReport report;
     RunMonkey(*this, 1200, report);
