@@ -8,6 +8,7 @@
 #include "areas/building/elevator.h"
 #include "areas/doors/doors.h"
 #include "areas/floor_map/floor_map.h"
+#include "areas/pet_area/pet_area_cover.h"
 #include "behaviours/day_and_night.h"
 #include "characters/character.h"
 #include "characters/tray/tray.h"
@@ -106,6 +107,26 @@ protected:
         Move(MainCameraObject()->XY() + Vec2(1, 0));
     }
 
+    /// Each thing that takes a touch here but reaches past an end of the place, with where it lies. Cars and walkers
+    /// roll in from beyond the ends, and are left out by moving.
+    std::vector<std::string> BeyondTheEnds() {
+        const std::vector<Ref<Object>> touchables = Touchables();
+        std::vector<Vec2> placed(touchables.size());
+        std::ranges::transform(touchables, placed.begin(), [](Ref<Object> thing) { return thing->Position().xy(); });
+        Wait(0.5f);
+        std::vector<std::string> beyond;
+        for (size_t i = 0; i < touchables.size(); ++i) {
+            const Ref<Object>& thing = touchables[i];
+            if (!thing || !thing->IsShown() || thing->Position().xy() != placed[i]) continue;
+            const Ref<Collider> collider = thing->Get<Collider>();
+            if (!collider->IsEnabled()) continue;
+            const Rect area = collider->Bounds();
+            if (area.min.x < Left() || area.max.x > Right())
+                beyond.push_back(fmt::format("{} ({:.1f} to {:.1f})", thing->Path(), area.min.x, area.max.x));
+        }
+        return beyond;
+    }
+
     /// In view, not covered, and willing: a locked button or an item out of reach answers nothing.
     static bool TakesATouch(Ref<Object> object) {
         if (const auto item = object->Get<TouchItem>(); item && !item->CanTouch()) return false;
@@ -166,23 +187,16 @@ TEST_P(EveryPlace, EverythingAnswersATapWithASoundOrAMove) {
 }
 
 TEST_P(EveryPlace, EverythingToTouchLiesWhollyBetweenItsEnds) {
-    // The view stops at the ends, so whatever reaches past one stays cut there, or out of sight altogether. Cars and
-    // walkers roll in from beyond the ends, and are left out by moving.
-    if (GetParam().floor != Player::kSameFloor)
-        GTEST_SKIP() << "2F's seaweed and 4F's shirt still reach past their floors' ends";
-    const std::vector<Ref<Object>> touchables = Touchables();
-    std::vector<Vec2> placed(touchables.size());
-    std::ranges::transform(touchables, placed.begin(), [](Ref<Object> thing) { return thing->Position().xy(); });
-    Wait(0.5f);
-    std::vector<std::string> beyond;
-    for (size_t i = 0; i < touchables.size(); ++i) {
-        const Ref<Object>& thing = touchables[i];
-        if (!thing || thing->Position().xy() != placed[i]) continue;
-        const Rect area = thing->Get<Collider>()->Bounds();
-        if (area.min.x < Left() || area.max.x > Right())
-            beyond.push_back(fmt::format("{} ({:.1f} to {:.1f})", thing->Path(), area.min.x, area.max.x));
-    }
-    EXPECT_THAT(beyond, IsEmpty()) << "the place runs from " << Left() << " to " << Right();
+    // The view stops at the ends, so whatever reaches past one stays cut there, or out of sight altogether.
+    EXPECT_THAT(BeyondTheEnds(), IsEmpty()) << "the place runs from " << Left() << " to " << Right();
+
+    // A wrapped area takes no touch until a tap opens it, and then the floor reaches on over all that it held.
+    const auto wrapping = MyGlobal::Instance()->leftRange->Parent()->GetInChildren<OpenLockArea>();
+    if (!wrapping) return;
+    LookAt(wrapping->object->XY().x);
+    Tap(wrapping);
+    Wait(OpenLockArea::kOpenSeconds + 0.2f);
+    EXPECT_THAT(BeyondTheEnds(), IsEmpty()) << "unwrapped, the place runs from " << Left() << " to " << Right();
 }
 
 TEST_P(EveryPlace, WithTheTrayOpenAThirdOfEverythingToTouchStillShows) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "areas/floor_map/floor_map.h"
+#include "areas/pet_area/pet_area_cover.h"
 #include "behaviours/day_and_night.h"
 #include "core/camera/scene_property.h"
 #include "core/rooms/my_global.h"
@@ -114,19 +115,33 @@ bool Answers(Ref<Object> thing, Vec2 point) {
     return bool(thing->Get<PointerHandler>());
 }
 
+/// The right end of every place but the map, at every screen width.
+std::vector<Screenful> EveryRightEnd() {
+    std::vector<Screenful> all;
+    for (const Place& place : kPlaces) {
+        if (place.view != View::first || place.room == std::string_view("SelectRoom")) continue;
+        for (const int width : kWidths) all.push_back({{place.room, place.floor, View::rightEnd}, width});
+    }
+    return all;
+}
+
 /// The first view of each place, as the child sees it on arriving, or the view from one of its ends.
 class FirstView : public PlayTest, public testing::WithParamInterface<Screenful> {
 protected:
     FirstView() {
         Launch({.screen = {GetParam().width, 1080}});
         Enter(GetParam().place.room, GetParam().place.floor);
-        const float half = Camera::Main()->View().Width() / 2;
-        if (GetParam().place.view == View::leftEnd)
+        if (GetParam().place.view == View::leftEnd) {
+            const float half = Camera::Main()->View().Width() / 2;
             MainCameraObject()->SetX(MyGlobal::Instance()->leftRange->XY().x + half);
-        if (GetParam().place.view == View::rightEnd) {
-            MainCameraObject()->SetX(MyGlobal::Instance()->rightDownRange->XY().x - half);
         }
+        if (GetParam().place.view == View::rightEnd) LookFromTheRightEnd();
         Wait(1);
+    }
+
+    void LookFromTheRightEnd() {
+        const float half = Camera::Main()->View().Width() / 2;
+        MainCameraObject()->SetX(MyGlobal::Instance()->rightDownRange->XY().x - half);
     }
 
     /// Each thing of the room that answers a touch and lies under a button of the interface, with that button. At the
@@ -147,7 +162,8 @@ protected:
                     std::ranges::any_of(images, [](Ref<UiImage> image) { return !image->GetInParent<Button>(); }) ||
                     images.front()->object->IsUnder(MyGlobal::Instance()->ActiveScene_Tf()))
                     continue;
-                AddAnswering({x, y}, images.front()->GetInParent<Button>()->object->name, found);
+                for (const Ref<Collider>& hit : Answering({x, y}))
+                    found.insert(Described(hit, images.front()->GetInParent<Button>()->object->name));
             }
         }
         return found;
@@ -155,13 +171,14 @@ protected:
 
     /// Each thing of the room that answers a touch and lies under the tray button's pointing hand, at any moment of
     /// its tapping. The hand takes no touches, but it hides what it stands on. It stands at the screen's right edge, so
-    /// at the room's left end the view moves anything out from under it, and at the right end nothing.
+    /// at the room's left end the view moves anything out from under it, and at the right end nothing. What moves on,
+    /// as a car or a walker does, is hidden only in passing and does not count.
     std::set<std::string> UnderTheHintHand() {
         constexpr float kSecondsOfATap = 1.8f, kMoment = 0.15f;
         if (GetParam().place.view == View::leftEnd) return {};
         const Ref<UiImage> glove = Find<UiImage>("Open_Btn/HintHand/Hand/Glove");
         const Ref<Canvas> canvas = glove->GetInParent<Canvas>();
-        std::set<std::string> found;
+        std::vector<std::pair<Ref<Collider>, Vec2>> covered;  // with where each stood when it was first covered
         for (float played = 0; played < kSecondsOfATap; played += kMoment) {
             const Rect local = glove->LocalBounds();
             Rect area = Rect::Around(canvas->ToScreen(glove->object->ToWorld(local.min)), {0, 0});
@@ -169,29 +186,41 @@ protected:
                 area = area.Including(canvas->ToScreen(glove->object->ToWorld(corner)));
             for (float y = area.min.y; y < area.max.y; y += kStep / 2) {
                 for (float x = area.min.x; x < area.max.x; x += kStep / 2) {
-                    if (local.Contains(glove->object->ToLocal(canvas->FromScreen({x, y}))))
-                        AddAnswering({x, y}, "the pointing hand", found);
+                    if (!local.Contains(glove->object->ToLocal(canvas->FromScreen({x, y})))) continue;
+                    for (const Ref<Collider>& hit : Answering({x, y})) {
+                        if (std::ranges::find(covered, hit, &std::pair<Ref<Collider>, Vec2>::first) == covered.end())
+                            covered.emplace_back(hit, hit->object->Position().xy());
+                    }
                 }
             }
             Wait(kMoment);
         }
+        std::set<std::string> found;
+        for (const auto& [hit, stood] : covered)
+            if (hit && hit->object->Position().xy() == stood) found.insert(Described(hit, "the pointing hand"));
         return found;
     }
 
 private:
     static constexpr float kStep = 10;
 
-    /// Adds what of the room answers a touch at this pixel, which `cover` hides.
-    static void AddAnswering(Vec2 pixel, std::string_view cover, std::set<std::string>& found) {
+    /// What of the room answers a touch at this pixel.
+    static std::vector<Ref<Collider>> Answering(Vec2 pixel) {
         const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
         const Vec2 point = Aim::MainCamera()->ScreenToWorld(pixel);
-        for (const Ref<Collider>& hit : Physics::AtPoint(point)) {
-            if (!hit->object->IsUnder(room) || !Answers(hit->object, point)) continue;
-            const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
-            const Rect area = hit->Bounds();
-            found.insert(fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x, area.max.x,
-                                     area.min.y, area.max.y, cover));
-        }
+        std::vector<Ref<Collider>> answering;
+        for (const Ref<Collider>& hit : Physics::AtPoint(point))
+            if (hit->object->IsUnder(room) && Answers(hit->object, point)) answering.push_back(hit);
+        return answering;
+    }
+
+    /// Names a thing of the room and where it lies, under `cover`.
+    static std::string Described(Ref<Collider> hit, std::string_view cover) {
+        const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+        const std::string path = hit->object->Path().substr(room->Parent()->Path().size() + 1);
+        const Rect area = hit->Bounds();
+        return fmt::format("{} ({:.1f} to {:.1f}, {:.1f} to {:.1f}) under {}", path, area.min.x, area.max.x, area.min.y,
+                           area.max.y, cover);
     }
 };
 
@@ -210,6 +239,16 @@ using HintHand = FirstView;
 TEST_P(HintHand, CoversNothingToTouch) {
     ASSERT_TRUE(IsShown("Open_Btn/HintHand"));
     EXPECT_THAT(UnderTheHintHand(), IsEmpty());
+
+    // Unwrapped before the tray is ever opened, 1F's pet area carries the right end further on.
+    const auto wrapping = MyGlobal::Instance()->leftRange->Parent()->GetInChildren<OpenLockArea>();
+    if (!wrapping) return;
+    Tap(wrapping);
+    Wait(OpenLockArea::kOpenSeconds + 0.2f);
+    LookFromTheRightEnd();
+    Wait(1);
+    ASSERT_TRUE(IsShown("Open_Btn/HintHand"));
+    EXPECT_THAT(UnderTheHintHand(), IsEmpty()) << "unwrapped";
 }
 
 /// The floor map's first view at a screen width.
@@ -234,10 +273,6 @@ TEST_P(MapView, ShowsEverythingThatOpensAGameOrARoom) {
 
 INSTANTIATE_TEST_SUITE_P(, MapView, testing::ValuesIn(kWidths));
 INSTANTIATE_TEST_SUITE_P(, FirstView, testing::ValuesIn(EveryScreenful()), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, HintHand,
-                         testing::Values(Screenful{{"HugeWorld", Player::kSameFloor, View::rightEnd}, 1440},
-                                         Screenful{{"HugeWorld", Player::kSameFloor, View::rightEnd}, 1920},
-                                         Screenful{{"HugeWorld", Player::kSameFloor, View::rightEnd}, 2400}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, HintHand, testing::ValuesIn(EveryRightEnd()), testing::PrintToStringParamName());
 
 }  // namespace
