@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "aged_game.h"
 
@@ -54,9 +56,10 @@ public:
         fmt::print("{:<16} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>6} {:>7}\n", "place", "median", "p90", "work", "aged",
                    "aged90", "work", "layers", "night90");
         for (const auto& [place, row] : rows_) {
-            fmt::print("{:<16} {} {} {} {} {} {} {:6.2f} {}\n", place, row.fresh.Ratio(&Frames::median),
+            const std::string layers = row.layers ? fmt::format("{:6.2f}", *row.layers) : std::string("     -");
+            fmt::print("{:<16} {} {} {} {} {} {} {} {}\n", place, row.fresh.Ratio(&Frames::median),
                        row.fresh.Ratio(&Frames::p90), row.fresh.Ratio(&Frames::work), row.aged.Ratio(&Frames::median),
-                       row.aged.Ratio(&Frames::p90), row.aged.Ratio(&Frames::work), row.layers,
+                       row.aged.Ratio(&Frames::p90), row.aged.Ratio(&Frames::work), layers,
                        row.night.Ratio(&Frames::p90));
         }
     }
@@ -77,7 +80,8 @@ private:
     };
     struct Row {
         Against fresh, aged, night;
-        double layers = 0;
+        /// Those of the `frame/` run, when there was one.
+        std::optional<double> layers;
     };
 
     Frames lastFill_;
