@@ -1,6 +1,7 @@
 #include "hospital/robot/robot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
@@ -278,8 +279,23 @@ TEST_F(Robots, TwoFingersOnTheRobotsButtonsAtOnceOpenOneEditorThatOneBackCloses)
     }
 }
 
-// Six parts or eight, a list fills its panel: no third of it lies empty, and no card is cut by its edge.
-// The six are larger cards, and the chosen one's outline grows with them.
+/// The narrowest gap between two cards side by side (`across`) or one above the other.
+float NarrowestGap(const std::vector<Rect>& cards, bool across) {
+    const auto along = [across](Vec2 point) { return across ? point.x : point.y; };
+    const auto beside = [across](Vec2 point) { return across ? point.y : point.x; };
+    float narrowest = std::numeric_limits<float>::infinity();
+    for (const Rect& a : cards) {
+        for (const Rect& b : cards) {
+            const bool level = beside(a.min) < beside(b.max) && beside(b.min) < beside(a.max);
+            if (level && along(b.min) >= along(a.max)) narrowest = std::min(narrowest, along(b.min) - along(a.max));
+        }
+    }
+    return narrowest;
+}
+
+// Six parts or eight, a list fills its panel: no third of it lies empty, and no card is cut by its edge. Its cards
+// stand as far apart down the list as across it. The six are larger cards, and the chosen one's outline grows with
+// them.
 TEST_F(Robots, EachListFillsItsPanelWithWholeCards) {
     for (const int width : {1024, 2400}) {
         Launch({.screen = {width, width == 1024 ? 768 : 1080}});
@@ -291,14 +307,17 @@ TEST_F(Robots, EachListFillsItsPanelWithWholeCards) {
             const std::string panel = std::string(tab) + "Panel";
             const Rect area = Aim::VisibleArea(Find(panel)).value();
             std::optional<Rect> cards;
+            std::vector<Rect> each;
             for (const Ref<Object>& card : Find(panel + "/Content")->Children()) {
                 if (card->name == "OutLight") continue;
                 const Rect shown = Aim::VisibleArea(card).value();
                 EXPECT_TRUE(area.Contains(shown.min) && area.Contains(shown.max)) << card->name << " is cut";
                 cards = cards ? cards->Including(shown) : shown;
+                each.push_back(shown);
             }
             EXPECT_GE(cards->Size().x, 0.75f * area.Size().x);
             EXPECT_GE(cards->Size().y, 0.75f * area.Size().y);
+            EXPECT_NEAR(NarrowestGap(each, false), NarrowestGap(each, true), 3) << "an even grid";
         }
         Tap("Head_Btn");
         Tap("HeadPanel/Content/Part0");

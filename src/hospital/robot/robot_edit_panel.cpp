@@ -12,6 +12,7 @@
 #include "engine/rig/rig.h"
 #include "engine/tween/local_axis_moves.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/robot/robot.h"
@@ -27,6 +28,8 @@ constexpr std::string_view kTimeEvent = "机器人设计的时长";
 constexpr float kArmDrop = 100, kArmSeconds = 1, kInstallSeconds = 2, kHeadPopSeconds = 2;
 
 /// Where the belly of each body sits in the preview.
+/// How far the chosen card's outline stands out beyond its edges, on each side.
+constexpr float kOutlineMargin = 12;
 constexpr float kBellyY[] = {-87.6f, -87.6f, -87.6f, -87.6f, -90.3f, -94, -86.5f, -94.5f};
 
 std::optional<int> BodyIndex(std::string_view partName) {
@@ -234,9 +237,16 @@ void JqrEditPanel::SetBtnOutLight(Ref<Object> button) {
     if (LastOutLight) GameObjectPool::Instance()->MyDestory(LastOutLight);
     LastOutLight = GameObjectPool::Instance()->CreateObject(OutLight, {}, button->Parent());
     LastOutLight->name = "OutLight";
-    // The outline fits a card of any size: the cards of a short list are larger, to fill their panel.
+    // The outline fits a card of any size: the cards of a short list are larger and taller, to fill their panel.
     const float scale = button->LocalScale().x;
     LastOutLight->SetLocalScale(scale);
+    const Ref<RectTransform> card = button->Get<RectTransform>();
+    if (card && card->SizeDelta() != Vec2()) {
+        LastOutLight->Get<RectTransform>()->SetSizeDelta(card->SizeDelta() +
+                                                         Vec2(2 * kOutlineMargin, 2 * kOutlineMargin));
+    } else {
+        LastOutLight->Get<UiImage>()->SetNativeSize();
+    }
     LastOutLight->SetLocalPosition({button->LocalPosition().xy() + Vec2(-10, 10) * scale, 0});
     LastOutLight->SetSiblingIndex(0);
     SetActive(LastOutLight, true);
