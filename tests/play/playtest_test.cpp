@@ -169,7 +169,7 @@ TEST(Monkey, StartedOnARecordWithAToolFoundOpensTheBarAndTheHintBook) {
 }
 
 TEST_F(ThePlayer, TheMonkeyPlaysAsLongAsAskedThoughItOpensTheGameAgainMeanwhile) {
-    Launch({.seed = 5});  // A seed whose toddler closes the game and opens it again, twice.
+    Launch({.seed = 4});  // A seed whose toddler closes the game and opens it again, twice.
     const auto start = Host().device.Now();
     MonkeyReport report;
     RunMonkey(*this, 1200, report);

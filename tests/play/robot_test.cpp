@@ -6,6 +6,7 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/hospital.h"
 #include "core/sound/sounds/shared_tools.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/robot/defibrillator.h"
@@ -127,6 +128,45 @@ TEST_F(Robots, AnAreaWithNoInsideLeavesTheRobotWhereItStands) {
     Wait(10);
     EXPECT_EQ(robot->jqrState, JqrState::moving);
     EXPECT_EQ(robot->object->XY(), stood);
+}
+
+TEST_F(Robots, ARobotRestsOnlyWhereItHidesNeitherTheLiftNorTheMaskShelf) {
+    // A robot may stay where it rests for as long as a child plays with it, so the lift's arch and its signs, and 1F's
+    // masks, stay in sight behind its stops; it only passes in front of them.
+    struct Floor {
+        int number;
+        std::vector<std::string> inSight;
+    };
+    const Floor floors[] = {{1, {"YiCeng/电梯/Frame", "YiCeng/电梯/sign", "YiCeng/MaskStand"}},
+                            {2, {"ErCeng/电梯/Frame", "ErCeng/电梯/sign"}}};
+    for (const auto& [number, inSight] : floors) {
+        Enter("School", number);
+        const Ref<Object> robot = Find(std::string(kFloors[number]) + "/JiQiRen");
+        constexpr int kRests = 12;
+        int rests = 0;
+        bool resting = false;
+        Vec2 last = robot->XY();
+        for (float played = 0; played < 300 && rests < kRests; played += 0.5f) {
+            Wait(0.5f);
+            const bool still = robot->XY() == last;
+            last = robot->XY();
+            if (!still || resting) {
+                resting = still;
+                continue;
+            }
+            resting = true;
+            ++rests;
+            Rect drawn = Rect::Around(robot->XY(), {0, 0});
+            for (const Ref<Renderer>& part : robot->GetAllInChildren<Renderer>())
+                drawn = drawn.Including(part->Bounds());
+            for (const std::string& sight : inSight) {
+                const Rect hidden = Find<Renderer>(sight)->Bounds();
+                EXPECT_TRUE(drawn.max.x <= hidden.min.x || drawn.min.x >= hidden.max.x)
+                    << sight << " is hidden by the robot resting at x " << robot->XY().x;
+            }
+        }
+        EXPECT_EQ(rests, kRests) << number << "F";
+    }
 }
 
 TEST_F(Robots, TheFirstArrowTapEverOpensTheEditorAndTheNextOnesCycleTheFunctions) {

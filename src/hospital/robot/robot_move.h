@@ -1,19 +1,25 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween_slot.h"
 #include "interaction/tap_target.h"
 
 class FishMoveRange;
 class JiQiRen;
+class Renderer;
 
-/// Makes a robot companion glide from point to point of its area while its room is shown. Its move button stops it;
-/// a robot stopped so sets off again by itself while no function has been opened.
+/// Makes a robot companion glide from point to point of its area while its room is shown, and rest at each only where
+/// it hides none of `keepClear`. Its move button stops it; a robot stopped so sets off again by itself while no
+/// function has been opened.
 class JiQiRenMove : public Component {
 public:
     Ref<MyCollButton> MoveCtrlBtn;
     Ref<FishMoveRange> fishMoveRange;
     /// Units a second.
     float swimSpeed = 2;
+    /// What the robot may pass in front of but never rests before, such as the lift's arch.
+    std::vector<Ref<Renderer>> keepClear;
 
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
@@ -27,6 +33,11 @@ public:
 
 private:
     void MoveTap();
+    /// A point of its area to go to and rest at, clear of `keepClear` if a few draws find one; none from an area with
+    /// no inside.
+    std::optional<Vec2> NextStop() const;
+    /// Whether the robot, standing at `x`, would hide some of `keepClear`.
+    bool WouldHide(float x) const;
     Routine Swimming();
     Routine WaitAutoSwim();
 
