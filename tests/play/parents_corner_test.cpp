@@ -13,6 +13,8 @@
 #include "playtest/aim.h"
 #include "services/parents/parent_verify.h"
 #include "services/parents/settings_menu.h"
+#include "services/promotion/promo_icon_manager.h"
+#include "support/test_server.h"
 
 namespace {
 
@@ -50,6 +52,21 @@ TEST_F(ParentsCorner, TheGearOpensItsButtonsAndASecondTapOrAPressOutsideClosesTh
     Tap(Vec2(5.5f, -4.5f));  // The lawn.
     EXPECT_FALSE(IsShown("btnContact"));
     EXPECT_FALSE(IsShown("Comic")) << "the press only closed the menu";
+}
+
+TEST_F(ParentsCorner, TheOpenColumnLiesOverTheListOfOurGamesBeneathTheGear) {
+    for (const platform::Size screen : {platform::Size{1920, 1080}, platform::Size{1024, 768}}) {
+        Launch({.screen = screen});
+        WaitUntil([this] { return IsShown("btnSetting"); });
+        ASSERT_TRUE(PromoIconManager::Instance().Read(WebFixture("promo_data.json")));
+        WaitFrames(2);
+        ASSERT_TRUE(IsShown("StartPageRecPanel/Panel"));
+        OpenMenu();
+        for (const char* button : {"btnContact", "btnPrivacy"}) {
+            EXPECT_EQ(Aim::ForPress(button), Aim::Middle(button))
+                << button << " is covered at its middle on a screen " << screen.width << " wide";
+        }
+    }
 }
 
 TEST_F(ParentsCorner, ThePrivacyOptionsAreOfferedWhereConsentIsRequiredAndOpenTheConsentForm) {
