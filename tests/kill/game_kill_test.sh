@@ -2,7 +2,8 @@
 # Kills the game at random moments while a toddler plays it, every other time against a web server of its own and
 # every third time just after its record changed, and checks each time that it starts again on what it saved: nothing
 # that it had done more than a quarter second of play before the kill is lost, and nothing the quest and the robots
-# had won before (tools, gates, keys, dolls, the finale, parts) has gone.
+# had won before (tools, gates, keys, dolls, the finale, parts) has gone. The record starts halfway through the quest,
+# with tools used and one in the bar, so that the quest's saved states are there to keep from the first kill on.
 #     game_kill_test.sh PLAYTEST [KILLS]
 set -euo pipefail
 playtest=$(realpath "$1")
@@ -13,6 +14,9 @@ journal=$work/journal
 won=$work/won
 touch "$won"
 trap 'rm -rf "$data" "$work"' EXIT
+halfway=$(dirname "$(realpath "$0")")/../fixtures/records/half_the_quest.json
+begin() { printf 'restart %s\n' "$halfway" | "$playtest" --data-dir "$data" - >/dev/null 2>&1; }
+begin
 
 passed=0
 worst=0
@@ -54,6 +58,7 @@ for number in $(seq "$kills"); do
         ls -la "$data"
         rm -rf "${data:?}"/* "$won"
         touch "$won"
+        begin
     fi
 done
 echo "kept to the end: $(grep -c . "$won" || true) facts of the quest's and the robots' progress"
