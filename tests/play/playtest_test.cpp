@@ -169,11 +169,12 @@ TEST(Monkey, StartedOnARecordWithAToolFoundOpensTheBarAndTheHintBook) {
 }
 
 TEST_F(ThePlayer, TheMonkeyPlaysAsLongAsAskedThoughItOpensTheGameAgainMeanwhile) {
-    Launch({.seed = 4});  // A seed whose toddler closes the game and opens it again, twice.
+    Launch();
     const auto start = Host().device.Now();
     MonkeyReport report;
-    RunMonkey(*this, 1200, report);
-    ASSERT_GE(report.places["title"], 2) << "the game was opened again during the run";
+    // A child who closes the game and opens it again after about one burst in three, whatever the seed.
+    RunMonkey(*this, 1200, report, {.burstsBetweenRestarts = 3});
+    ASSERT_GE(report.places["title"], 3) << "the game was opened again during the run";
     // The game's clock starts afresh at each opening; the clock on the wall goes on.
     EXPECT_LT(Host().device.Now() - start, 1200 + 60);
     EXPECT_NEAR(report.seconds, 1200, 30) << "the report tells the game time played over every opening";

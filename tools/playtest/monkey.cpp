@@ -25,8 +25,6 @@ constexpr float kShortestBurst = 4, kLongestBurst = 30;
 constexpr float kSettleSeconds = 3;
 constexpr float kLongestWayHomeSeconds = 240;
 constexpr int kFramesBetweenChecks = 30;
-/// Now and then the child closes the game and opens it again, which starts it on what it saved.
-constexpr int kBurstsBetweenRestarts = 40;
 /// After a burst the child goes back to the floor map by the ways back one time in so many, and else straight on by
 /// the doors, the elevator and the map.
 constexpr int kBurstsBetweenWaysHome = 2;
@@ -106,9 +104,10 @@ Template OpenGame() {
 /// One run: a burst of play, the checks, and on to the next place by touch.
 class Monkey {
 public:
-    Monkey(Player& player, MonkeyReport& report)
+    Monkey(Player& player, MonkeyReport& report, const MonkeyHabits& habits)
         : player_(player),
           report_(report),
+          habits_(habits),
           chance_(uint64_t{player.Host().seed} << 32 | Time::Frame()),
           way_(player, chance_, [this](float seconds) { Settle(seconds); }) {}
 
@@ -136,7 +135,7 @@ public:
                     PlayBurst(chance_.Real(kShortestBurst, kShortestBurst * 2));
             }
             GoToNextStop();
-            if (chance_.Int(0, kBurstsBetweenRestarts) == 0) {
+            if (chance_.Int(0, habits_.burstsBetweenRestarts) == 0) {
                 Reopen();
                 if (!PlayTheTitle()) return;
             }
@@ -289,6 +288,7 @@ private:
 
     Player& player_;
     MonkeyReport& report_;
+    const MonkeyHabits habits_;
     RandomSource chance_;
     Wayfinder way_;
     double end_ = 0, playedBefore_ = 0;
@@ -302,9 +302,9 @@ private:
 
 }  // namespace
 
-void RunMonkey(Player& player, float seconds, MonkeyReport& report) {
+void RunMonkey(Player& player, float seconds, MonkeyReport& report, const MonkeyHabits& habits) {
     try {
-        Monkey(player, report).Run(seconds);
+        Monkey(player, report, habits).Run(seconds);
     } catch (const PlayError& finding) {
         throw PlayError(fmt::format("{} (in {} at {:.1f} s; --seed {} repeats it)", finding.what(), player.Room(),
                                     Time::Unscaled(), player.Host().seed));

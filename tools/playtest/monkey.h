@@ -14,6 +14,13 @@ struct MonkeyReport {
     double seconds = 0;
 };
 
+/// How the child behaves between bursts.
+struct MonkeyHabits {
+    /// Now and then the child closes the game and opens it again, which starts it on what it saved: after one burst
+    /// in so many, on average.
+    int burstsBetweenRestarts = 40;
+};
+
 /// Plays like a toddler for at least so many seconds, in bursts, going from place to place. `report` is filled as it
 /// goes. Throws a `PlayError` at the first thing that is lost, stuck or logged as an error.
-void RunMonkey(Player& player, float seconds, MonkeyReport& report);
+void RunMonkey(Player& player, float seconds, MonkeyReport& report, const MonkeyHabits& habits = {});
