@@ -168,7 +168,11 @@ TEST_F(PromotionLists, TheScrollingListFetchesIconsAsTheyComeNear) {
     OpenWith("promo_lists.json");
     Tap("TabChristmasList");
     const Ref<MoreApp> panel = Find<MoreApp>("ChristmasMoreApp");
-    PlayUntil([&] { return panel->ChristmasList.size() == 10 && panel->ChristmasList[2]->ifIconLoaded; });
+    // The icons in the window are fetched side by side and may come in any order: wait for all three.
+    PlayUntil([&] {
+        return panel->ChristmasList.size() == 10 &&
+               std::ranges::all_of(std::span(panel->ChristmasList).first(3), &MoreApp::AppItem::ifIconLoaded);
+    });
     Wait(0.5f);
     EXPECT_TRUE(IsShown("ChristmasMoreApp/ChristmasSV/ad"));
     EXPECT_FALSE(IsShown("ChristmasMoreApp/l"));
