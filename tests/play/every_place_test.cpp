@@ -20,6 +20,7 @@
 #include "core/rooms/my_global.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/rig/rig.h"
 #include "hospital/care/hidden_potion.h"
@@ -366,7 +367,7 @@ TEST_P(EveryPlace, FoldingTheNightsVeilIntoThePicturesBeneathItSavesALayerAndCha
     Up();
 }
 
-/// The map's camera stops dead at its ends, which lie further apart on a squarer screen.
+/// The map's view stops dead at its ends, on a squarer screen as on a wider one.
 class FloorMap : public PlayTest, public testing::WithParamInterface<int> {};
 
 TEST_P(FloorMap, NoEdgeOfTheWorldShows) {
@@ -374,8 +375,36 @@ TEST_P(FloorMap, NoEdgeOfTheWorldShows) {
     Enter("SelectRoom");
     const Ref<CamCtrl> camera = Find<CamCtrl>();
     const Rect view = Camera::Main()->View();
-    const float half = view.Width() / 2;
-    ExpectAllDrawn({{camera->ldTf->XY().x - half, view.min.y}, {camera->ruTf->XY().x + half, view.max.y}});
+    ExpectAllDrawn({{camera->ldTf->XY().x, view.min.y}, {camera->ruTf->XY().x, view.max.y}});
+}
+
+TEST_P(FloorMap, WhatStandsOutdoorsIsWhollyInViewOrOutOfItAtEitherEnd) {
+    // The view stops at the ends, so what an end cuts stays cut. The sky, the hills and the soil run on past both, and
+    // clouds and butterflies pass by.
+    Launch({.screen = {GetParam(), 1080}});
+    Enter("SelectRoom");
+    const auto pictures = Find("Scenery")->GetAllInChildren<SpriteRenderer>();
+    std::vector<Vec2> placed(pictures.size());
+    std::ranges::transform(pictures, placed.begin(), [](const auto& picture) { return picture->object->XY(); });
+    Wait(0.5f);
+    const Ref<CamCtrl> camera = Find<CamCtrl>();
+    std::vector<std::string> cut;
+    for (const bool left : {true, false}) {
+        // Long swipes take the view to the end.
+        const Vec2 from(Screen::Width() * (left ? 0.1f : 0.9f), 150), to(Screen::Width() * (left ? 0.9f : 0.1f), 150);
+        for (int swipe = 0; swipe < 4; ++swipe) Drag(Target::Pixel{from}, Target::Pixel{to}, 0.2f);
+        Wait(2);
+        const float end = left ? Camera::Main()->View().min.x : Camera::Main()->View().max.x;
+        EXPECT_NEAR(end, (left ? camera->ldTf : camera->ruTf)->XY().x, 0.01f);
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (pictures[i]->size != Vec2() || pictures[i]->object->XY() != placed[i]) continue;
+            const Rect area = pictures[i]->Bounds();
+            if (area.min.x < end - 0.01f && area.max.x > end + 0.01f)
+                cut.push_back(fmt::format("{} at {:.1f} to {:.1f}, by the end at {:.1f}", pictures[i]->object->Path(),
+                                          area.min.x, area.max.x, end));
+        }
+    }
+    EXPECT_THAT(cut, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(, FloorMap, testing::Values(1440, 1920, 2400));

@@ -1,6 +1,10 @@
 #include "core/app/loading.h"
+
+#include <fmt/format.h>
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/text.h"
 #include "play/play_test.h"
 
@@ -106,5 +110,31 @@ TEST_F(Title, OnlyABuildWithAWebHostMindsBeingOffline) {
     Wait(5.5f);
     EXPECT_TRUE(alertShows());
 }
+
+/// The title has no way to pan, so what a child looks at must fit on every screen from 4:3 to 20:9.
+class TitleShape : public PlayTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TitleShape, TheSunTheSignAndTheFriendsAreWhollyInView) {
+    Launch({.screen = {GetParam(), 1080}});
+    WaitUntil([this] { return !IsShown("Logo"); });
+    const Rect view = Camera::Main()->View();
+    std::vector<std::string> cut;
+    std::vector<Ref<Object>> looked{Find("StartBtn")};
+    for (const char* name : {"sun", "Sign", "PhoneFriends", "PadFriends"}) looked.push_back(Find("Garden")->Find(name));
+    for (const Ref<Object>& thing : looked) {
+        if (!thing->IsShown()) continue;
+        for (const Ref<SpriteRenderer>& picture : thing->GetAllInChildren<SpriteRenderer>()) {
+            // Unturned, so that the sun's spinning rays measure the same at every moment.
+            const Rect area = Rect::Around(picture->Bounds().Center(),
+                                           picture->LocalBounds().Size() * picture->object->WorldScale().xy());
+            if (area.Intersection(view).Area() < area.Area() - 0.01f)
+                cut.push_back(fmt::format("{} at {:.2f} to {:.2f}, {:.2f} to {:.2f}", picture->object->Path(),
+                                          area.min.x, area.max.x, area.min.y, area.max.y));
+        }
+    }
+    EXPECT_THAT(cut, testing::IsEmpty()) << "the view runs from " << view.min.x << " to " << view.max.x;
+}
+
+INSTANTIATE_TEST_SUITE_P(, TitleShape, testing::Values(1440, 1620, 1920, 2400));
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "core/app/loading.h"
 #include "core/camera/move_cam.h"
 #include "core/camera/scene_property.h"
-#include "core/camera/screen_fitting.h"
 #include "core/my_const.h"
 #include "core/room_slots.h"
 #include "core/rooms/my_global.h"
@@ -69,13 +68,7 @@ void SR_RoomItem::ChooseFloor() const {
 }
 
 void CamCtrl::Describe(Fields& fields) {
-    FIELDS(canMoveCam, ldTf, ruTf, squarerAspect, squarerBounds);
-}
-
-void CamCtrl::Start() {
-    if (ScreenAspect() > squarerAspect) return;
-    ldTf->SetX(squarerBounds.x);
-    ruTf->SetX(squarerBounds.y);
+    FIELDS(canMoveCam, ldTf, ruTf);
 }
 
 void CamCtrl::Update() {
@@ -107,5 +100,7 @@ void CamCtrl::OnDisable() {
 
 Vec3 CamCtrl::PlaceAfter(Vec2 travel) const {
     const Vec3 now = MainCameraObject()->Position(), least = ldTf->Position(), most = ruTf->Position();
-    return {Clamp(now.x + travel.x, least.x, most.x), now.y, Clamp(now.z + travel.y, least.z, most.z)};
+    // A screen wider than the ends are apart shows their middle.
+    const float half = std::min(SceneProperty::Instance()->HalfScreenWidth_World(), (most.x - least.x) / 2);
+    return {Clamp(now.x + travel.x, least.x + half, most.x - half), now.y, Clamp(now.z + travel.y, least.z, most.z)};
 }

@@ -30,14 +30,10 @@ private:
 class CamCtrl : public Component {
 public:
     bool canMoveCam = true;
-    /// The camera stays between these two in x and in depth.
+    /// The view stays between these two in x, whatever the screen's width, and the camera between them in depth.
     Ref<Object> ldTf, ruTf;
-    /// A screen no wider than this shows less of the map, and so pans further: between these two x.
-    float squarerAspect = 1.65f;
-    Vec2 squarerBounds{-10, 12};
 
     void Describe(Fields& fields) override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
