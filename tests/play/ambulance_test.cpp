@@ -130,6 +130,28 @@ TEST_F(Ambulance, AReturnWithSomeoneAboardBringsNobodyAndWithAllSpecialsInAPatie
     }
 }
 
+/// The need above a patient's head, which shows once the ambulance stands, must show whole: no door of the car lies
+/// over it, whether the patient was aboard at the start, or came with the first trip, or stayed aboard through a trip.
+TEST_F(Ambulance, APatientAboardShowsItsNeedWholeBesideTheDoors) {
+    const auto expectShownWhole = [this](const char* when) {
+        const Ref<Goods> patient = OnTheStretcher();
+        ASSERT_TRUE(patient) << when;
+        Ref<Object> need = patient->Child("CharaNeed");
+        if (!need) need = patient->Child("SpecialNeed");
+        ASSERT_TRUE(need && need->Child("Show")->IsShown()) << patient->Name() << " " << when;
+        const Rect ring = need->Child("Show")->Get<SpriteRenderer>()->Bounds();
+        for (const char* door : {"BackDoor/Panel", "FrontDoor/Closed"})
+            EXPECT_FALSE(ring.Overlaps(Find(door)->Get<SpriteRenderer>()->Bounds()))
+                << patient->Name() << " " << when << " behind " << door;
+    };
+    expectShownWhole("at the start");
+    Unload();
+    RoundTrip();
+    expectShownWhole("brought");
+    RoundTrip();
+    expectShownWhole("kept aboard");
+}
+
 TEST_F(Ambulance, ASpecialWhoCannotBeFetchedTakesTheChanceOfAnyoneComing) {
     Unload();
     for (auto& [name, hasArrived] : Record().SpecialCharaLock) hasArrived = name != CharaNameEnum::Special_XueRen;

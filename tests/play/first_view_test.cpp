@@ -60,6 +60,18 @@ constexpr Place kPlaces[] = {
     {"MagicShop", Player::kSameFloor, View::rightEnd},
     {"Home", Player::kSameFloor, View::leftEnd},
     {"Home", Player::kSameFloor, View::rightEnd},
+    // The other places, from either end.
+    {"MagicStation", Player::kSameFloor, View::leftEnd},
+    {"MagicStation", Player::kSameFloor, View::rightEnd},
+    {"DarkMagic", Player::kSameFloor, View::leftEnd},
+    {"DarkMagic", Player::kSameFloor, View::rightEnd},
+    {"MiniWorld", Player::kSameFloor, View::leftEnd},
+    {"WuGuan", Player::kSameFloor, View::leftEnd},
+    {"WuGuan", Player::kSameFloor, View::rightEnd},
+    {"WonderRoom", Player::kSameFloor, View::leftEnd},
+    {"WonderRoom", Player::kSameFloor, View::rightEnd},
+    {"GengYiShi", Player::kSameFloor, View::leftEnd},
+    {"GengYiShi", Player::kSameFloor, View::rightEnd},
     // The building's floors, from either end (1F's right end is above).
     {"School", 0, View::leftEnd},
     {"School", 0, View::rightEnd},
@@ -143,10 +155,12 @@ protected:
         std::set<std::string> found;
         for (float y = kStep / 2; y < Screen::Height(); y += kStep) {
             for (float x = fromX + kStep / 2; x < toX; x += kStep) {
-                // Under a panel, such as the open tray, a prop is hidden whether or not a button lies over it.
+                // Under a panel, such as the open tray, a prop is hidden whether or not a button lies over it; and
+                // a button that stands in the room, such as the easel's paint pots, is one of its props.
                 const std::vector<Ref<UiImage>> images = Ui::Raycast({x, y});
                 if (images.empty() ||
-                    std::ranges::any_of(images, [](Ref<UiImage> image) { return !image->GetInParent<Button>(); }))
+                    std::ranges::any_of(images, [](Ref<UiImage> image) { return !image->GetInParent<Button>(); }) ||
+                    images.front()->object->IsUnder(MyGlobal::Instance()->ActiveScene_Tf()))
                     continue;
                 for (const Ref<Collider>& hit : Answering({x, y}))
                     found.insert(Described(hit, images.front()->GetInParent<Button>()->object->name));
