@@ -180,8 +180,12 @@ TEST_F(PromotionViews, TheTitlesListShowsOnlyWithDataAndFetchesIconsAsTheyComeIn
         Up();
         Wait(1.5f);
     };
-    slide(2);
-    PlayUntil([this] { return server.Requests("/files/icon_rose.png") == 1; });
+    // A short slide brings the fourth and fifth rows into view; once every fetch asked for has been answered, the
+    // sixth row, still below the window, has asked for nothing.
+    slide(1);
+    PlayUntil([] { return DownloadManager::Instance().Loading() == 0; });
+    EXPECT_EQ(server.Requests("/files/icon_rose.png"), 1);
+    EXPECT_EQ(server.Requests("/files/icon_plum.png"), 1);
     EXPECT_EQ(server.Requests("/files/icon_missing.png"), 0) << "the sixth row is still out of view";
     for (int times = 0; times < 4; ++times) slide(2);
     PlayUntil([this] { return server.Requests("/files/icon_missing.png") == 1; });
