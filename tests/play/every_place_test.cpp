@@ -275,8 +275,6 @@ TEST_P(EveryPlace, LeavingOutWhatOpaquePicturesCoverChangesNoPixel) {
 
 TEST_P(EveryPlace, LeavingOutTheCornersThatOutlinesCutOffChangesNoPixel) {
     Graphics& graphics = Graphics::Current();
-    // What the outlines save, where covered pixels count too.
-    graphics.skipCovered = false;
     graphics.DrawFrame();
     graphics.DrawFrame();
     const Image leftOut = graphics.Shown();
@@ -323,8 +321,6 @@ TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
 
 TEST_P(EveryPlace, FoldingTheNightsVeilIntoThePicturesBeneathItSavesALayerAndChangesHardlyAPixel) {
     Graphics& graphics = Graphics::Current();
-    // A whole layer where covered pixels count too: a veil drawn is left out where characters cover it.
-    graphics.skipCovered = false;
     const auto expectAlike = [&](const char* when) {
         graphics.DrawFrame();  // brings the pictures into the atlas, so that both frames draw them from the same places
         graphics.DrawFrame();

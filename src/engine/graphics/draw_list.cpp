@@ -54,7 +54,21 @@ void DrawList::Begin(const Rect& view, float pixelsPerUnit, bool leaveOutCutCorn
 float DrawList::Layers() const {
     if (view_.Area() <= 0) return 0;
     float area = 0;
-    for (const Quad& quad : quads_) area += AreaInView(quad, leavesOutCutCorners_, view_);
+    for (const Quad& quad : quads_) {
+        ForEachShape(quad, quad.level, leavesOutCutCorners_, [&](const QuadShape& shape) {
+            const auto& [corners, count] = shape;
+            if (count == 0) return;
+            Rect box{corners[0].position, corners[0].position};
+            float twice = 0;
+            for (int corner = 0; corner < count; ++corner) {
+                const Vec2 here = corners[corner].position;
+                box = box.Including(here);
+                twice += Cross(here, corners[(corner + 1) % count].position);
+            }
+            // What lies out of view is cut off by the graphics card; the share of the box in view is near enough.
+            if (box.Area() > 0) area += std::abs(twice) / 2 * box.Intersection(view_).Area() / box.Area();
+        });
+    }
     return area / view_.Area();
 }
 

@@ -28,9 +28,6 @@ constexpr float kLeastCoveredPixels = 4096;
 /// Testing depth costs a little for every pixel drawn, so it is left off unless about this share of the view would be
 /// left undrawn.
 constexpr float kLeastCoveredShare = 0.2f;
-/// A quad is drawn only within boxes around what the quads that cover it leave showing when it is at least this large,
-/// and they leave at least half of this undrawn: each box costs a draw call.
-constexpr int kLeastTrimmedPixels = 32768;
 /// Marking a quad's box costs a little for each of its pixels, so a quad is left unmarked unless the boxes of earlier
 /// quads overlap more than this share of it: the backmost picture covers nothing, and one that lies mostly over
 /// nothing leaves too little undrawn to pay for its marks.
@@ -114,11 +111,9 @@ void Gpu::Clear(const Color& color, const platform::Viewport& viewport) {
 void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     end = std::min(end, list.Quads().size());
-    trims_.clear();
     // Nothing from the last quad that covers others on is covered, and so needs no test.
-    const size_t lastCovering = skipsAny_ && first < end ? MarkWhatIsCovered(list, viewport, first, end) : first;
+    const size_t lastCovering = skipsAny_ && first < end ? MarkWhatIsCovered(list, first, end) : first;
     skipsCovered_ = lastCovering > first;
-    auto trim = trims_.begin();
     for (const Batch& batch : list.Batches()) {
         const size_t batchEnd = std::min(end, batch.first + batch.count);
         for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
@@ -130,33 +125,21 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t 
                 skipsCovered_ = false;
             }
             const int level = Admit(quad, list.View());
-            const bool trimmed = trim != trims_.end() && trim->index == index;
-            std::span<const PixelBox> shown;
-            if (trimmed) shown = std::span(trim->shown).first(trim->parts);
-            if (trimmed) ++trim;
-            if (level < 0 || (trimmed && shown.empty())) continue;
+            if (level < 0) continue;
             const Rect place = atlas_.PlaceOf(*quad.texture, level);
-            if (calls_.empty() || calls_.back().state != &batch.state || calls_.back().scissor || trimmed) {
+            if (calls_.empty() || calls_.back().state != &batch.state) {
                 calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
             }
             const float depth = DepthOf(index - first);
             ForEachShape(quad, level, list.LeavesOutCutCorners(),
                          [&](const QuadShape& shape) { Append(shape, place, depth); });
-            if (!trimmed) continue;
-            // The same corners again for each of the other boxes.
-            const Call whole = calls_.back();
-            calls_.back().scissor = shown.front();
-            for (const PixelBox& part : shown.subspan(1)) {
-                calls_.push_back(whole);
-                calls_.back().scissor = part;
-            }
         }
     }
     Flush(list.View());
     if (std::exchange(skipsCovered_, false)) glDisable(GL_DEPTH_TEST);
 }
 
-size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
+size_t Gpu::MarkWhatIsCovered(const DrawList& list, size_t first, size_t end) {
     // Only once every picture is in the atlas: an upload could start the atlas afresh halfway through, and a picture
     // that then did not fit would leave a hole where it covers the others.
     boxes_.clear();
@@ -171,10 +154,6 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& vi
     // How much of what lies beneath the covering quads their boxes overlap: more than is covered, but near enough.
     float covered = 0;
     size_t lastCovering = first;
-    covers_.clear();
-    coverIndices_.clear();
-    const Rect& view = list.View();
-    const Vec2 pixelsPerUnit{float(viewport.width) / view.Width(), float(viewport.height) / view.Height()};
     for (const Batch& batch : list.Batches()) {
         const size_t batchEnd = std::min(end, batch.first + batch.count);
         for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
@@ -183,20 +162,6 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& vi
             const auto& [a, b, c, d] = *inside;
             if (std::abs(Cross(c - a, d - b)) / 2 < leastArea) continue;
             const Rect box = BoxOf(*inside).Intersection(list.View());
-            // An upright one hides whole pixels: those whose centres lie inside it, kept a little in from its edges
-            // against rounding.
-            if (std::abs(Cross(c - a, d - b)) / 2 >= box.Area() * (1 - 1e-4f)) {
-                constexpr float kRounding = 1.f / 64;
-                const Vec2 low = (box.min - view.min) * pixelsPerUnit, high = (box.max - view.min) * pixelsPerUnit;
-                const auto inner = [](float from, float to) {
-                    return std::pair(int(std::ceil(from - 0.5f + kRounding)),
-                                     int(std::floor(to - 0.5f - kRounding)) + 1);
-                };
-                const auto [left, right] = inner(low.x, high.x);
-                const auto [bottom, top] = inner(low.y, high.y);
-                covers_.push_back({viewport.x + left, viewport.y + bottom, viewport.x + right, viewport.y + top});
-                coverIndices_.push_back(index);
-            }
             float beneath = 0;
             for (size_t under = first; under < index; ++under)
                 beneath += boxes_[under - first].Intersection(box).Area();
@@ -206,7 +171,6 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& vi
             lastCovering = index;
         }
     }
-    TrimWhatIsCovered(list, viewport, first);
     if (covered < kLeastCoveredShare * list.View().Area()) {
         vertices_.clear();
         return first;
@@ -229,42 +193,10 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& vi
     return lastCovering;
 }
 
-void Gpu::TrimWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first) {
-    const Rect& view = list.View();
-    const Vec2 pixelsPerUnit{float(viewport.width) / view.Width(), float(viewport.height) / view.Height()};
-    const PixelBox whole{viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height};
-    for (const Batch& batch : list.Batches()) {
-        // A mask marks the stencil for what comes after it, covered or not.
-        if (batch.state.stencil == DrawState::Stencil::Write) continue;
-        const size_t batchEnd =
-            std::min(coverIndices_.empty() ? first : coverIndices_.back(), batch.first + batch.count);
-        for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
-            const Rect& box = boxes_[index - first];
-            const Vec2 low = (box.min - view.min) * pixelsPerUnit, high = (box.max - view.min) * pixelsPerUnit;
-            const PixelBox pixels{std::max(whole.minX, viewport.x + int(std::floor(low.x))),
-                                  std::max(whole.minY, viewport.y + int(std::floor(low.y))),
-                                  std::min(whole.maxX, viewport.x + int(std::ceil(high.x))),
-                                  std::min(whole.maxY, viewport.y + int(std::ceil(high.y)))};
-            if (pixels.Area() < kLeastTrimmedPixels) continue;
-            const size_t later = std::ranges::upper_bound(coverIndices_, index) - coverIndices_.begin();
-            Trim trim{.index = index};
-            trim.parts = ShownParts(pixels, std::span(covers_).subspan(later), trim.shown);
-            int shown = 0;
-            for (const PixelBox& part : std::span(trim.shown).first(trim.parts)) shown += part.Area();
-            const int leftOut = pixels.Area() - shown;
-            if (leftOut < kLeastTrimmedPixels / 2) continue;
-            trims_.push_back(trim);
-            const float area = AreaInView(list.Quads()[index], list.LeavesOutCutCorners(), view);
-            pixelsLeftOut_ += area * pixelsPerUnit.x * pixelsPerUnit.y * float(leftOut) / float(pixels.Area());
-        }
-    }
-}
-
 void Gpu::BeginFrame(bool live, bool skipCovered) {
     live_ = live;
     skipsAny_ = skipCovered;
     coveringQuads_ = 0;
-    pixelsLeftOut_ = 0;
     atlas_.BeginFrame();
 }
 
@@ -327,14 +259,8 @@ void Gpu::Flush(const Rect& view) {
     glBufferData(GL_ARRAY_BUFFER, vertices_.size() * sizeof(Corner), vertices_.data(), GL_STREAM_DRAW);
     for (const Call& call : calls_) {
         Apply(*call.state, view, call.firstPlace);
-        if (call.scissor) {
-            const auto& [left, bottom, right, top] = *call.scissor;
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(left, bottom, right - left, top - bottom);
-        }
         glDrawElements(GL_TRIANGLES, call.quads * kIndicesPerQuad, GL_UNSIGNED_SHORT,
                        Offset(size_t(call.firstQuad) * kIndicesPerQuad * sizeof(uint16_t)));
-        if (call.scissor) glDisable(GL_SCISSOR_TEST);
     }
     vertices_.clear();
     calls_.clear();

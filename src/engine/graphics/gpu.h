@@ -4,7 +4,6 @@
 
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
-#include "engine/graphics/hidden.h"
 #include "engine/graphics/shader.h"
 #include "platform/window.h"
 
@@ -43,9 +42,6 @@ public:
     const Atlas::Use& AtlasUse() const { return atlas_.Used(); }
     /// How many quads of the frame have left what they cover undrawn.
     int CoveringQuads() const { return coveringQuads_; }
-    /// How many pixels of the frame's quads were not drawn at all, as the quads that cover them leave them out of the
-    /// boxes that the rest are drawn in.
-    float PixelsLeftOut() const { return pixelsLeftOut_; }
 
     void Clear(const Color& color);
     void Clear(const Color& color, const platform::Viewport& viewport);
@@ -81,12 +77,9 @@ private:
     };
 
     /// Marks in the depth buffer where later quads of the range will cover all that lies beneath them, so that the
-    /// pixels of earlier ones there are not drawn, and finds the large quads whose pixels they mostly cover, to be
-    /// drawn only within boxes around the rest. Returns the last quad that covers any, or `first` when it marked
+    /// pixels of earlier ones there are not drawn. Returns the last quad that covers any, or `first` when it marked
     /// nothing, as too little would be left undrawn to be worth it.
-    size_t MarkWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end);
-    /// Finds the parts of the range's large quads that the covers leave showing, where that leaves enough undrawn.
-    void TrimWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first);
+    size_t MarkWhatIsCovered(const DrawList& list, size_t first, size_t end);
     void Flush(const Rect& view);
     /// Adds the shape to the last call, as a fan of quads whose last corner a triangle repeats.
     void Append(const QuadShape& shape, const Rect& place, float depth);
@@ -99,17 +92,6 @@ private:
         const DrawState* state;
         Rect firstPlace;
         int firstQuad = 0, quads = 0;
-        /// The pixels that it alone is drawn in.
-        std::optional<PixelBox> scissor;
-    };
-    /// The most boxes that a quad mostly covered is drawn in, one draw call each.
-    static constexpr int kMostShownParts = 4;
-    /// A quad of the list drawn only within the boxes around what later quads leave showing of it: none, when they
-    /// hide it all.
-    struct Trim {
-        size_t index = 0;
-        int parts = 0;
-        std::array<PixelBox, kMostShownParts> shown;
     };
 
     Atlas atlas_;
@@ -120,16 +102,10 @@ private:
     /// Whether the quads being drawn skip what later ones cover.
     bool skipsCovered_ = false;
     int coveringQuads_ = 0;
-    float pixelsLeftOut_ = 0;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Corner> vertices_;
     /// The upright boxes around the quads being drawn.
     std::vector<Rect> boxes_;
-    /// The pixels that the covering quads of the range hide, and where each of them lies in the list.
-    std::vector<PixelBox> covers_;
-    std::vector<size_t> coverIndices_;
-    /// In the order of the list.
-    std::vector<Trim> trims_;
     std::vector<Call> calls_;
     std::optional<RenderTarget> still_;
 };

@@ -7,16 +7,12 @@
 namespace {
 
 /// The wholly opaque pixels of a picture as drawn at a level, kept one of that level's pixels in from the edge of
-/// the box, so that smoothing never reaches past it; in shares of the whole picture. Where the box reaches the
-/// picture's own edge, two of the level's pixels deep, the atlas's frame goes on opaque, and the share reaches the
-/// edge too: strips of tiles then cover without a seam.
+/// the box, so that smoothing never reaches past it; in shares of the whole picture.
 Rect OpaqueShares(const Texture& texture, int level) {
     const Rect& opaque = texture.Opaque();
     const float step = float(1 << level);
     const auto inner = [&](float from, float to, float size) {
-        const bool deep = to - from >= 2 * step;
-        return std::pair(deep && from == 0 ? 0 : (std::ceil(from / step) + 1) * step / size,
-                         deep && to == size ? 1 : (std::floor(to / step) - 1) * step / size);
+        return std::pair((std::ceil(from / step) + 1) * step / size, (std::floor(to / step) - 1) * step / size);
     };
     const auto [left, right] = inner(opaque.min.x, opaque.max.x, float(texture.Width()));
     const auto [bottom, top] = inner(opaque.min.y, opaque.max.y, float(texture.Height()));
@@ -53,62 +49,4 @@ std::optional<std::array<Vec2, 4>> OpaqueInterior(const Quad& quad, const DrawSt
     if (inside.Width() <= 0 || inside.Height() <= 0) return {};
     return std::array{place(inside.min), place({inside.max.x, inside.min.y}), place(inside.max),
                       place({inside.min.x, inside.max.y})};
-}
-
-int ShownParts(const PixelBox& box, std::span<const PixelBox> covers, std::span<PixelBox> parts) {
-    // The covers' edges cut the box into cells, each hidden whole or not at all; the columns of cells that show any
-    // go together while they touch.
-    thread_local std::vector<int> xs, ys;
-    thread_local std::vector<bool> hidden;
-    const auto edges = [](std::vector<int>& at, int from, int to, auto coverFrom, auto coverTo, auto covers) {
-        at.assign({from, to});
-        for (const PixelBox& cover : covers) {
-            for (const int edge : {coverFrom(cover), coverTo(cover)}) {
-                if (edge > from && edge < to) at.push_back(edge);
-            }
-        }
-        std::ranges::sort(at);
-        at.erase(std::unique(at.begin(), at.end()), at.end());
-    };
-    edges(
-        xs, box.minX, box.maxX, [](const PixelBox& c) { return c.minX; }, [](const PixelBox& c) { return c.maxX; },
-        covers);
-    edges(
-        ys, box.minY, box.maxY, [](const PixelBox& c) { return c.minY; }, [](const PixelBox& c) { return c.maxY; },
-        covers);
-    const auto cell = [](const std::vector<int>& at, int edge) {
-        return int(std::ranges::lower_bound(at, std::clamp(edge, at.front(), at.back())) - at.begin());
-    };
-    const int columns = int(xs.size()) - 1, rows = int(ys.size()) - 1;
-    hidden.assign(size_t(columns) * rows, false);
-    for (const PixelBox& cover : covers) {
-        for (int column = cell(xs, cover.minX); column < cell(xs, cover.maxX); ++column) {
-            for (int row = cell(ys, cover.minY); row < cell(ys, cover.maxY); ++row) hidden[column * rows + row] = true;
-        }
-    }
-
-    int found = 0;
-    bool touching = false;
-    for (int column = 0; column < columns; ++column) {
-        int lowest = rows, highest = -1;
-        for (int row = 0; row < rows; ++row) {
-            if (hidden[column * rows + row]) continue;
-            lowest = std::min(lowest, row);
-            highest = row;
-        }
-        if (highest < 0) {
-            touching = false;
-            continue;
-        }
-        const PixelBox part{xs[column], ys[lowest], xs[column + 1], ys[highest + 1]};
-        if (!touching && found < int(parts.size())) {
-            parts[found++] = part;
-        } else {
-            // One more than there is room for goes with the part before it, and all between.
-            PixelBox& last = parts[found - 1];
-            last = {last.minX, std::min(last.minY, part.minY), part.maxX, std::max(last.maxY, part.maxY)};
-        }
-        touching = true;
-    }
-    return found;
 }

@@ -1,7 +1,6 @@
 #include "engine/graphics/quad.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/graphics/texture.h"
 
@@ -44,21 +43,4 @@ QuadShape CutOffCorner(const Quad& quad, int level, int corner) {
     if (!quad.outlined) return {};
     const Rect uv{quad.corners[0].uv, quad.corners[2].uv};
     return Placed(quad, quad.texture->GetOutline().CutOff(corner, uv, SizeOf(*quad.texture), level));
-}
-
-float AreaInView(const Quad& quad, bool leaveOutCutCorners, const Rect& view) {
-    float area = 0;
-    ForEachShape(quad, quad.level, leaveOutCutCorners, [&](const QuadShape& shape) {
-        const auto& [corners, count] = shape;
-        if (count == 0) return;
-        Rect box{corners[0].position, corners[0].position};
-        float twice = 0;
-        for (int corner = 0; corner < count; ++corner) {
-            const Vec2 here = corners[corner].position;
-            box = box.Including(here);
-            twice += Cross(here, corners[(corner + 1) % count].position);
-        }
-        if (box.Area() > 0) area += std::abs(twice) / 2 * box.Intersection(view).Area() / box.Area();
-    });
-    return area;
 }

@@ -43,10 +43,6 @@ void ForEachShape(const Quad& quad, int level, bool leaveOutCutCorners, Use use)
     for (int corner = 0; corner < InkOutline::kCorners; ++corner) use(CutOffCorner(quad, level, corner));
 }
 
-/// How much of `view` the quad covers as it is drawn. What lies out of view is cut off by the graphics card; the share
-/// of the quad's box in view stands for the share of its area, which is near enough.
-float AreaInView(const Quad& quad, bool leaveOutCutCorners, const Rect& view);
-
 /// What the graphics card is set to for a run of quads: each change costs a draw call.
 struct DrawState {
     enum class Stencil { Ignore, Write, Inside, Outside };

@@ -33,54 +33,15 @@ std::array<Vec2, 4> Corners(const Rect& area) {
     return {area.min, Vec2{area.max.x, area.min.y}, area.max, Vec2{area.min.x, area.max.y}};
 }
 
-TEST(OpaqueInterior, KeepsAPixelOfItsLevelInsideTheOpaqueBoxButReachesThePicturesOwnEdges) {
-    // Ten units to a hundred pixels: a pixel of the picture is 0.1, of its halved copy 0.2. The opaque box reaches
-    // the picture's left, right and bottom edges, where the atlas's frame goes on opaque.
-    EXPECT_THAT(OpaqueInterior(QuadOf({{0, 0}, {10, 10}}), {}), Optional(Around(Corners({{0, 0}, {10, 7.9f}}))));
+TEST(OpaqueInterior, KeepsAPixelOfItsLevelInsideTheOpaqueBox) {
+    // Ten units to a hundred pixels: a pixel of the picture is 0.1, of its halved copy 0.2.
+    EXPECT_THAT(OpaqueInterior(QuadOf({{0, 0}, {10, 10}}), {}),
+                Optional(Around(Corners({{0.1f, 0.1f}, {9.9f, 7.9f}}))));
     EXPECT_THAT(OpaqueInterior(QuadOf({{0, 0}, {10, 10}}, {{0, 0}, {1, 1}}, 1), {}),
-                Optional(Around(Corners({{0, 0}, {10, 7.8f}}))));
+                Optional(Around(Corners({{0.2f, 0.2f}, {9.8f, 7.8f}}))));
     // A part of the picture, stretched and flipped, is cut where the picture is.
-    EXPECT_THAT(OpaqueInterior(QuadOf({{10, 0}, {0, 20}}, {{0.5f, 0.5f}, {1, 1}}), {}),
-                Optional(Around(std::array{Vec2(10, 0), Vec2(0, 0), Vec2(0, 11.6f), Vec2(10, 11.6f)})));
-
-    // A box inside the picture, or one only a pixel deep at its edge, keeps a pixel in all round.
-    const Texture inside(Image(100, 100), Rect{{10, 0}, {90, 1}});
-    Quad quad = QuadOf({{0, 0}, {10, 10}});
-    quad.texture = &inside;
-    EXPECT_EQ(OpaqueInterior(quad, {}), std::nullopt);
-    const Texture inner(Image(100, 100), Rect{{10, 20}, {90, 80}});
-    quad.texture = &inner;
-    EXPECT_THAT(OpaqueInterior(quad, {}), Optional(Around(Corners({{1.1f, 2.1f}, {8.9f, 7.9f}}))));
-}
-
-/// Boxes of whole pixels, as `ShownParts` finds them.
-std::vector<PixelBox> Shown(const PixelBox& box, std::vector<PixelBox> covers, int room = 4) {
-    std::vector<PixelBox> parts(room);
-    parts.resize(ShownParts(box, covers, parts));
-    return parts;
-}
-
-TEST(ShownParts, HoldsAllThatTheCoversLeaveShowingInColumnsThatDoNotMeet) {
-    const PixelBox box{0, 0, 100, 50};
-    using Boxes = std::vector<PixelBox>;
-    // Nothing covered, or covers only beyond the box.
-    EXPECT_EQ(Shown(box, {}), Boxes{box});
-    EXPECT_EQ(Shown(box, {{-20, 0, 0, 50}, {100, -10, 120, 60}}), Boxes{box});
-    // All of it covered, by one box or by two that meet.
-    EXPECT_EQ(Shown(box, {{-5, -5, 105, 55}}), Boxes{});
-    EXPECT_EQ(Shown(box, {{0, 0, 40, 50}, {40, 0, 100, 50}}), Boxes{});
-    // A window between two walls; with a strip above them both, the columns meet and make one part.
-    EXPECT_EQ(Shown(box, {{0, 0, 40, 50}, {60, 0, 100, 50}}), (Boxes{{40, 0, 60, 50}}));
-    EXPECT_EQ(Shown(box, {{0, 0, 40, 40}, {60, 0, 100, 40}}), Boxes{box});
-    EXPECT_EQ(Shown(box, {{0, 0, 40, 40}, {60, 0, 100, 50}}), (Boxes{{0, 0, 60, 50}}));
-    // Two windows, apart.
-    const Boxes walls{{0, 0, 10, 50}, {20, 0, 70, 50}, {80, 0, 100, 50}};
-    EXPECT_EQ(Shown(box, walls), (Boxes{{10, 0, 20, 50}, {70, 0, 80, 50}}));
-    // With room for one, the one holds both and all between.
-    EXPECT_EQ(Shown(box, walls, 1), (Boxes{{10, 0, 80, 50}}));
-    // A hole in the middle of a cover shows only the hole.
-    EXPECT_EQ(Shown(box, {{0, 0, 100, 20}, {0, 30, 100, 50}, {0, 20, 45, 30}, {55, 20, 100, 30}}),
-              (Boxes{{45, 20, 55, 30}}));
+    EXPECT_THAT(OpaqueInterior(QuadOf({{10, 0}, {0, 20}}, {{0.5f, 0}, {1, 0.5f}}), {}),
+                Optional(Around(std::array{Vec2(10, 0.4f), Vec2(0.2f, 0.4f), Vec2(0.2f, 20), Vec2(10, 20)})));
 }
 
 TEST(OpaqueInterior, NoneWhereTheQuadMayLetAnythingThrough) {
