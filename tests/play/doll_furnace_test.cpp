@@ -156,4 +156,19 @@ TEST_F(DollFurnace, TheBoardSlidesOnTheButtonAndASecondTapWhileItMovesIsIgnored)
     EXPECT_TRUE(IsShown("DollShelf/Dolls/Place0"));
 }
 
+TEST_F(DollFurnace, TheBoardSlidUpHidesNoneOfTheStarsAndMoonsThatHangAboveIt) {
+    EnterTheCorner();
+    Reveal("DollShelf");
+    ASSERT_TRUE(Find<DM_OreDollShelf>("DollShelf")->isOpened);
+    const Rect board = Find("DollShelf/Board")->Get<SpriteRenderer>()->Bounds();
+    std::vector<std::string> hidden;
+    for (const Ref<Object>& thing : Find("MagicCorner")->Children()) {
+        const Ref<SpriteRenderer> picture = thing->Get<SpriteRenderer>();
+        if (thing->name.starts_with("Hanging") && picture && picture->Bounds().Overlaps(board)) {
+            hidden.push_back(fmt::format("{} at {:.1f}", thing->name, thing->Position().x));
+        }
+    }
+    EXPECT_THAT(hidden, testing::IsEmpty()) << "the board, slid up, is drawn over them";
+}
+
 }  // namespace
