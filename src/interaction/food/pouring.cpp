@@ -5,6 +5,7 @@
 #include "core/sound/sounds/handling.h"
 #include "core/sound/sounds/shared.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/rotations.h"
 #include "engine/tween/tween_animation.h"
 #include "interaction/food/cup.h"
@@ -106,6 +107,7 @@ void Topple::Check(Problems& problems) const {
 
 void Topple::Start() {
     stream = Child("HitColl")->Get<Collider>();
+    streamLength_ = stream->size.y;
     drops_ = GetInChildren<Particles>(Hidden::Include);
     if (drops_) effect = drops_->object;
     Pourer::Start();
@@ -113,17 +115,27 @@ void Topple::Start() {
 
 void Topple::Update() {
     if (!drops_ || !stream->IsEnabled()) return;
+    // Down through the whole floor, which stands for its depth too, so that what stands at its front is under the
+    // spout as much as what stands at its back. Where there is no floor, as far as the template's stream reaches.
     const Vec2 spout = drops_->object->XY();
-    const float floorY = std::min(spout.y, MyGroundLine::PointFromGround({spout, 0}));
-    const float height = std::max(spout.y - floorY, kThinnestStream);
+    const float scale = std::abs(stream->object->WorldScale().y);
+    float floorTop = spout.y - streamLength_ * scale, bottom = floorTop;
+    for (const RayHit& hit : Physics::Raycast(spout, Physics::kDown)) {
+        if (!MyGroundLine::IsFloor(hit.collider)) continue;
+        floorTop = std::min(spout.y, hit.point.y);
+        bottom = hit.collider->Bounds().min.y;
+        break;
+    }
+    const float height = std::max(spout.y - bottom, kThinnestStream);
     stream->object->SetXY({spout.x, spout.y - height / 2});
     stream->offset = {};
-    stream->size.y = height / std::abs(stream->object->WorldScale().y);
+    stream->size.y = height / scale;
 
-    float landY = floorY;
+    // The drops end on the highest target in the stream, or else on the floor.
+    float landY = -INFINITY;
     for (const Ref<Collider>& target : HitSth::_HitSthOnDrag(stream, kinds))
         landY = std::max(landY, std::min(spout.y, target->Bounds().max.y));
-    const float seconds = FallSeconds(spout.y - landY);
+    const float seconds = FallSeconds(spout.y - (landY > -INFINITY ? landY : floorTop));
     drops_->life = {seconds, seconds};
 }
 

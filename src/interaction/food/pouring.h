@@ -51,8 +51,8 @@ private:
 };
 
 /// A watering can, which tells its listeners what is under its child "HitColl". While it pours, that stream falls from
-/// the spout, its first particle effect, straight down to the floor, so that it reaches whatever the spout is held
-/// over, however high; and the drops fall as far as the first thing of its kinds that they meet.
+/// the spout, its first particle effect, straight down through the floor, so that it reaches whatever the spout is
+/// held over, however high; and the drops fall as far as the highest thing of its kinds in it.
 class Topple : public Pourer {
 public:
     /// The part that tilts, and by how many degrees.
@@ -78,4 +78,6 @@ private:
 
     TweenSlot rotate_Tween;
     Ref<Particles> drops_;
+    /// How far the stream of the template reaches, for a room without a floor.
+    float streamLength_ = 0;
 };
