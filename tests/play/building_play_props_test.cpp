@@ -1,8 +1,13 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "behaviours/building_tap_props.h"
+#include "behaviours/tap_clips.h"
+#include "characters/tray/tray.h"
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
+#include "engine/graphics/camera.h"
 #include "hospital/building/start_spot.h"
 #include "hospital/building/ticket_machine.h"
 #include "hospital/building/well.h"
@@ -191,6 +196,41 @@ TEST_F(BuildingPlayProps, TheAquariumGurglesWhileItsFloorIsShown) {
     murmur->SetActive(true);
     Wait(0.1f);
     EXPECT_EQ(Playing("waterPool"), 1);
+}
+
+// The open tray lowers the view, and the clouds hang high over the roof: each must still show whole and rain at
+// a tap, on every screen from 4:3 to 20:9.
+TEST_F(BuildingPlayProps, EveryRainCloudOnTheRoofShowsWholeAndRainsAtATapWithTheTrayOpenOrShut) {
+    for (const int width : {1440, 1920, 2400}) {
+        Launch({.screen = {width, 1080}});
+        EnterFloor(4);
+        for (const bool trayOpen : {false, true}) {
+            if (trayOpen) Tap("Open_Btn");
+            Wait(1);
+            ASSERT_EQ(BanShi::Instance()->isBanShiOpen, trayOpen);
+            int clouds = 0;
+            for (const Ref<ClickSwitchSpine>& cloud : Scene::FindAll<ClickSwitchSpine>()) {
+                if (cloud->object->name != "RainCloud" || !cloud->object->IsShown()) continue;
+                ++clouds;
+                const std::string where = fmt::format("the cloud at x {:.1f}, {} wide, tray {}", cloud->object->XY().x,
+                                                      width, trayOpen ? "open" : "shut");
+                Reveal(cloud->object);
+                const Rect view = Camera::Main()->View();
+                for (const Rect area : {cloud->Get<Collider>()->Bounds(), cloud->Get<Rig>()->Bounds()}) {
+                    EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max))
+                        << where << " reaches " << area.min.y << " to " << area.max.y << " of a view from "
+                        << view.min.y << " to " << view.max.y;
+                }
+                TakeTrace();
+                Tap(cloud->object);
+                EXPECT_TRUE(cloud->isOpened) << where;
+                EXPECT_TRUE(Heard("linYu")) << where;
+                Tap(cloud->object);
+                EXPECT_FALSE(cloud->isOpened) << where;
+            }
+            EXPECT_EQ(clouds, 4);
+        }
+    }
 }
 
 }  // namespace
