@@ -9,6 +9,7 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/areas.h"
 #include "engine/ui/ui_image.h"
+#include "hospital/care/need.h"
 #include "play/play_test.h"
 
 namespace {
@@ -181,6 +182,18 @@ TEST_F(Building, OneLeftOnAFloorWaitsThereWhenTheBuildingIsEnteredAtAnother) {
     EnterFromTheMap(1);
     Reveal(cat->object);
     EXPECT_TRUE(IsInView(cat->object));
+}
+
+TEST_F(Building, ANeedOnTheFloorAboveDoesNotHangIntoTheOneBelow) {
+    StartOn(1);
+    Bring("Tuzi", View() + Vec2(4, -3));
+    Find<Character>("Tuzi")->curCharaNeed.As<CharaNeed>()->EatYaoWan("10");
+    const Ref<Object> sign = Find("Tuzi/CharaNeed/Show");
+    ASSERT_TRUE(IsInView(sign));
+    Tap("Down_Btn");
+    WaitForArrival();
+    ExpectShown(0);
+    EXPECT_FALSE(IsInView(sign));
 }
 
 TEST_F(Building, TheDoorSwitchShutsAndOpensOneDoor) {

@@ -368,6 +368,18 @@ TEST_P(EveryPlace, FoldingTheNightsVeilIntoThePicturesBeneathItSavesALayerAndCha
     DontDestory::Instance()->isDay = false;
     Visit();
     expectAlike("at night");
+    // What lies in water or sand mixes in the water's colour, which darkens with it. Those of the floors above and
+    // below are left out.
+    const Rect view = Camera::Main()->View();
+    for (const Ref<Renderer>& picture : MyGlobal::Instance()->ActiveScene_Tf()->GetAllInChildren<Renderer>()) {
+        const Rect area = picture->Bounds();
+        if (!picture->look.water || area.min.y > view.max.y || area.max.y < view.min.y) continue;
+        LookAt(area.Center().x);
+        ASSERT_TRUE(area.Overlaps(Camera::Main()->View())) << picture->object->Path();
+        expectAlike(fmt::format("at night with {} in view", picture->object->Path()).c_str());
+        LookAt(view.Center().x);
+        break;
+    }
 
     Tap("Open_Btn");
     Wait(1);

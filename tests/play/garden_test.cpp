@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/rig/rig.h"
 #include "interaction/food/pouring.h"
+#include "interaction/touch_item.h"
 #include "play/play_test.h"
 
 namespace {
@@ -37,6 +38,37 @@ protected:
         Up();
         Wait(0.3f);
     }
+    /// Where the tool's stream leaves it.
+    Vec2 Spout(const std::string& tool) const { return Find<Particles>(tool)->object->XY(); }
+    /// Picks the tool up and brings its spout to `spout`, still held.
+    void BringTheSpoutTo(const std::string& tool, Vec2 spout) {
+        Down(tool);
+        Wait(0.2f);
+        MoveBy(spout - Spout(tool), 0.3f);
+    }
+    void Sow(std::initializer_list<std::string_view> plots) {
+        for (const std::string_view plot : plots) {
+            Land(plot)->createFlowerType = FlowerType::aa;
+            Land(plot)->CreatFlower(FlowerStates::seeding);
+        }
+    }
+
+    /// Grows a plant on the plot to flower at once, by the plot's own steps.
+    Ref<Object> Grow(std::string_view plot) {
+        const auto land = Land(plot);
+        if (land->createFlowerType == FlowerType::nothing) land->createFlowerType = FlowerType::bb;
+        for (const FlowerStates step : {FlowerStates::seeding, FlowerStates::growing, FlowerStates::grown})
+            land->CreatFlower(step);
+        return GrownPlant(land);
+    }
+    /// Carries an item and lets go of it with its foot at `at`.
+    void LetGoWithItsFootAt(const std::string& item, Vec2 at) {
+        Down(item);
+        Move(at - Vec2(Find<TouchItem>(item)->offset.xy()), 0.4f);
+        Up();
+        Wait(1);
+    }
+
     /// Long enough for two looks under the spout.
     static constexpr float kOneReport = 1.1f;
 
@@ -214,6 +246,76 @@ TEST_F(Garden, EachPlantAnswersOnlyToItsOwnGarden) {
     EXPECT_TRUE(roofFlower->Get<UL_Flower>()->flowerLand);
     EXPECT_FALSE(roofFlower->Get<Aut_DragToCreate>());
     EXPECT_TRUE(roofFlower->Get<UL_DragToCreateFlowers>());
+}
+
+TEST_F(Garden, WaterFallsFromTheSpoutOntoTheBedBelowItHoweverTheCanIsHeld) {
+    InTheYard();
+    Sow({"FlowerBed1", "FlowerBed2", "FlowerBed3"});
+    const Rect first = Find("FlowerBed1")->Get<Collider>()->Bounds(),
+               middle = Find("FlowerBed2")->Get<Collider>()->Bounds();
+
+    // High over the end of the middle bed, clear of its seedling: the drops fall all the way onto the bed, and its
+    // seedling grows, and no other.
+    BringTheSpoutTo("WateringCan", {middle.max.x - 0.15f, middle.max.y + 2.5f});
+    Wait(0.6f);
+    float lowest = INFINITY;
+    for (const Particle& drop : Find<Particles>("WateringCan")->live) lowest = std::min(lowest, drop.position.y);
+    EXPECT_NEAR(lowest, middle.max.y, 0.25f) << "where the drops end";
+    Wait(kOneReport - 0.6f);
+    Up();
+    Wait(0.3f);
+    EXPECT_EQ(Land("FlowerBed2")->nowStates, FlowerStates::growing);
+    EXPECT_EQ(Land("FlowerBed1")->nowStates, FlowerStates::seeding);
+    EXPECT_EQ(Land("FlowerBed3")->nowStates, FlowerStates::seeding);
+
+    // Held by its body over the middle bed, with the spout over the end of the first: the first takes the water.
+    BringTheSpoutTo("WateringCan", {first.max.x - 0.2f, first.max.y + 1});
+    EXPECT_GT(Find("WateringCan")->XY().x, middle.min.x) << "the can's body is over the middle bed";
+    Wait(kOneReport);
+    Up();
+    Wait(0.3f);
+    EXPECT_EQ(Land("FlowerBed1")->nowStates, FlowerStates::growing);
+    EXPECT_EQ(Land("FlowerBed3")->nowStates, FlowerStates::seeding);
+
+    // And the roof's can, held high over a planter, sows it.
+    OnTheRoof();
+    const Rect planter = Find("Planter2")->Get<Collider>()->Bounds();
+    BringTheSpoutTo("RoofCan", {planter.Center().x, planter.max.y + 3});
+    Wait(kOneReport);
+    Up();
+    EXPECT_EQ(Land("Planter2")->nowStates, FlowerStates::seeding);
+    EXPECT_EQ(Land("Planter1")->nowStates, FlowerStates::nothing);
+    EXPECT_EQ(Land("Planter3")->nowStates, FlowerStates::nothing);
+}
+
+TEST_F(Garden, AToolLetGoOnABedStandsBehindItAndWhatGrowsThere) {
+    // Let go over the bed or on its face, a tool stands at the back of the bed, and the bed's front and its flower
+    // stay in front of it.
+    struct Case {
+        bool roof;
+        std::string tool, plot;
+        bool onTheFace;
+    };
+    const Case cases[] = {
+        {false, "TulipSeeds", "FlowerBed2", false}, {false, "WateringCan", "FlowerBed2", true},
+        {false, "Manure", "FlowerBed3", true},      {true, "RoofCan", "Planter1", false},
+        {true, "RoofCan", "Planter2", true},        {true, "FlowerFood", "Planter3", true},
+    };
+    for (const auto& [roof, tool, plot, onTheFace] : cases) {
+        roof ? OnTheRoof() : InTheYard();
+        Reveal(plot);
+        const Ref<Object> bed = Find(plot), flower = Grow(plot);
+        const Rect face = bed->Get<Collider>()->Bounds();
+        const Vec2 foot =
+            onTheFace ? Vec2(face.Center().x + 0.4f, face.Center().y) : Vec2(face.min.x + 0.5f, face.max.y + 1);
+        LetGoWithItsFootAt(tool, foot);
+        const Ref<Object> item = Find(tool);
+        const std::string where = fmt::format("{} let go {} {}", tool, onTheFace ? "on the face of" : "over", plot);
+        EXPECT_NEAR(item->XY().x, foot.x, 0.05f) << where;
+        EXPECT_TRUE(face.Contains(item->XY())) << where << ": stands in the bed, at y " << item->XY().y;
+        EXPECT_GT(item->Position().z, bed->Position().z) << where << ": in front of the bed";
+        EXPECT_TRUE(flower->IsUnder(bed)) << "the flower is drawn with its bed";
+    }
 }
 
 TEST_F(Garden, TheShakerTipsAndSprinklesWhileItIsHeld) {

@@ -12,6 +12,7 @@
 #include "hospital/robot/defibrillator.h"
 #include "hospital/robot/part_pickup.h"
 #include "hospital/robot/robot_edit_panel.h"
+#include "hospital/robot/robot_move.h"
 #include "platform/host.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
@@ -35,7 +36,9 @@ protected:
     }
 
     void Arrow(std::string_view side) {
-        Tap("YiCeng/JiQiRen/" + std::string(side));
+        const std::string arrow = "YiCeng/JiQiRen/" + std::string(side);
+        Reveal(arrow);  // The robot may have glided out of view.
+        Tap(arrow);
         Wait(kOpenSeconds);
     }
 
@@ -58,6 +61,14 @@ protected:
         for (const Ref<Object>& button : Find(std::string(list) + "/Content")->Children())
             if (button->name != "OutLight") order.push_back(button->Child(0)->name);
         return order;
+    }
+
+    /// Whether the robot, drawn where it stands, covers some of `sight` from side to side.
+    static bool Covers(const Ref<Object>& robot, const Ref<Renderer>& sight) {
+        Rect drawn = Rect::Around(robot->XY(), {0, 0});
+        for (const Ref<Renderer>& part : robot->GetAllInChildren<Renderer>()) drawn = drawn.Including(part->Bounds());
+        const Rect hidden = sight->Bounds();
+        return drawn.max.x > hidden.min.x && drawn.min.x < hidden.max.x;
     }
 
     /// Taps a tab and a part of its list, and says which part that was.
@@ -156,16 +167,32 @@ TEST_F(Robots, ARobotRestsOnlyWhereItHidesNeitherTheLiftNorTheMaskShelf) {
             }
             resting = true;
             ++rests;
-            Rect drawn = Rect::Around(robot->XY(), {0, 0});
-            for (const Ref<Renderer>& part : robot->GetAllInChildren<Renderer>())
-                drawn = drawn.Including(part->Bounds());
-            for (const std::string& sight : inSight) {
-                const Rect hidden = Find<Renderer>(sight)->Bounds();
-                EXPECT_TRUE(drawn.max.x <= hidden.min.x || drawn.min.x >= hidden.max.x)
+            for (const std::string& sight : inSight)
+                EXPECT_FALSE(Covers(robot, Find<Renderer>(sight)))
                     << sight << " is hidden by the robot resting at x " << robot->XY().x;
-            }
         }
         EXPECT_EQ(rests, kRests) << number << "F";
+    }
+}
+
+TEST_F(Robots, EveryRobotStartsWhereItHidesNothingThatItKeepsClearOf) {
+    // From the map into the building: every floor's robot stands where it starts in the first frame of the building,
+    // and glides off only slowly.
+    Enter("SelectRoom");
+    Record().OpenGameTimes = 1;  // No sign-in calendar over the map.
+    Record().FirstEnterSchool = false;
+    Tap("Floors/erlou");
+    std::vector<Ref<JiQiRenMove>> robots;
+    WaitUntil([&] {
+        robots = Scene::FindAll<JiQiRenMove>();
+        return !robots.empty() && robots.front()->object->IsShown();
+    });
+    ASSERT_EQ(robots.size(), std::size(kFloors));
+    for (const Ref<JiQiRenMove>& robot : robots) {
+        ASSERT_FALSE(robot->keepClear.empty());
+        for (const Ref<Renderer>& sight : robot->keepClear)
+            EXPECT_FALSE(Covers(robot->object, sight)) << robot->object->Parent()->name << ": " << sight->object->name
+                                                       << " is hidden by the robot at x " << robot->object->XY().x;
     }
 }
 

@@ -3,7 +3,9 @@
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/rig/rig.h"
 #include "interaction/goods.h"
+#include "play/covered_pixels.h"
 #include "play/play_test.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
@@ -91,6 +93,18 @@ TEST_F(TrainCabin, BothDialsUprightOpenTheTailDoorForGood) {
         TapDial(index, 1);
         EXPECT_EQ(Dial(index)->Circle()->LocalAngle(), 0) << "and its dials are locked upright";
     }
+}
+
+// The cabin is small, and whoever sits on the bench reaches over the dials: they hang behind the sitter's face, and
+// hide none of it.
+TEST_F(TrainCabin, TheDialsHideNothingOfTheFaceOfWhoeverSitsOnTheBench) {
+    GiveTheDialsThePiece();
+    Bring("Huli", "MiddleCar/Bench");
+    Wait(1);
+    const Covered face = CoveredOf(*this, Find("Huli/Head"), Find<Rig>("Huli/Head/SpineHead")->Bounds(),
+                                   {Find("TailCar/Dial0"), Find("TailCar/Dial1")});
+    EXPECT_GT(face.of, 10000);
+    EXPECT_EQ(face.pixels, 0) << "of " << face.of << " pixels of the face";
 }
 
 TEST_F(TrainCabin, ADialComesUprightWithinFiveDegreesEitherSideOfUp) {

@@ -3,6 +3,7 @@
 #include "areas/garden/garden_flower.h"
 #include "core/sound/sound.h"
 #include "core/sound/sounds/areas.h"
+#include "engine/physics/collider.h"
 #include "interaction/food/food_title.h"
 
 REGISTER(Aut_FlowerLand);
@@ -38,6 +39,14 @@ void FlowerLand::Check(Problems& problems) const {
 Template FlowerLand::PlantTemplate(FlowerStates state, FlowerType type) {
     if (state == FlowerStates::seeding) return Template::Load("GardenFlower/Seeding");
     return Template::Load("GardenFlower/" + EnumName(state) + "_" + EnumName(type));
+}
+
+Vec2 FlowerLand::FallOnto(Vec2 point) {
+    for (const Ref<FlowerLand>& plot : Scene::FindAll<FlowerLand>()) {
+        const Ref<Collider> face = plot->Get<Collider>();
+        if (face && face->Bounds().Contains(point)) return {point.x, face->Bounds().max.y};
+    }
+    return point;
 }
 
 void FlowerLand::CreatFlower(FlowerStates nextStates) {

@@ -28,6 +28,10 @@ public:
     /// Empty again, whatever may still stand on it.
     void ResetLand();
 
+    /// Where something let go at `point` falls from: off the face of a plot, from just above it. Plots stand a little
+    /// in front of the floor's back edge, so what falls onto one from above stands behind it and what grows there.
+    static Vec2 FallOnto(Vec2 point);
+
     /// The plant template of a state and a kind.
     static Template PlantTemplate(FlowerStates state, FlowerType type);
 

@@ -15,6 +15,13 @@ namespace {
 /// How long the roof's can rests after a step.
 constexpr float kRestSeconds = 1;
 
+/// The yard's plant that was hit, or that grows on the bed that was: what falls anywhere on a bed reaches its plant.
+Ref<Flower> PlantOf(Ref<Collider> target) {
+    if (const Ref<Flower> plant = target->Get<Aut_Flower>()) return plant;
+    const Ref<Aut_FlowerLand> bed = target->Get<Aut_FlowerLand>();
+    return bed && bed->createdFlower ? bed->createdFlower->Get<Aut_Flower>() : nullptr;
+}
+
 }  // namespace
 
 void GardenTool::Describe(Fields& fields) {
@@ -32,6 +39,10 @@ void GardenTool::Start() {
     MyOnTouchDown.Add(this, &GardenTool::StartSound);
     MyOnTouchUp.Add(this, &GardenTool::StopSound);
     Get<Topple>()->onHitIn.Add(this, &GardenTool::HitIn);
+}
+
+void GardenTool::DropInGroundLine(Vec2 rayOrigin) {
+    Toys::DropInGroundLine(FlowerLand::FallOnto(rayOrigin));
 }
 
 void GardenTool::StartSound() {
@@ -56,11 +67,11 @@ void Aut_Seed::HitIn(Ref<Collider> target) {
 }
 
 void Aut_FlowerKettle::HitIn(Ref<Collider> target) {
-    if (const Ref<Flower> plant = target->Get<Aut_Flower>()) plant->CreatFlower(FlowerStates::growing);
+    if (const Ref<Flower> plant = PlantOf(target)) plant->CreatFlower(FlowerStates::growing);
 }
 
 void Aut_Manure::HitIn(Ref<Collider> target) {
-    if (const Ref<Flower> plant = target->Get<Aut_Flower>()) plant->CreatFlower(FlowerStates::grown);
+    if (const Ref<Flower> plant = PlantOf(target)) plant->CreatFlower(FlowerStates::grown);
 }
 
 void UL_FlowerKettle::Start() {

@@ -19,6 +19,8 @@ public:
     void Describe(Fields& fields) override;
     void Check(Problems& problems) const override;
     void Start() override;
+    /// Let go on the face of a plot, it falls onto it from above, behind what grows there.
+    void DropInGroundLine(Vec2 rayOrigin) override;
 
 protected:
     /// Something of the kinds that its topple looks for has stayed under the spout.

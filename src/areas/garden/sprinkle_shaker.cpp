@@ -1,5 +1,6 @@
 #include "areas/garden/sprinkle_shaker.h"
 
+#include "areas/garden/garden_plot.h"
 #include "core/sound/sounds/shared.h"
 #include "engine/particles/particles.h"
 
@@ -26,6 +27,10 @@ void UL_DragRotateFood::MouseDown() {
     SetActive(dragShowPart->object, true);
     dragShowPart->Play();
     SetActive(Gaizi, false);
+}
+
+void UL_DragRotateFood::DropInGroundLine(Vec2 rayOrigin) {
+    Food::DropInGroundLine(FlowerLand::FallOnto(rayOrigin));
 }
 
 void UL_DragRotateFood::MouseUp() {

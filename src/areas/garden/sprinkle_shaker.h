@@ -18,6 +18,8 @@ public:
     void Describe(Fields& fields) override;
     void MouseDown() override;
     void MouseUp() override;
+    /// Let go on the face of a plot, it falls onto it from above, behind what grows there.
+    void DropInGroundLine(Vec2 rayOrigin) override;
 
 private:
     SoundHandle shaking_;

@@ -172,7 +172,7 @@ bool DrawList::FoldedIn(const Quad& quad) {
     if (!foldsVeils_ || !darkensWithTint_ || !cutter_.CutsNothing()) return false;
     const auto light = VeilLight(quad, state_, view_);
     if (!light) return false;
-    Darken(quads_, *light);
+    Darken(quads_, batches_, *light);
     light_ *= *light;
     return true;
 }

@@ -43,15 +43,18 @@ std::optional<float> VeilLight(const Quad& quad, const DrawState& state, const R
 }
 
 bool DarkensWithItsTint(const DrawState& state) {
-    return state.shade != Shade::Inverted && !state.water;
+    return state.shade != Shade::Inverted;
 }
 
-void Darken(std::span<Quad> quads, float light) {
+void Darken(std::span<Quad> quads, std::span<Batch> batches, float light) {
     const auto darkened = [light](uint8_t channel) { return uint8_t(std::lround(float(channel) * light)); };
     for (Quad& quad : quads) {
         for (Vertex& corner : quad.corners) {
             corner.color = {darkened(corner.color.r), darkened(corner.color.g), darkened(corner.color.b),
                             corner.color.a};
         }
+    }
+    for (Batch& batch : batches) {
+        if (auto& water = batch.state.water) water->color = (water->color * light).WithAlpha(water->color.a);
     }
 }

@@ -13,7 +13,9 @@
 /// else or covers less.
 std::optional<float> VeilLight(const Quad& quad, const DrawState& state, const Rect& view);
 /// Whether a quad drawn so has colours in proportion to its tint, so that a veil over it may be folded into the tint.
-/// A special look that mixes in colours of its own, as inverting or water does, is not.
+/// Inverting is not. Water mixes in a colour of its own, which the state holds and which is darkened along with the
+/// tint.
 bool DarkensWithItsTint(const DrawState& state);
-/// Darkens the quads as a veil that lets through `light` over them would.
-void Darken(std::span<Quad> quads, float light);
+/// Darkens the quads as a veil that lets through `light` over them would, and the water of the batches they are drawn
+/// in.
+void Darken(std::span<Quad> quads, std::span<Batch> batches, float light);

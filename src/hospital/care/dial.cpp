@@ -87,9 +87,11 @@ void StayUpright::LateUpdate() {
     object->SetAngle(0);
     // In the tray the sign is drawn by the interface's own camera, where the room's view means nothing.
     if (object->GetInParent<Canvas>()) return;
+    // One whose feet are above the view is not in it, as on the floor above the shown one: its sign stays with it.
+    const float ceiling = Camera::Main()->View().max.y;
+    if (object->Parent()->XY().y > ceiling) return;
     float top = -std::numeric_limits<float>::infinity();
     object->ForAllInChildren<Renderer>(Hidden::Skip,
                                        [&top](Renderer& part) { top = std::max(top, part.Bounds().max.y); });
-    const float over = top - Camera::Main()->View().max.y;
-    if (over > 0) object->SetY(object->XY().y - over);
+    if (top > ceiling) object->SetY(object->XY().y - (top - ceiling));
 }

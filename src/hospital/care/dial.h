@@ -42,7 +42,7 @@ private:
 };
 
 /// Keeps a sign readable while whatever carries it turns or lies down, and lowers it as far as it must to stay below
-/// the top of the view, so that a patient lifted high still shows its need.
+/// the top of the view, so that a patient lifted high still shows its need. A patient above the view keeps its sign.
 class StayUpright : public Component {
 public:
     void Start() override { rest = object->LocalPosition(); }

@@ -18,6 +18,8 @@ constexpr std::string_view kSwimming = "Swimming", kWaitAutoSwim = "WaitAutoSwim
 constexpr float kAutoSwimSeconds = 20;
 /// Draws of a stop before the robot takes one that hides something after all.
 constexpr int kMostDraws = 20;
+/// How far a robot that steps aside stands from what it keeps clear of.
+constexpr float kClearance = 0.1f;
 
 }  // namespace
 
@@ -36,6 +38,11 @@ void JiQiRenMove::Awake() {
 
 void JiQiRenMove::Start() {
     MoveCtrlBtn->OnMouseClick.Add(this, &JiQiRenMove::MoveTap);
+    // Dressed by now, so its width is known: from a new place it sets off anew.
+    if (StandClear() && jiQiRen->jqrState == JqrState::moving) {
+        StopSwim();
+        StartSwim();
+    }
 }
 
 void JiQiRenMove::OnEnable() {
@@ -99,17 +106,41 @@ std::optional<Vec2> JiQiRenMove::NextStop() const {
 bool JiQiRenMove::WouldHide(float x) const {
     // The robot as it is drawn now, moved along to x.
     const float shift = x - object->XY().x;
-    float left = INFINITY, right = -INFINITY;
-    object->ForAllInChildren<Renderer>(Hidden::Skip, [&](const Renderer& part) {
-        const Rect drawn = part.Bounds();
-        left = std::min(left, drawn.min.x + shift);
-        right = std::max(right, drawn.max.x + shift);
-    });
+    const Rect drawn = Drawn();
     return std::ranges::any_of(keepClear, [&](const Ref<Renderer>& sight) {
         if (!sight || !sight->object->IsShown()) return false;
-        const Rect drawn = sight->Bounds();
-        return left < drawn.max.x && right > drawn.min.x;
+        const Rect seen = sight->Bounds();
+        return drawn.min.x + shift < seen.max.x && drawn.max.x + shift > seen.min.x;
     });
+}
+
+Rect JiQiRenMove::Drawn() const {
+    Rect drawn{{INFINITY, INFINITY}, {-INFINITY, -INFINITY}};
+    object->ForAllInChildren<Renderer>(Hidden::Skip,
+                                       [&](const Renderer& part) { drawn = drawn.Including(part.Bounds()); });
+    return drawn;
+}
+
+bool JiQiRenMove::StandClear() {
+    const float x = object->XY().x;
+    if (!WouldHide(x)) return false;
+    // The places just clear of each side of each thing kept clear, within the area, nearest first.
+    const Rect drawn = Drawn();
+    const float least = fishMoveRange->lRangePoint->XY().x, most = fishMoveRange->rRangePoint->XY().x;
+    std::vector<float> places;
+    for (const Ref<Renderer>& sight : keepClear) {
+        if (!sight) continue;
+        const Rect seen = sight->Bounds();
+        places.push_back(seen.min.x - (drawn.max.x - x) - kClearance);
+        places.push_back(seen.max.x + (x - drawn.min.x) + kClearance);
+    }
+    std::ranges::sort(places, {}, [&](float place) { return std::abs(place - x); });
+    for (const float place : places) {
+        if (place < least || place > most || WouldHide(place)) continue;
+        object->SetX(place);
+        return true;
+    }
+    return false;
 }
 
 Routine JiQiRenMove::WaitAutoSwim() {

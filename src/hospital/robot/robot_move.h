@@ -38,6 +38,11 @@ private:
     std::optional<Vec2> NextStop() const;
     /// Whether the robot, standing at `x`, would hide some of `keepClear`.
     bool WouldHide(float x) const;
+    /// Where the robot as it is drawn now reaches to, left and right.
+    Rect Drawn() const;
+    /// Moves a robot that stands where it would hide something to the nearest place of its area that hides nothing;
+    /// says whether it moved.
+    bool StandClear();
     Routine Swimming();
     Routine WaitAutoSwim();
 

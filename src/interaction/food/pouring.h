@@ -7,6 +7,8 @@
 #include "engine/tween/tween_slot.h"
 #include "interaction/categories.h"
 
+class Particles;
+
 /// Pours while the item beside it is held, on whatever stays under its stream from one look to the next.
 class Pourer : public Component {
 public:
@@ -48,7 +50,9 @@ private:
     void PourOn(Ref<Collider> target) override;
 };
 
-/// A watering can, which tells its listeners what is under its child "HitColl".
+/// A watering can, which tells its listeners what is under its child "HitColl". While it pours, that stream falls from
+/// the spout, its first particle effect, straight down through the floor, so that it reaches whatever the spout is
+/// held over, however high; and the drops fall as far as the highest thing of its kinds in it.
 class Topple : public Pourer {
 public:
     /// The part that tilts, and by how many degrees.
@@ -64,10 +68,16 @@ public:
     void Reset() override;
     void Check(Problems& problems) const override;
     void Start() override;
+    void Update() override;
 
 private:
     void SetTilted(bool tilted) override;
     void PourOn(Ref<Collider> target) override { onHitIn(target); }
+    /// Seconds that a drop takes to fall so far from the spout.
+    float FallSeconds(float height) const;
 
     TweenSlot rotate_Tween;
+    Ref<Particles> drops_;
+    /// How far the stream of the template reaches, for a room without a floor.
+    float streamLength_ = 0;
 };
