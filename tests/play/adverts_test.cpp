@@ -1,9 +1,11 @@
+#include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/audio_manager.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 #include "services/adverts/advert_consent.h"
 #include "services/adverts/interstitial_adverts.h"
 #include "services/adverts/rewarded_adverts.h"
@@ -51,6 +53,31 @@ TEST_F(Adverts, TheBannerKeepsOffTheTitleAndTapsStillHitBelowIt) {
     Tap("ChangingRoom");
     WaitForRoom("GengYiShi");
     EXPECT_LT(Ui::ScreenPosition(Find("BackBtn")).y, 1080 - 135 - 50);
+}
+
+// The calendar comes up over the map while the banner shows across the screen's top: its board and both its buttons
+// stand clear of the banner, and take a finger.
+TEST_F(Adverts, TheCalendarStandsClearOfTheBanner) {
+    LaunchWith("adverts=demo");
+    Enter("MagicStation");
+    Tap("BackBtn");
+    WaitForRoom("SelectRoom");
+    Wait(2.5f);
+    ASSERT_TRUE(IsShown("Banner"));
+    ASSERT_TRUE(IsShown("LayerDaily/Root"));
+    const std::optional<Rect> banner = Aim::VisibleArea(Find("Banner"));
+    ASSERT_TRUE(banner);
+    for (const char* part : {"LayerDaily/Root/Bg", "AcceptBtn", "CloseBtn"}) {
+        const std::optional<Rect> area = Aim::VisibleArea(Find(part));
+        ASSERT_TRUE(area) << part;
+        EXPECT_FALSE(area->Overlaps(*banner))
+            << part << " reaches up to " << area->max.y << ", the banner down to " << banner->min.y;
+    }
+    Tap("AcceptBtn");
+    EXPECT_EQ(Record().FuHuoPotion, 1);
+    Tap("CloseBtn");
+    Wait(1);
+    EXPECT_FALSE(IsShown("LayerDaily/Root"));
 }
 
 TEST_F(Adverts, ARewardIsPaidOnlyForWatchingThroughAndTheGameWaitsMeanwhile) {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 
 #include "core/record/save_read_info.h"
 #include "core/sound/audio_manager.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/rig/rig.h"
 #include "hospital/building/memory_stick_screen.h"
 #include "hospital/building/picture_book.h"
 #include "play/play_test.h"
@@ -49,6 +51,36 @@ TEST_F(HouseholdProps, TheShowerHeadRunsTheWaterAndABatherGetsFoamAndOneShower) 
     EXPECT_FALSE(IsShown("BathTub/Bubble"));
     EXPECT_FALSE(IsShown("BathTub/Waterdrops"));
     EXPECT_EQ(Showers(), 0);
+}
+
+// Whoever sits in the bath keeps the feet inside the tub and the eyes over the foam, through every breath of theirs and
+// every swell of the foam, the long-eared and the small alike.
+TEST_F(HouseholdProps, ABatherKeepsTheFeetInTheTubAndTheEyesOverTheFoam) {
+    EnterFloor(4);
+    Reveal("BathTub");
+    const float tubBottom = Find<SpriteRenderer>("BathTub/Front")->Bounds().min.y;
+    for (const char* bather : {"Mao", "Tuzi", "Niao", "Shizi"}) {
+        SCOPED_TRACE(bather);
+        Bring(bather, "BathTub");
+        Wait(1);
+        ASSERT_TRUE(IsShown("BathTub/Bubble"));
+        const Ref<Rig> face = Find<Rig>(std::string(bather) + "/Head/SpineHead");
+        float foamTop = -INFINITY, eyes = INFINITY, feet = INFINITY;
+        for (int frame = 0; frame < 120; ++frame) {
+            foamTop = std::max(foamTop, Find<SpriteRenderer>("BathTub/Bubble")->Bounds().max.y);
+            eyes = std::min(eyes, face->BonePosition("eyes").y);
+            for (const char* leg : {"/LLeg", "/RLeg"}) {
+                for (const Ref<SpriteRenderer>& part :
+                     Find(bather + std::string(leg))->GetAllInChildren<SpriteRenderer>())
+                    feet = std::min(feet, part->Bounds().min.y);
+            }
+            WaitFrames(1);
+        }
+        EXPECT_GT(eyes, foamTop);
+        EXPECT_GE(feet, tubBottom);
+        Carry(bather, Find("BathTub")->XY() + Vec2(-4, -1));
+        Wait(0.5f);
+    }
 }
 
 TEST_F(HouseholdProps, ThePictureBookOpensOnlyInAHand) {

@@ -175,17 +175,35 @@ void Register(const std::string& name, const Place& place, bool drawn, Past past
 }
 
 /// A full-screen fill just before the frames it is set against, so that both see the same load on a busy machine.
-void RegisterFill(const std::string& name) {
-    benchmark::RegisterBenchmark(("fill/" + name).c_str(), MeasureFill)
+void RegisterFill(const std::string& name, void (*measure)(benchmark::State&)) {
+    benchmark::RegisterBenchmark(("fill/" + name).c_str(), measure)
         ->Iterations(120)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
 
+/// The aged game lets no other engine start beside it, so the fills set against its runs are drawn through its own.
+void MeasureAgedFill(benchmark::State& state) try {
+    AgedPlayer();
+    MeasureFillOver(state);
+} catch (const PlayError& error) {
+    state.SkipWithError(error.what());
+}
+
+/// The same over a fresh game on the map, which should cost what `frame/fill` does.
+void MeasureFillOverAFreshGame(benchmark::State& state) try {
+    Player fresh;
+    fresh.Launch();
+    fresh.Enter("SelectRoom");
+    MeasureFillOver(state);
+} catch (const PlayError& error) {
+    state.SkipWithError(error.what());
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     for (const Place& place : Places()) {
         Register("update/" + place.name, place, false, Past::Fresh);
-        RegisterFill(place.name);
+        RegisterFill(place.name, MeasureFill);
         Register("frame/" + place.name, place, true, Past::Fresh);
         Register("night/" + place.name, place, true, Past::Fresh, Hour::Night);
         Register("unlit/" + place.name, place, true, Past::Fresh, Hour::SwitchedOff);
@@ -197,9 +215,12 @@ void RegisterFill(const std::string& name) {
 }  // namespace
 
 void RegisterAgedRuns() {
-    RegisterFill("aged");
+    benchmark::RegisterBenchmark("cover/fill", MeasureFillOverAFreshGame)->Unit(benchmark::kMillisecond)->UseRealTime();
     // At night, the dearer look, so that each is set against its `night/` run.
-    for (const auto& place : Places()) Register("aged/" + place.name, place, true, Past::Aged, Hour::Night);
+    for (const auto& place : Places()) {
+        RegisterFill("aged/" + place.name, MeasureAgedFill);
+        Register("aged/" + place.name, place, true, Past::Aged, Hour::Night);
+    }
 }
 
 void EndAgedGame() {

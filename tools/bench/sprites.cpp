@@ -3,12 +3,16 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #include "allocations.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sorting_group.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/runtime.h"
 #include "fill.h"
@@ -90,6 +94,35 @@ void DrawRaw(benchmark::State& state) {
 
 void MeasureFill(benchmark::State& state) {
     DrawThroughEngine(state, 0);
+}
+
+void MeasureFillOver(benchmark::State& state) {
+    // Over every overlay, with the screen's pixels as its units.
+    const Ref<Object> cover = Object::Create("Fill");
+    const Ref<SortingGroup> group = cover->Add<SortingGroup>();
+    group->overlay = true;
+    group->sortingLayer = std::numeric_limits<int>::max();
+    const Ref<Object> backdrop = Object::Create("Backdrop", cover);
+    backdrop->Add<SpriteRenderer>()->sprite = Stripes(Screen::Width(), Screen::Height());
+    backdrop->SetLocalXY(Screen::Size() / 2);
+    backdrop->SetLocalScale(Sprite::kPixelsPerUnit);
+
+    Graphics& graphics = Graphics::Current();
+    graphics.CoverWith(cover);
+    const auto frame = [&graphics] { graphics.DrawFrame(); };
+    // Under a cover the atlas may start afresh and bring back a little of what lies beneath in each frame: the fill
+    // is timed once that is done.
+    constexpr int kMostReadyingFrames = 300;
+    for (int readying = 0; readying == 0 || (graphics.AtlasUse().uploads > 0 && readying < kMostReadyingFrames);
+         ++readying) {
+        frame();
+    }
+    FrameTimes times(state);
+    for (auto _ : state) times.Time(frame);
+    times.Report();
+    graphics.CoverWith({});
+    cover->SetActive(false);
+    cover->Destroy();
 }
 
 namespace {
