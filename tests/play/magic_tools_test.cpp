@@ -184,6 +184,27 @@ TEST_F(MagicTools, TheBarAndTheHintButtonShowOnceAToolIsFoundButNotOnTheMapNorDu
     EXPECT_FALSE(IsShown("OpenClose_Btn") || IsShown("LToHintBookBtn"));
 }
 
+TEST_F(MagicTools, EveryToolsNameKeepsClearOfItsSlotsOutlineInEitherLanguage) {
+    // The slot's outline bends in at its lower corners, beside the name: that and a little air, in its own units.
+    constexpr float kEdge = 14;
+    for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+        Launch({.language = language});
+        Enter("DarkMagic");
+        for (const LToolsEnum tool : EnumValues<LToolsEnum>()) {
+            if (tool != LToolsEnum::none) Bar()->PutInBar(tool);
+        }
+        Wait(1);
+        for (const Ref<LToolItem>& entry : Bar()->toolsInLBar) {
+            const Rect slot = entry->Get<RectTransform>()->LocalRect().Grown(-kEdge);
+            const Rect words = entry->lTool_Text->LocalBounds();
+            const float x = entry->lTool_Text->object->LocalPosition().x;
+            EXPECT_TRUE(words.min.x + x >= slot.min.x && words.max.x + x <= slot.max.x)
+                << entry->lTool_Text->text << " reaches from " << words.min.x + x << " to " << words.max.x + x
+                << " in a slot from " << slot.min.x << " to " << slot.max.x;
+        }
+    }
+}
+
 TEST_F(MagicTools, TheHintBookOpensAtTheFirstToolNotYetUsed) {
     Record().LToolItemInfos[LToolsEnum::orange] = LToolStatesEnum::WasUsed;
     SaveRecord();

@@ -19,6 +19,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ParentsCorner : public PlayTest {
 protected:
@@ -121,6 +122,57 @@ TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParent
     Tap("btnContact");
     Tap(AnswerButton(true));
     EXPECT_EQ(Find("ForParents"), page) << "one page, shown again";
+}
+
+TEST_F(ParentsCorner, TheGatesWayBackLiesOverNoButtonOfWhatItStandsOverOnAnyScreen) {
+    // The shown buttons, other than the gate's own, that its way back lies over and neither it nor its card hides.
+    const auto underTheWayBack = [this] {
+        const Ref<ParentVerify> gate = Find<ParentVerify>();
+        const Rect back = Aim::VisibleArea(gate->btnBack->object).value();
+        const Rect card = Aim::VisibleArea(gate->qContainer).value();
+        std::vector<std::string> under;
+        for (const Ref<Button>& button : Scene::FindAll<Button>()) {
+            const std::optional<Rect> area = Aim::VisibleArea(button->object);
+            if (button->object->Path().starts_with(gate->object->Path() + "/") || !area || !area->Overlaps(back)) {
+                continue;
+            }
+            const Rect shared = area->Intersection(back);
+            const bool hidden = shared == *area || (card.Contains(shared.min) && card.Contains(shared.max));
+            if (!hidden) under.push_back(button->object->Path());
+        }
+        return under;
+    };
+    TestServer server;
+    server.SetCrossPromoConfig("cp_config.json");
+    for (const int width : {1024, 1440, 1920, 2400}) {
+        SCOPED_TRACE(width);
+        const platform::Size screen{width, width == 1024 ? 768 : 1080};
+        Launch({.screen = screen, .settings = {.crossPromoHost = server.Host()}});
+        PlayUntil([this] { return IsShown("CPDetail/Content/btnClose"); });
+        Tap("CPDetail/Content/NewGame");
+        EXPECT_THAT(underTheWayBack(), IsEmpty()) << "over the page of our apps";
+
+        Launch({.screen = screen, .settings = {.recommendedPackage = "org.marigold.garden"}});
+        Restart();
+        WaitUntil([this] { return IsShown("Download") && !IsShown("Logo"); });
+        Tap("Download");
+        EXPECT_THAT(underTheWayBack(), IsEmpty()) << "over the game we recommend";
+
+        Tap("CrossPromotion/ParentVerify/Card/btnBack");
+        OpenMenu();
+        Tap("btnContact");
+        EXPECT_THAT(underTheWayBack(), IsEmpty()) << "over the grown-ups' corner";
+
+        OpenGallery();
+        Tap("TabVideoAdvert");
+        Tap("ShowVideo");
+        Tap("ad_panel/Bar/downloadBtn");
+        EXPECT_THAT(underTheWayBack(), IsEmpty()) << "over the video";
+        Tap("InsideRewardAd/ParentVerify/Card/btnBack");
+        WaitUntil([this] { return IsShown("finished_panel"); });
+        Tap("finished_panel/downloadBtn");
+        EXPECT_THAT(underTheWayBack(), IsEmpty()) << "over the video's last card";
+    }
 }
 
 TEST_F(ParentsCorner, AGateLeftWhileItShakesAsksItsNextQuestionUndisturbed) {

@@ -5,6 +5,7 @@
 #include "core/room_slots.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
@@ -231,6 +232,25 @@ TEST_F(PromotionViews, TheGalleryListsEveryAppAndAsksForIconsALittleAheadOfItsWi
     TapAsAGrownUp(Target(view->container->object->Child(0)), "CrossPromotion/ParentVerify");
     EXPECT_TRUE(Reported("MSun点击的次数"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
+}
+
+TEST_F(PromotionViews, TheGalleryListLeavesAsMuchRoomAtItsEndsAsBetweenItsRows) {
+    LaunchServed("promo_data.json");
+    OpenGallery();
+    Tap("TabMoreApps");
+    WaitFrames(2);
+    const Ref<MoreAppsView> view = Find<MoreAppsView>("MoreAppsView");
+    const std::span<const Ref<Object>> rows = view->container->object->ChildList();
+    ASSERT_GE(rows.size(), 2u);
+    const auto area = [](const Ref<Object>& object) { return Aim::VisibleArea(object).value(); };
+    const Rect window = area(view->sr->object);
+    const float between = area(rows[0]).min.y - area(rows[1]).max.y;
+    EXPECT_THAT(window.max.y - area(rows[0]).max.y, FloatNear(between, 1)) << "at the top";
+
+    const Ref<Object> content = view->container->object;
+    content->SetLocalXY({content->LocalPosition().x, -content->LocalPosition().y});
+    WaitFrames(2);
+    EXPECT_THAT(area(rows.back()).min.y - window.min.y, FloatNear(between, 1)) << "slid to the end";
 }
 
 TEST_F(PromotionViews, DataThatComesLateReachesTheNextLoadingAndNothingOfTheTitleThatHasGone) {

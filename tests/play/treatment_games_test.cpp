@@ -20,6 +20,7 @@
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 
 namespace {
 
@@ -318,6 +319,36 @@ TEST_P(EachTreatmentGame, A4To3AndA20To9ScreenShowThePatientAndAllThatIsTouched)
         Win(GetParam());
         EXPECT_THAT(cut, IsEmpty());
         cut.clear();
+    }
+}
+
+TEST_P(EachTreatmentGame, ItsScenesPicturesAreWholeOrOutOfSightAndClearOfTheWayBackFrom4To3To20To9) {
+    for (const int width : {1440, 1620, 1920, 2160, 2400}) {
+        SCOPED_TRACE(width);
+        Launch({.screen = {width, 1080}});
+        Enter("SelectRoom");
+        OpenFromMap(GetParam());
+        WaitFrames(2);
+        const Rect view = Camera::Main()->View();
+        const Rect back = Aim::VisibleArea(Find(kBack)).value();
+        std::vector<std::string> cut, underTheBack;
+        // The strips of the room's walls and floor run on past the screen's sides, as lamps do past its top.
+        for (const Ref<SpriteRenderer>& picture :
+             Find(GetParam().name + "/Scene")->GetAllInChildren<SpriteRenderer>()) {
+            if (picture->tiled) continue;
+            const Rect bounds = picture->Bounds();
+            const bool whole = bounds.min.x >= view.min.x && bounds.max.x <= view.max.x;
+            const bool out = bounds.max.x <= view.min.x || bounds.min.x >= view.max.x;
+            if (!whole && !out) cut.push_back(picture->object->Path());
+            // So do the strings of flags along the top, behind the way back.
+            const std::string& name = picture->object->Name();
+            const std::optional<Rect> area = Aim::VisibleArea(picture->object);
+            if (!name.ends_with("Garland") && !name.ends_with("Bunting") && area && area->Overlaps(back)) {
+                underTheBack.push_back(picture->object->Path());
+            }
+        }
+        EXPECT_THAT(cut, IsEmpty());
+        EXPECT_THAT(underTheBack, IsEmpty());
     }
 }
 

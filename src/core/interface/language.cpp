@@ -24,6 +24,11 @@ void Caption::Describe(Fields& fields) {
 void Caption::Check(Problems& problems) const {
     problems.RequireComponent<Text>();
     problems.Require(!en.empty() && !zh.empty(), "needs its words in both languages");
+    if (const Ref<Text> text = Get<Text>()) {
+        for (const std::string& words : {en, zh}) {
+            problems.Require(text->Holds(words), "has no room for \"" + words + "\", however small");
+        }
+    }
 }
 
 void Caption::Awake() {

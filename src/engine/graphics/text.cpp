@@ -37,20 +37,29 @@ Vec2 Text::PreferredSize(float width) const {
     return Vec2(layout.width, layout.lines.size() * lineHeight) * fontSize;
 }
 
-const Text::Typeset& Text::Current() const {
-    Typeset& set = typeset_;
+Text::Typeset Text::Fitted(std::string_view words) const {
     const Vec2 room = Box().Size();
-    if (std::tie(set.text, set.box, set.fontSize, set.letterSpacing, set.lineHeight) ==
-        std::tie(text, room, fontSize, letterSpacing, lineHeight)) {
-        return set;
-    }
-    set = {text, room, fontSize, letterSpacing, lineHeight, {}, fontSize};
+    Typeset set{std::string(words), room, fontSize, letterSpacing, lineHeight, {}, fontSize, false};
     for (;; set.fittedSize *= kShrinkStep) {
-        set.layout = TextLayout(text, room.x / set.fittedSize, letterSpacing);
+        set.layout = TextLayout(words, room.x / set.fittedSize, letterSpacing);
         // The air above the first line and below the last may stick out.
         const float height = ((std::ssize(set.layout.lines) - 1) * lineHeight + 1) * set.fittedSize;
-        if (room.y <= 0 || height <= room.y || set.fittedSize <= fontSize * kSmallestShare) return set;
+        set.fits = (room.y <= 0 || height <= room.y) && !set.layout.brokeAWord;
+        if (set.fits || set.fittedSize <= fontSize * kSmallestShare) return set;
     }
+}
+
+const Text::Typeset& Text::Current() const {
+    const Vec2 room = Box().Size();
+    if (std::tie(typeset_.text, typeset_.box, typeset_.fontSize, typeset_.letterSpacing, typeset_.lineHeight) !=
+        std::tie(text, room, fontSize, letterSpacing, lineHeight)) {
+        typeset_ = Fitted(text);
+    }
+    return typeset_;
+}
+
+bool Text::Holds(std::string_view words) const {
+    return Fitted(words).fits;
 }
 
 Rect Text::LocalBounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text_layout.h"
@@ -15,7 +16,7 @@ public:
     /// The height of an em.
     float fontSize = 0.5f;
     /// The box round the object that the text is aligned in. It wraps at the width, and shrinks when it would be too
-    /// tall. A side of 0 sets no limit, and aligns to the object itself.
+    /// tall or would have to break a word. A side of 0 sets no limit, and aligns to the object itself.
     Vec2 box;
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
@@ -26,6 +27,8 @@ public:
     void Describe(Fields& fields) override;
     /// The size of the text at its full font size, wrapped at `width` unless that is 0.
     Vec2 PreferredSize(float width = 0) const;
+    /// Whether its box holds these words whole, shrunk no further than they may be.
+    bool Holds(std::string_view words) const;
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) override;
@@ -42,8 +45,10 @@ private:
         float fontSize = 0, letterSpacing = 0, lineHeight = 0;
         TextLayout layout;
         float fittedSize = 0;
+        bool fits = false;
     };
 
+    Typeset Fitted(std::string_view words) const;
     const Typeset& Current() const;
     float Across() const { return int(align) / 2.f; }
     void DrawLetters(DrawList& list, float fatness, const Color& tint) const;

@@ -33,8 +33,9 @@ bool MayBreakBetween(char32_t left, char32_t right) {
     return left == ' ' || left == '-' || left >= kFirstIdeograph || right >= kFirstIdeograph;
 }
 
-/// Takes as much from the front of `text` as fits one line, and at least one letter.
-TextLayout::Line TakeLine(std::u32string_view& text, float longest, float spacing) {
+/// Takes as much from the front of `text` as fits one line, and at least one letter. Tells `brokeAWord` when the line
+/// ends inside a word.
+TextLayout::Line TakeLine(std::u32string_view& text, float longest, float spacing, bool& brokeAWord) {
     Font& font = Font::Get();
     TextLayout::Line line;
     size_t taken = 0, lastBreak = 0;
@@ -46,7 +47,11 @@ TextLayout::Line TakeLine(std::u32string_view& text, float longest, float spacin
         }
         const float advance = font.Advance(letter);
         if (longest > 0 && x + advance > longest + kSlack && taken > 0 && letter != ' ') {
-            if (lastBreak > 0) taken = lastBreak;
+            if (lastBreak > 0) {
+                taken = lastBreak;
+            } else {
+                brokeAWord = true;
+            }
             break;
         }
         line.letters.push_back({letter, x});
@@ -65,7 +70,7 @@ TextLayout::Line TakeLine(std::u32string_view& text, float longest, float spacin
 TextLayout::TextLayout(std::string_view utf8, float longestLine, float letterSpacing) {
     const std::u32string letters = Decode(utf8);
     for (std::u32string_view rest = letters; !rest.empty();) {
-        lines.push_back(TakeLine(rest, longestLine, letterSpacing));
+        lines.push_back(TakeLine(rest, longestLine, letterSpacing, brokeAWord));
         width = std::max(width, lines.back().width);
     }
 }

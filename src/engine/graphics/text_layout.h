@@ -15,9 +15,12 @@ struct TextLayout {
     };
 
     TextLayout() = default;
-    /// Lines break between words and between Chinese characters; with a `longestLine` of 0, only at newlines.
+    /// Lines break between words and between Chinese characters; with a `longestLine` of 0, only at newlines. A word
+    /// longer than a line is broken where the line ends.
     TextLayout(std::string_view utf8, float longestLine, float letterSpacing);
 
     std::vector<Line> lines;
     float width = 0;
+    /// Whether a word was too long for a line and had to be broken.
+    bool brokeAWord = false;
 };

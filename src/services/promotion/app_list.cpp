@@ -49,12 +49,16 @@ void PromoAppList::Build() {
     if (apps.empty()) return;
     SetActive(shownWithData, true);
 
-    const float height = pitch * float(apps.size());
+    std::vector<Ref<Object>> rows;
+    for (size_t index = 0; index < apps.size(); ++index) rows.push_back(Instantiate(tpl, container->object));
+    // The first row stands as far below the top as the next below it, and the last as far above the bottom.
+    const float gap = pitch - rows.front()->Get<RectTransform>()->Size().y;
+    const float height = pitch * float(apps.size()) + gap;
     container->SetSizeDelta({container->SizeDelta().x, height});
     for (int index = 0; index < int(apps.size()); ++index) {
         const PromoItemData& app = apps[index];
-        const Ref<Object> row = Instantiate(tpl, container->object);
-        row->SetLocalXY({0, height / 2 - pitch * (float(index) + 0.5f)});
+        const Ref<Object> row = rows[index];
+        row->SetLocalXY({0, (height - gap) / 2 - pitch * (float(index) + 0.5f)});
         row->SetActive(true);
         row->Get<Button>()->onClick.Add(this, [this, app] { Open(app); });
         AppItem item{.ui = row,

@@ -328,4 +328,15 @@ TEST_F(DrawingTest, TextWrapsAndStaysInItsBox) {
     EXPECT_EQ(TextLayout("one two\n\n一二。", 2.5f, 0).lines.size(), 5u);
 }
 
+TEST_F(DrawingTest, AWordLongerThanItsBoxShrinksWholeInPlaceOfBreaking) {
+    // Two lines would be short enough for the box, but the word is not broken over them.
+    const auto text = Build("Text: {box: [2, 1.5]}")->Get<Text>();
+    text->text = "Hippopotamus";
+    const Rect bounds = text->LocalBounds();
+    EXPECT_LE(bounds.Width(), 2);
+    EXPECT_LT(bounds.Height(), text->lineHeight * text->fontSize) << "one line, smaller";
+    EXPECT_TRUE(text->Holds(text->text));
+    EXPECT_FALSE(text->Holds("Pneumonoultramicroscopicsilicovolcanoconiosis")) << "not even at its smallest";
+}
+
 }  // namespace
