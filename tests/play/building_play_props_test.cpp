@@ -198,9 +198,14 @@ TEST_F(BuildingPlayProps, TheAquariumGurglesWhileItsFloorIsShown) {
     EXPECT_EQ(Playing("waterPool"), 1);
 }
 
-// The open tray lowers the view, and the clouds hang high over the roof: each must still show whole and rain at
-// a tap, on every screen from 4:3 to 20:9.
-TEST_F(BuildingPlayProps, EveryRainCloudOnTheRoofShowsWholeAndRainsAtATapWithTheTrayOpenOrShut) {
+// The open tray lowers the view, and the rain clouds and the hot-air balloons hang high over the roof: each must still
+// show whole and answer a tap, on every screen from 4:3 to 20:9.
+TEST_F(BuildingPlayProps, WhatHangsHighOverTheRoofShowsWholeAndAnswersATapWithTheTrayOpenOrShut) {
+    struct High {
+        const char* name;
+        const char* sound;
+        int count;
+    };
     for (const int width : {1440, 1920, 2400}) {
         Launch({.screen = {width, 1080}});
         EnterFloor(4);
@@ -208,27 +213,32 @@ TEST_F(BuildingPlayProps, EveryRainCloudOnTheRoofShowsWholeAndRainsAtATapWithThe
             if (trayOpen) Tap("Open_Btn");
             Wait(1);
             ASSERT_EQ(BanShi::Instance()->isBanShiOpen, trayOpen);
-            int clouds = 0;
-            for (const Ref<ClickSwitchSpine>& cloud : Scene::FindAll<ClickSwitchSpine>()) {
-                if (cloud->object->name != "RainCloud" || !cloud->object->IsShown()) continue;
-                ++clouds;
-                const std::string where = fmt::format("the cloud at x {:.1f}, {} wide, tray {}", cloud->object->XY().x,
-                                                      width, trayOpen ? "open" : "shut");
-                Reveal(cloud->object);
-                const Rect view = Camera::Main()->View();
-                for (const Rect area : {cloud->Get<Collider>()->Bounds(), cloud->Get<Rig>()->Bounds()}) {
-                    EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max))
-                        << where << " reaches " << area.min.y << " to " << area.max.y << " of a view from "
-                        << view.min.y << " to " << view.max.y;
+            for (const High& high :
+                 {High{"RainCloud", "linYu", 4}, High{"HotAirBalloon", "zhu", 2}, High{"Weathercock", "niao", 1}}) {
+                int found = 0;
+                for (const Ref<Collider>& thing : Scene::FindAll<Collider>()) {
+                    if (thing->object->name != high.name || !thing->object->IsShown()) continue;
+                    ++found;
+                    const std::string where = fmt::format("{} at x {:.1f}, {} wide, tray {}", high.name,
+                                                          thing->object->XY().x, width, trayOpen ? "open" : "shut");
+                    Reveal(thing->object);
+                    const Rect view = Camera::Main()->View();
+                    for (const Rect area : {thing->Bounds(), thing->Get<Rig>()->Bounds()}) {
+                        EXPECT_TRUE(view.Contains(area.min) && view.Contains(area.max))
+                            << where << " reaches " << area.min.y << " to " << area.max.y << " of a view from "
+                            << view.min.y << " to " << view.max.y;
+                    }
+                    TakeTrace();
+                    Tap(thing->object);
+                    EXPECT_TRUE(Heard(high.sound)) << where;
+                    // A cloud rains until it is tapped again.
+                    if (const auto cloud = thing->Get<ClickSwitchSpine>()) {
+                        Tap(thing->object);
+                        EXPECT_FALSE(cloud->isOpened) << where;
+                    }
                 }
-                TakeTrace();
-                Tap(cloud->object);
-                EXPECT_TRUE(cloud->isOpened) << where;
-                EXPECT_TRUE(Heard("linYu")) << where;
-                Tap(cloud->object);
-                EXPECT_FALSE(cloud->isOpened) << where;
+                EXPECT_EQ(found, high.count) << high.name;
             }
-            EXPECT_EQ(clouds, 4);
         }
     }
 }

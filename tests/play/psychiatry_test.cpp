@@ -6,12 +6,14 @@
 #include "core/record/save_read_info.h"
 #include "core/sound/sounds/shared.h"
 #include "core/sound/sounds/specialists.h"
+#include "engine/rig/rig.h"
 #include "hospital/psychiatry/bell.h"
 #include "hospital/psychiatry/fish_food.h"
 #include "hospital/psychiatry/test_chair.h"
 #include "hospital/psychiatry/yoga.h"
 #include "hospital/repair/wear.h"
 #include "interaction/toys.h"
+#include "play/covered_pixels.h"
 #include "play/play_test.h"
 
 namespace {
@@ -264,6 +266,29 @@ TEST_F(Psychiatry, TheYogaMatPosesWhoeverLandsOnItAndTakingThemOffInTheWaitCance
         EXPECT_NEAR(Turn(limb), 0, 0.5f) << limb->name;
     }
     EXPECT_NEAR(Turn(mao->object), 0, 0.5f);
+}
+
+// Whoever lies on the mat lies on the rug, clear of the lava lamp and the yoga block beside it: in any pose, neither
+// hides any of the face.
+TEST_F(Psychiatry, NothingBesideTheYogaMatHidesTheFaceOfWhoeverLiesOnIt) {
+    const Ref<Jsk_YuJiaDian> mat = Find<Jsk_YuJiaDian>("YogaMat");
+    const Vec2 floor(mat->object->XY().x - 6, -4.3f);
+    Bring("Mao", floor);
+    Wait(1);
+    std::set<int> seen;
+    for (int round = 0; round < 6; ++round) {
+        Carry("Mao", "YogaMat");
+        WaitUntil([&] { return Times("精神科瑜伽的次数") == round + 1; });
+        Wait(Jsk_YuJiaDian::kSlideSeconds * 2 + Jsk_YuJiaDian::kLimbSeconds + 0.2f);
+        seen.insert(mat->LastPose());
+        const Covered face = CoveredOf(*this, Find("Mao/Head"), Find<Rig>("Mao/Head/SpineHead")->Bounds(),
+                                       {Find("TestLavaLamp"), Find("YogaBlock")});
+        EXPECT_GT(face.of, 5000) << "pose " << mat->LastPose();
+        EXPECT_EQ(face.pixels, 0) << "of " << face.of << " pixels of the face, in pose " << mat->LastPose();
+        Carry("Mao", floor);
+        Wait(1);
+    }
+    EXPECT_GE(seen.size(), 3u);
 }
 
 TEST_F(Psychiatry, ASpecialCharacterOnTheMatNeitherPosesNorCountsAndTheBallSpreadsLimbs) {

@@ -2,11 +2,10 @@
 #include "areas/building/train_cars.h"
 #include "core/my_const.h"
 #include "core/record/save_read_info.h"
-#include "engine/graphics/camera.h"
-#include "engine/graphics/image.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/rig/rig.h"
 #include "interaction/goods.h"
+#include "play/covered_pixels.h"
 #include "play/play_test.h"
 #include "quest/magic_tools.h"
 #include "quest/tool_bar.h"
@@ -102,39 +101,10 @@ TEST_F(TrainCabin, TheDialsHideNothingOfTheFaceOfWhoeverSitsOnTheBench) {
     GiveTheDialsThePiece();
     Bring("Huli", "MiddleCar/Bench");
     Wait(1);
-    const Ref<Object> head = Find("Huli/Head");
-    const std::vector<Ref<Object>> dials{Find("TailCar/Dial0"), Find("TailCar/Dial1")};
-    // Screenshots draw the same moment, so only what is hidden tells them apart.
-    const auto shot = [&](bool withHead, bool withDials) {
-        head->SetActive(withHead);
-        for (const Ref<Object>& dial : dials) dial->SetActive(withDials);
-        return Screenshot();
-    };
-    const Image all = shot(true, true), noDials = shot(true, false), neither = shot(false, false);
-    shot(true, true);
-
-    const Rect face = Find<Rig>("Huli/Head/SpineHead")->Bounds();
-    const Vec2 from = Camera::Main()->WorldToScreen(face.min), to = Camera::Main()->WorldToScreen(face.max);
-    // What the head draws over, and well inside its soft outline, through which a little of what lies behind shows.
-    const auto drawn = [&](int x, int y) { return all.Contains(x, y) && noDials.At(x, y) != neither.At(x, y); };
-    const auto inside = [&](int x, int y) {
-        for (int dy = -2; dy <= 2; ++dy) {
-            for (int dx = -2; dx <= 2; ++dx) {
-                if (!drawn(x + dx, y + dy)) return false;
-            }
-        }
-        return true;
-    };
-    int facePixels = 0, hidden = 0;
-    for (int y = int(from.y); y < int(to.y); ++y) {
-        for (int x = int(from.x); x < int(to.x); ++x) {
-            if (!inside(x, y)) continue;
-            ++facePixels;
-            if (all.At(x, y) != noDials.At(x, y)) ++hidden;
-        }
-    }
-    EXPECT_GT(facePixels, 10000);
-    EXPECT_EQ(hidden, 0) << "of " << facePixels << " pixels of the face";
+    const Covered face = CoveredOf(*this, Find("Huli/Head"), Find<Rig>("Huli/Head/SpineHead")->Bounds(),
+                                   {Find("TailCar/Dial0"), Find("TailCar/Dial1")});
+    EXPECT_GT(face.of, 10000);
+    EXPECT_EQ(face.pixels, 0) << "of " << face.of << " pixels of the face";
 }
 
 TEST_F(TrainCabin, ADialComesUprightWithinFiveDegreesEitherSideOfUp) {
