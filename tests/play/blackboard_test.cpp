@@ -3,6 +3,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/sorting_group.h"
 #include "engine/rig/rig.h"
+#include "play/covered_pixels.h"
 #include "play/play_test.h"
 
 namespace {
@@ -96,6 +97,19 @@ TEST_F(Blackboard, AChalkPictureComesAliveOnceAtATapAndIsReadyAgainWhenItEnds) {
         Tap(picture);
         EXPECT_TRUE(Heard(sound)) << picture << " plays again from the start";
     }
+}
+
+// The chalk cat's slate hangs beside the rocket's and a little lower: the rocket, its flame and its stars show whole.
+TEST_F(Blackboard, TheCatsSlateHidesNothingOfTheRocket) {
+    Reveal("ChalkRocket");
+    const Ref<Rig> rocket = Find<Rig>("ChalkRocket");
+    const char* drawing[] = {"rocket", "flame", "star", "star2"};
+    const auto showDrawing = [&](bool shown) {
+        for (const char* bone : drawing) rocket->SetSlotColor(bone, shown ? Color::White() : Color::Clear());
+    };
+    const Covered covered = CoveredOf(*this, showDrawing, rocket->Bounds(), {Find("ChalkCat")});
+    EXPECT_GT(covered.of, 2000);
+    EXPECT_EQ(covered.pixels, 0) << "of " << covered.of << " pixels of the rocket";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/graphics/camera.h"
@@ -12,11 +13,12 @@ struct Covered {
     int pixels = 0, of = 0;
 };
 
-/// Of what `front` draws within `area` of the world. Every shot draws the same moment, so only what is hidden tells
-/// them apart.
-inline Covered CoveredOf(Player& player, Ref<Object> front, const Rect& area, const std::vector<Ref<Object>>& others) {
+/// Of what `showFront` shows, or hides when given false, within `area` of the world. Every shot draws the same moment,
+/// so only what is hidden tells them apart.
+inline Covered CoveredOf(Player& player, const std::function<void(bool)>& showFront, const Rect& area,
+                         const std::vector<Ref<Object>>& others) {
     const auto shot = [&](bool withFront, bool withOthers) {
-        front->SetActive(withFront);
+        showFront(withFront);
         for (const Ref<Object>& other : others) other->SetActive(withOthers);
         return player.Screenshot();
     };
@@ -42,4 +44,10 @@ inline Covered CoveredOf(Player& player, Ref<Object> front, const Rect& area, co
         }
     }
     return covered;
+}
+
+/// Of what `front` draws within `area` of the world.
+inline Covered CoveredOf(Player& player, Ref<Object> front, const Rect& area, const std::vector<Ref<Object>>& others) {
+    return CoveredOf(
+        player, [&](bool shown) { front->SetActive(shown); }, area, others);
 }
