@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "areas/building/elevator.h"
+#include "areas/doors/doors.h"
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
@@ -8,6 +9,7 @@
 #include "core/record/save_read_info.h"
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/areas.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/care/need.h"
 #include "play/play_test.h"
@@ -127,6 +129,18 @@ TEST_F(Building, UpAndDownStopAtTheEndsAndLandInsideTheFloor) {
     }
     Tap("Down_Btn");
     EXPECT_TRUE(MagicStation::Instance()->isFin);
+}
+
+TEST_F(Building, NoFloorsMedicineCabinetStandsBeforeADoor) {
+    Enter("School", 1);
+    for (const char* floor : kFloors) {
+        const Rect cabinet = Find<Renderer>(fmt::format("{}/YaoArea", floor))->Bounds();
+        for (const Ref<DoorType>& door : Find(floor)->GetAllInChildren<DoorType>()) {
+            const Rect frame = door->Child("Frame")->Get<Renderer>()->Bounds();
+            EXPECT_TRUE(cabinet.max.x <= frame.min.x || cabinet.min.x >= frame.max.x)
+                << floor << ": the medicine cabinet stands before " << door->Name();
+        }
+    }
 }
 
 TEST_F(Building, ARideFromEitherEndLandsInsideTheFloorOnASmallScreen) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
@@ -205,6 +206,24 @@ TEST_F(CrossPromotion, DetailTilesFarOutOfTheListsWindowAskForTheirIconsOnlyWhen
     Reveal(Target(tiles.back()));
     EXPECT_TRUE(asked(12));
     PlayUntil([&] { return bool(tiles.back()->Child("Icon")->Get<UiImage>()->sprite); });
+}
+
+TEST_F(CrossPromotion, TheDetailBandLeavesAsMuchRoomAtItsEndsAsBetweenItsTiles) {
+    LaunchServed("cp_config.json");
+    PlayUntil([this] { return IsShown("CPDetail/Content/btnClose"); });
+    const Ref<Object> list = Find("CPDetail/Content/List/Apps");
+    const auto tiles = list->ChildList();
+    ASSERT_GE(tiles.size(), 6u) << "more than the band shows";
+    const auto area = [](const Ref<Object>& object) { return Aim::VisibleArea(object).value(); };
+    const Rect band = area(list->Parent());
+    const float between = area(tiles[1]).min.x - area(tiles[0]).max.x;
+    EXPECT_THAT(area(tiles[0]).min.x - band.min.x, testing::FloatNear(between, 1)) << "at the start";
+
+    const Ref<RectTransform> content = list->Get<RectTransform>();
+    content->SetAnchoredPosition(-content->AnchoredPosition());
+    WaitFrames(2);
+    EXPECT_THAT(band.max.x - area(tiles.back()).max.x, testing::FloatNear(between, 1)) << "slid to the end";
+    Tap("CPDetail/Content/btnClose");
 }
 
 TEST_F(CrossPromotion, LinksAndIconsThatAreNoWebOrStoreAddressesOpenNothing) {

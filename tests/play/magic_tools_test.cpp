@@ -185,7 +185,8 @@ TEST_F(MagicTools, TheBarAndTheHintButtonShowOnceAToolIsFoundButNotOnTheMapNorDu
 }
 
 TEST_F(MagicTools, EveryToolsNameKeepsClearOfItsSlotsOutlineInEitherLanguage) {
-    // The slot's outline bends in at its lower corners, beside the name: that and a little air, in its own units.
+    // The slot's outline, thicker at the bottom where its shadow is, and bending in at the lower corners beside the
+    // name: that and a little air, in the slot's own units.
     constexpr float kEdge = 14;
     for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
         Launch({.language = language});
@@ -196,11 +197,13 @@ TEST_F(MagicTools, EveryToolsNameKeepsClearOfItsSlotsOutlineInEitherLanguage) {
         Wait(1);
         for (const Ref<LToolItem>& entry : Bar()->toolsInLBar) {
             const Rect slot = entry->Get<RectTransform>()->LocalRect().Grown(-kEdge);
-            const Rect words = entry->lTool_Text->LocalBounds();
-            const float x = entry->lTool_Text->object->LocalPosition().x;
-            EXPECT_TRUE(words.min.x + x >= slot.min.x && words.max.x + x <= slot.max.x)
-                << entry->lTool_Text->text << " reaches from " << words.min.x + x << " to " << words.max.x + x
-                << " in a slot from " << slot.min.x << " to " << slot.max.x;
+            const Vec2 at = entry->lTool_Text->object->LocalPosition().xy();
+            const Rect bounds = entry->lTool_Text->LocalBounds();
+            const Rect words{bounds.min + at, bounds.max + at};
+            EXPECT_TRUE(slot.Contains(words.min) && slot.Contains(words.max))
+                << entry->lTool_Text->text << " reaches from " << words.min.x << ", " << words.min.y << " to "
+                << words.max.x << ", " << words.max.y << " in a slot from " << slot.min.x << ", " << slot.min.y
+                << " to " << slot.max.x << ", " << slot.max.y;
         }
     }
 }

@@ -253,22 +253,27 @@ TEST_F(SeatWear, APatientWhomTheAmbulanceBroughtWearsTheSeatOnce) {
 }
 
 // The revive and the repair panels share their board: on the narrowest screen too their close button stands clear
-// of the robot counter in the corner.
-TEST_F(Repair, TheOfferPanelsCloseButtonLeavesTheRobotCounterClearOnEveryScreen) {
-    for (const platform::Size screen : {platform::Size{1024, 768}, platform::Size{1440, 1080},
-                                        platform::Size{1920, 1080}, platform::Size{2400, 1080}}) {
+// of the robot counter and the hint book's button in the corner.
+TEST_F(Repair, TheOfferPanelsCloseButtonLeavesTheButtonsInTheCornerClearOnEveryScreen) {
+    for (const platform::Size screen :
+         {platform::Size{1024, 768}, platform::Size{1440, 1080}, platform::Size{1620, 1080}, platform::Size{1920, 1080},
+          platform::Size{2400, 1080}}) {
         const std::string size = fmt::format("{}x{}", screen.width, screen.height);
         Launch({.screen = screen});
         Enter("SelectRoom");
         Record().XLCount[XLEnum::XLWkWuYingDengBed] = 0;
         Record().AllCharaState[CharaNameEnum::Lu] = CharaState::sleep;
+        Record().LToolItemInfos[LToolsEnum::orange] = LToolStatesEnum::WasUsed;
         SaveRecord();
         Restart();
         const auto expectClear = [&](const std::string& panel) {
             const std::optional<Rect> close = Aim::VisibleArea(Find(panel + "/panel/close_Btn"));
-            const std::optional<Rect> counter = Aim::VisibleArea(Find("GoToRobot_Btn"));
-            ASSERT_TRUE(close && counter) << panel << " at " << size;
-            EXPECT_FALSE(close->Overlaps(*counter)) << panel << " at " << size;
+            ASSERT_TRUE(close) << panel << " at " << size;
+            for (const char* corner : {"GoToRobot_Btn", "LToHintBookBtn"}) {
+                const std::optional<Rect> button = Aim::VisibleArea(Find(corner));
+                ASSERT_TRUE(button) << corner << " at " << size;
+                EXPECT_FALSE(close->Overlaps(*button)) << panel << " over " << corner << " at " << size;
+            }
             EXPECT_GT(close->min.y, 0) << panel << " at " << size;
             Tap(panel + "/panel/close_Btn");
             WaitFrames(2);

@@ -141,15 +141,23 @@ TEST_F(Robots, AnAreaWithNoInsideLeavesTheRobotWhereItStands) {
     EXPECT_EQ(robot->object->XY(), stood);
 }
 
-TEST_F(Robots, ARobotRestsOnlyWhereItHidesNeitherTheLiftNorTheMaskShelf) {
-    // A robot may stay where it rests for as long as a child plays with it, so the lift's arch and its signs, and 1F's
-    // masks, stay in sight behind its stops; it only passes in front of them.
+TEST_F(Robots, ARobotRestsOnlyWhereItHidesNeitherTheLiftNorADoorNorTheMedicineCabinet) {
+    // A robot may stay where it rests for as long as a child plays with it, so the lift's arch and its signs, the
+    // floor's doors, its medicine cabinet and 1F's masks stay in sight behind its stops; it only passes in front of
+    // them.
     struct Floor {
         int number;
         std::vector<std::string> inSight;
     };
-    const Floor floors[] = {{1, {"YiCeng/电梯/Frame", "YiCeng/电梯/sign", "YiCeng/MaskStand"}},
-                            {2, {"ErCeng/电梯/Frame", "ErCeng/电梯/sign"}}};
+    const Floor floors[] = {{1,
+                             {"YiCeng/电梯/Frame", "YiCeng/电梯/sign", "YiCeng/MaskStand",
+                              "YiCeng/HugeWorld_Door/Frame", "YiCeng/YaoArea"}},
+                            {2,
+                             {"ErCeng/电梯/Frame", "ErCeng/电梯/sign", "ErCeng/MagicShop_Door/Frame",
+                              "ErCeng/MagicStation_Door/Frame", "ErCeng/YaoArea"}},
+                            {3,
+                             {"SanCeng/电梯/Frame", "SanCeng/电梯/sign", "SanCeng/DarkMagic_Door/Frame",
+                              "SanCeng/Home_Door/Frame", "SanCeng/YaoArea"}}};
     for (const auto& [number, inSight] : floors) {
         Enter("School", number);
         const Ref<Object> robot = Find(std::string(kFloors[number]) + "/JiQiRen");

@@ -113,10 +113,10 @@ void MeasureFillOver(benchmark::State& state) {
     // Under a cover the atlas may start afresh and bring back a little of what lies beneath in each frame: the fill
     // is timed once that is done.
     constexpr int kMostReadyingFrames = 300;
-    for (int readying = 0; readying == 0 || (graphics.AtlasUse().uploads > 0 && readying < kMostReadyingFrames);
-         ++readying) {
+    int readying = 0;
+    do {
         frame();
-    }
+    } while (graphics.AtlasUse().uploads > 0 && ++readying < kMostReadyingFrames);
     FrameTimes times(state);
     for (auto _ : state) times.Time(frame);
     times.Report();

@@ -70,11 +70,14 @@ void CPDetail::Start() {
     FitList(CPItem::MakeTiles(itemTpl, listContainer, config.detailList, false));
 }
 
-// The band's content is as long as its tiles, and starts at the band's left end.
+// The band's content is as long as its tiles, with as much room before the first and after the last as between two,
+// and starts at the band's left end.
 void CPDetail::FitList(int tiles) {
     const Ref<RectTransform> list = listContainer->Get<RectTransform>();
     const float window = listContainer->Parent()->Get<RectTransform>()->Size().x;
-    const float width = std::max(window, float(tiles) * listContainer->Get<LayoutGroup>()->pitch.x);
+    const float pitch = listContainer->Get<LayoutGroup>()->pitch.x;
+    const float gap = tiles > 0 ? pitch - listContainer->ChildList().front()->Get<RectTransform>()->Size().x : 0;
+    const float width = std::max(window, float(tiles) * pitch + gap);
     list->SetSizeDelta({width, list->Size().y});
     list->SetAnchoredPosition({(width - window) / 2, 0});
 }
