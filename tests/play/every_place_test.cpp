@@ -262,19 +262,36 @@ TEST_P(EveryPlace, NoEdgeOfTheWorldShows) {
 
 TEST_P(EveryPlace, LeavingOutWhatOpaquePicturesCoverChangesNoPixel) {
     Graphics& graphics = Graphics::Current();
-    graphics.DrawFrame();  // brings the pictures into the atlas, which every frame that leaves anything out needs
-    graphics.DrawFrame();
-    EXPECT_GT(graphics.LastFrame().covering, 0);
-    const Image leftOut = graphics.Shown();
-    graphics.skipCovered = false;
-    graphics.DrawFrame();
-    const Image whole = graphics.Shown();
-    ASSERT_EQ(leftOut.pixels.size(), whole.pixels.size());
-    EXPECT_EQ(std::ranges::mismatch(leftOut.pixels, whole.pixels).in1 - leftOut.pixels.begin(), whole.pixels.size());
+    const auto expectSamePixels = [&](const char* when) {
+        graphics.DrawFrame();  // brings the pictures into the atlas, which every frame that leaves anything out needs
+        graphics.DrawFrame();
+        const Image leftOut = graphics.Shown();
+        const Graphics::Stats stats = graphics.LastFrame();
+        graphics.skipCovered = false;
+        graphics.DrawFrame();
+        graphics.skipCovered = true;
+        const Image whole = graphics.Shown();
+        // Covered pixels are left out by marks in the depth buffer, or cut away from large pictures.
+        EXPECT_TRUE(stats.covering > 0 || stats.layers < graphics.LastFrame().layers - 0.1f) << when;
+        ASSERT_EQ(leftOut.pixels.size(), whole.pixels.size());
+        EXPECT_EQ(std::ranges::mismatch(leftOut.pixels, whole.pixels).in1 - leftOut.pixels.begin(), whole.pixels.size())
+            << when;
+    };
+    expectSamePixels("as it stands");
+
+    if (GetParam().floor == Player::kSameFloor) return;
+    // On a ride the view passes between whole pixels, and what it cuts off changes.
+    Tap(GetParam().floor == MagicStation::kTopFloor ? "Down_Btn" : "Up_Btn");
+    for (int frame = 0; frame < 6; ++frame) {
+        Wait(0.4f);
+        expectSamePixels("on the lift's ride");
+    }
 }
 
 TEST_P(EveryPlace, LeavingOutTheCornersThatOutlinesCutOffChangesNoPixel) {
     Graphics& graphics = Graphics::Current();
+    // What the outlines save, where covered pixels count too.
+    graphics.skipCovered = false;
     graphics.DrawFrame();
     graphics.DrawFrame();
     const Image leftOut = graphics.Shown();
@@ -321,6 +338,8 @@ TEST_P(EveryPlace, PassingByWhatLiesOutOfViewChangesNoPixel) {
 
 TEST_P(EveryPlace, FoldingTheNightsVeilIntoThePicturesBeneathItSavesALayerAndChangesHardlyAPixel) {
     Graphics& graphics = Graphics::Current();
+    // A whole layer where covered pixels count too: a veil drawn is left out where characters cover it.
+    graphics.skipCovered = false;
     const auto expectAlike = [&](const char* when) {
         graphics.DrawFrame();  // brings the pictures into the atlas, so that both frames draw them from the same places
         graphics.DrawFrame();

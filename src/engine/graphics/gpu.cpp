@@ -28,6 +28,9 @@ constexpr float kLeastCoveredPixels = 4096;
 /// Testing depth costs a little for every pixel drawn, so it is left off unless about this share of the view would be
 /// left undrawn.
 constexpr float kLeastCoveredShare = 0.2f;
+/// A quad is drawn as the boxes that the quads that cover it leave showing when it is at least this large, and they
+/// leave at least half of this undrawn: each box adds triangles that the renderer sets up and fills in blocks.
+constexpr int kLeastTrimmedPixels = 32768;
 /// Marking a quad's box costs a little for each of its pixels, so a quad is left unmarked unless the boxes of earlier
 /// quads overlap more than this share of it: the backmost picture covers nothing, and one that lies mostly over
 /// nothing leaves too little undrawn to pay for its marks.
@@ -85,6 +88,7 @@ Gpu::Gpu(int atlasSide) : atlas_(atlasSide) {
     DescribeAttribute(1, 2, GL_FLOAT, sizeof(Corner), offsetof(Corner, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Corner), offsetof(Corner, color));
     DescribeAttribute(3, 1, GL_FLOAT, sizeof(Corner), offsetof(Corner, depth));
+    DescribeAttribute(4, 4, GL_FLOAT, sizeof(Corner), offsetof(Corner, map));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -110,36 +114,77 @@ void Gpu::Clear(const Color& color, const platform::Viewport& viewport) {
 
 void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    viewportSize_ = {float(viewport.width), float(viewport.height)};
     end = std::min(end, list.Quads().size());
+    trims_.clear();
     // Nothing from the last quad that covers others on is covered, and so needs no test.
-    const size_t lastCovering = skipsAny_ && first < end ? MarkWhatIsCovered(list, first, end) : first;
+    const size_t lastCovering = skipsAny_ && first < end ? MarkWhatIsCovered(list, viewport, first, end) : first;
     skipsCovered_ = lastCovering > first;
+    auto trim = trims_.begin();
     for (const Batch& batch : list.Batches()) {
         const size_t batchEnd = std::min(end, batch.first + batch.count);
         for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
             const Quad& quad = list.Quads()[index];
-            if (vertices_.size() + kMostPieces * 4 > kMostQuads * 4) Flush(list.View());
+            if (vertices_.size() + std::max(kMostPieces, kMostShownParts) * 4 > kMostQuads * 4) Flush(list.View());
             if (skipsCovered_ && index == lastCovering) {
                 Flush(list.View());
                 glDisable(GL_DEPTH_TEST);
                 skipsCovered_ = false;
             }
             const int level = Admit(quad, list.View());
-            if (level < 0) continue;
+            const Trim* trimmed = trim != trims_.end() && trim->index == index ? &*trim++ : nullptr;
+            if (level < 0 || (trimmed && trimmed->parts == 0)) continue;
             const Rect place = atlas_.PlaceOf(*quad.texture, level);
             if (calls_.empty() || calls_.back().state != &batch.state) {
                 calls_.push_back({&batch.state, place, int(vertices_.size() / 4)});
             }
             const float depth = DepthOf(index - first);
-            ForEachShape(quad, level, list.LeavesOutCutCorners(),
-                         [&](const QuadShape& shape) { Append(shape, place, depth); });
+            if (!MayBeCut(quad, batch.state, list.View(), viewport)) {
+                ForEachShape(quad, level, list.LeavesOutCutCorners(),
+                             [&](const QuadShape& shape) { Append(shape, place, depth); });
+                continue;
+            }
+            // Whole or cut, such a quad samples its picture from the pixels: the parts then draw what the whole would.
+            const PixelMap map = MapOf(quad, place, list.View(), viewport);
+            if (!trimmed) {
+                Append(ShapeOf(quad, level), place, depth, map);
+                continue;
+            }
+            for (const Rect& part : std::span(trimmed->shown).first(trimmed->parts)) {
+                Append(PartOf(quad, part), place, depth, map);
+            }
         }
     }
     Flush(list.View());
     if (std::exchange(skipsCovered_, false)) glDisable(GL_DEPTH_TEST);
 }
 
-size_t Gpu::MarkWhatIsCovered(const DrawList& list, size_t first, size_t end) {
+bool Gpu::MayBeCut(const Quad& quad, const DrawState& state, const Rect& view, const platform::Viewport& viewport) {
+    if (state.blur > 0 || !IsUpright(quad)) return false;
+    const Rect inView =
+        Rect{quad.corners[0].position, quad.corners[0].position}.Including(quad.corners[2].position).Intersection(view);
+    return inView.Area() / view.Area() * float(viewport.width) * float(viewport.height) >= kLeastTrimmedPixels;
+}
+
+Gpu::PixelMap Gpu::MapOf(const Quad& quad, const Rect& place, const Rect& view, const platform::Viewport& viewport) {
+    const auto& [c0, c1, c2, c3] = quad.corners;
+    // Along one axis: from the viewport's pixels, counted from the view's corner, to the atlas's place.
+    const auto axis = [](double from, double to, double uvFrom, double uvTo, double viewFrom, double viewTo, int pixels,
+                         double placeFrom, double placeTo) {
+        const double perUnit = pixels / (viewTo - viewFrom);
+        const double low = (from - viewFrom) * perUnit, high = (to - viewFrom) * perUnit;
+        const double atLow = std::lerp(placeFrom, placeTo, uvFrom), atHigh = std::lerp(placeFrom, placeTo, uvTo);
+        const double perPixel = (atHigh - atLow) / (high - low);
+        return std::pair(float(atLow - low * perPixel), float(perPixel));
+    };
+    const auto [x, perX] = axis(c0.position.x, c1.position.x, c0.uv.x, c1.uv.x, view.min.x, view.max.x, viewport.width,
+                                place.min.x, place.max.x);
+    const auto [y, perY] = axis(c0.position.y, c3.position.y, c0.uv.y, c3.uv.y, view.min.y, view.max.y, viewport.height,
+                                place.min.y, place.max.y);
+    return {{x, y}, {perX, perY}};
+}
+
+size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
     // Only once every picture is in the atlas: an upload could start the atlas afresh halfway through, and a picture
     // that then did not fit would leave a hole where it covers the others.
     boxes_.clear();
@@ -154,22 +199,46 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, size_t first, size_t end) {
     // How much of what lies beneath the covering quads their boxes overlap: more than is covered, but near enough.
     float covered = 0;
     size_t lastCovering = first;
+    covers_.clear();
+    coverIndices_.clear();
+    const Rect& view = list.View();
+    const Vec2 pixelsPerUnit{float(viewport.width) / view.Width(), float(viewport.height) / view.Height()};
+    interiors_.clear();
     for (const Batch& batch : list.Batches()) {
         const size_t batchEnd = std::min(end, batch.first + batch.count);
         for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
             const auto inside = OpaqueInterior(list.Quads()[index], batch.state);
-            if (!inside || vertices_.size() == kMostQuads * 4) continue;
+            if (!inside) continue;
             const auto& [a, b, c, d] = *inside;
             if (std::abs(Cross(c - a, d - b)) / 2 < leastArea) continue;
-            const Rect box = BoxOf(*inside).Intersection(list.View());
-            float beneath = 0;
-            for (size_t under = first; under < index; ++under)
-                beneath += boxes_[under - first].Intersection(box).Area();
-            if (beneath <= kLeastShareBeneath * box.Area()) continue;
-            covered += beneath;
-            for (const Vec2 corner : *inside) vertices_.push_back({corner, {}, {}, DepthOf(index - first)});
-            lastCovering = index;
+            interiors_.push_back({index, *inside});
+            const Rect around = BoxOf(*inside), box = around.Intersection(list.View());
+            // An upright one, which fills the box around it, hides whole pixels: those whose centres lie inside it,
+            // kept a little in from its edges against rounding.
+            if (std::abs(Cross(c - a, d - b)) / 2 < around.Area() * (1 - 1e-4f)) continue;
+            constexpr float kRounding = 1.f / 64;
+            const Vec2 low = (box.min - view.min) * pixelsPerUnit, high = (box.max - view.min) * pixelsPerUnit;
+            const auto inner = [](float from, float to) {
+                return std::pair(int(std::ceil(from - 0.5f + kRounding)), int(std::floor(to - 0.5f - kRounding)) + 1);
+            };
+            const auto [left, right] = inner(low.x, high.x);
+            const auto [bottom, top] = inner(low.y, high.y);
+            covers_.push_back({viewport.x + left, viewport.y + bottom, viewport.x + right, viewport.y + top});
+            coverIndices_.push_back(index);
         }
+    }
+    TrimWhatIsCovered(list, viewport, first);
+    // A quad cut down to what shows lies beneath no cover any more.
+    for (const Trim& trim : trims_) boxes_[trim.index - first] = {};
+    for (const auto& [index, inside] : interiors_) {
+        if (vertices_.size() == kMostQuads * 4) break;
+        const Rect box = BoxOf(inside).Intersection(list.View());
+        float beneath = 0;
+        for (size_t under = first; under < index; ++under) beneath += boxes_[under - first].Intersection(box).Area();
+        if (beneath <= kLeastShareBeneath * box.Area()) continue;
+        covered += beneath;
+        for (const Vec2 corner : inside) vertices_.push_back({corner, {}, {}, DepthOf(index - first)});
+        lastCovering = index;
     }
     if (covered < kLeastCoveredShare * list.View().Area()) {
         vertices_.clear();
@@ -193,10 +262,51 @@ size_t Gpu::MarkWhatIsCovered(const DrawList& list, size_t first, size_t end) {
     return lastCovering;
 }
 
+void Gpu::TrimWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first) {
+    const Rect& view = list.View();
+    const Vec2 pixelsPerUnit{float(viewport.width) / view.Width(), float(viewport.height) / view.Height()};
+    const PixelBox whole{viewport.x, viewport.y, viewport.x + viewport.width, viewport.y + viewport.height};
+    const auto unitsAt = [&](int x, int y) {
+        return view.min + Vec2(float(x - viewport.x), float(y - viewport.y)) / pixelsPerUnit;
+    };
+    std::array<PixelBox, kMostShownParts> shown;
+    for (const Batch& batch : list.Batches()) {
+        // A mask marks the stencil for what comes after it, covered or not.
+        if (batch.state.stencil == DrawState::Stencil::Write) continue;
+        const size_t batchEnd =
+            std::min(coverIndices_.empty() ? first : coverIndices_.back(), batch.first + batch.count);
+        for (size_t index = std::max(first, batch.first); index < batchEnd; ++index) {
+            const Rect& box = boxes_[index - first];
+            const Vec2 low = (box.min - view.min) * pixelsPerUnit, high = (box.max - view.min) * pixelsPerUnit;
+            const PixelBox pixels{std::max(whole.minX, viewport.x + int(std::floor(low.x))),
+                                  std::max(whole.minY, viewport.y + int(std::floor(low.y))),
+                                  std::min(whole.maxX, viewport.x + int(std::ceil(high.x))),
+                                  std::min(whole.maxY, viewport.y + int(std::ceil(high.y)))};
+            if (!MayBeCut(list.Quads()[index], batch.state, view, viewport)) continue;
+            const size_t later = std::ranges::upper_bound(coverIndices_, index) - coverIndices_.begin();
+            const int parts = ShownParts(pixels, std::span(covers_).subspan(later), shown);
+            int shownPixels = 0;
+            for (const PixelBox& part : std::span(shown).first(parts)) shownPixels += part.Area();
+            if (pixels.Area() - shownPixels < kLeastTrimmedPixels / 2) continue;
+            // The parts' edges inside the quad lie on the pixels' edges, which no pixel's centre is near.
+            Trim& trim = trims_.emplace_back(Trim{.index = index, .parts = parts});
+            const Rect inView = box.Intersection(view);
+            float shownArea = 0;
+            for (int part = 0; part < parts; ++part) {
+                const auto& [left, bottom, right, top] = shown[part];
+                trim.shown[part] = {unitsAt(left, bottom), unitsAt(right, top)};
+                shownArea += trim.shown[part].Intersection(inView).Area();
+            }
+            pixelsLeftOut_ += (inView.Area() - shownArea) * pixelsPerUnit.x * pixelsPerUnit.y;
+        }
+    }
+}
+
 void Gpu::BeginFrame(bool live, bool skipCovered) {
     live_ = live;
     skipsAny_ = skipCovered;
     coveringQuads_ = 0;
+    pixelsLeftOut_ = 0;
     atlas_.BeginFrame();
 }
 
@@ -241,6 +351,7 @@ void Gpu::ShowStill(const platform::Viewport& viewport) {
                                          {view.max, {1, 1}, kWhole, 0},
                                          {{view.min.x, view.max.y}, {0, 1}, kWhole, 0}}};
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    viewportSize_ = view.Size();
     Apply(kOpaque, view, view);
     still_->BindPicture();
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
@@ -266,10 +377,10 @@ void Gpu::Flush(const Rect& view) {
     calls_.clear();
 }
 
-void Gpu::Append(const QuadShape& shape, const Rect& place, float depth) {
+void Gpu::Append(const QuadShape& shape, const Rect& place, float depth, const std::optional<PixelMap>& map) {
     const auto corner = [&](int index) {
         const auto& [position, uv, color] = shape.corners[index];
-        return Corner{position, place.At(uv), color, depth};
+        return map ? Corner{position, {}, color, depth, *map} : Corner{position, place.At(uv), color, depth};
     };
     for (int index = 1; index + 1 < shape.count; index += 2) {
         for (const int at : {0, index, index + 1, std::min(index + 2, shape.count - 1)}) {
@@ -282,7 +393,7 @@ void Gpu::Append(const QuadShape& shape, const Rect& place, float depth) {
 void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {
     std::optional<Shader>& shader = shaders_[Shader::VariantFor(state)];
     if (!shader) shader.emplace(state);
-    shader->Use(state, view, place, atlas_.Side());
+    shader->Use(state, view, viewportSize_, place, atlas_.Side());
     ApplyStencil(state);
     // A mask marks the stencil wherever it lies, covered or not: what it lets show may be drawn over what covers it.
     if (skipsCovered_) glDepthFunc(state.stencil == DrawState::Stencil::Write ? GL_ALWAYS : GL_LEQUAL);

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/atlas.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/hidden.h"
 #include "engine/graphics/shader.h"
 #include "platform/window.h"
 
@@ -42,6 +43,9 @@ public:
     const Atlas::Use& AtlasUse() const { return atlas_.Used(); }
     /// How many quads of the frame have left what they cover undrawn.
     int CoveringQuads() const { return coveringQuads_; }
+    /// How many pixels of the frame's quads were not drawn at all, as the quads that cover them cut them away from
+    /// the parts that are drawn.
+    float PixelsLeftOut() const { return pixelsLeftOut_; }
 
     void Clear(const Color& color);
     void Clear(const Color& color, const platform::Viewport& viewport);
@@ -69,20 +73,36 @@ public:
     }
 
 private:
-    /// What the graphics card is given of each corner: its place in the order of drawing too.
+    /// Where in the atlas a quad samples its picture at each pixel's centre, worked out from the pixel itself (counted
+    /// from the view's corner) rather than shared out between the quad's corners, so that any part of the quad samples
+    /// it where the whole would.
+    struct PixelMap {
+        Vec2 atOrigin, perPixel;
+    };
+    /// What the graphics card is given of each corner: its place in the order of drawing too. A corner of a quad with a
+    /// map has no place of its own in the atlas, and one without has no map.
     struct Corner {
         Vec2 position, uv;
         Pixel color;
         float depth;
+        PixelMap map{};
     };
 
     /// Marks in the depth buffer where later quads of the range will cover all that lies beneath them, so that the
-    /// pixels of earlier ones there are not drawn. Returns the last quad that covers any, or `first` when it marked
+    /// pixels of earlier ones there are not drawn, and finds the large quads whose pixels they mostly cover, to be
+    /// drawn only as the parts that show. Returns the last quad that covers any, or `first` when it marked
     /// nothing, as too little would be left undrawn to be worth it.
-    size_t MarkWhatIsCovered(const DrawList& list, size_t first, size_t end);
+    size_t MarkWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end);
+    /// Finds the parts of the range's large quads that the covers leave showing, where that leaves enough undrawn.
+    void TrimWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first);
+    /// Whether the quad is drawn as only the parts that later quads leave showing, where they hide enough: an upright
+    /// one, large on the screen, which is then drawn with a map whether it is cut or not.
+    static bool MayBeCut(const Quad& quad, const DrawState& state, const Rect& view,
+                         const platform::Viewport& viewport);
+    static PixelMap MapOf(const Quad& quad, const Rect& place, const Rect& view, const platform::Viewport& viewport);
     void Flush(const Rect& view);
     /// Adds the shape to the last call, as a fan of quads whose last corner a triangle repeats.
-    void Append(const QuadShape& shape, const Rect& place, float depth);
+    void Append(const QuadShape& shape, const Rect& place, float depth, const std::optional<PixelMap>& map = {});
     void Apply(const DrawState& state, const Rect& view, const Rect& place);
     /// The level of the quad's texture that is in the atlas now, or -1.
     int Admit(const Quad& quad, const Rect& view, size_t bytes = SIZE_MAX);
@@ -93,6 +113,15 @@ private:
         Rect firstPlace;
         int firstQuad = 0, quads = 0;
     };
+    /// The most boxes that a quad mostly covered is drawn as.
+    static constexpr size_t kMostShownParts = 16;
+    /// A quad of the list drawn only as the boxes, in the view's units, that later quads leave showing of it: none,
+    /// when they hide it all.
+    struct Trim {
+        size_t index = 0;
+        int parts = 0;
+        std::array<Rect, kMostShownParts> shown;
+    };
 
     Atlas atlas_;
     bool live_ = false;
@@ -102,10 +131,21 @@ private:
     /// Whether the quads being drawn skip what later ones cover.
     bool skipsCovered_ = false;
     int coveringQuads_ = 0;
+    float pixelsLeftOut_ = 0;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::vector<Corner> vertices_;
+    /// The pixels of the viewport being drawn into.
+    Vec2 viewportSize_{1, 1};
     /// The upright boxes around the quads being drawn.
     std::vector<Rect> boxes_;
+    /// The wholly opaque parts of the range's quads that are large enough to cover others, with where each quad lies
+    /// in the list.
+    std::vector<std::pair<size_t, std::array<Vec2, 4>>> interiors_;
+    /// The pixels that the upright ones among them hide, and where each of them lies in the list.
+    std::vector<PixelBox> covers_;
+    std::vector<size_t> coverIndices_;
+    /// In the order of the list.
+    std::vector<Trim> trims_;
     std::vector<Call> calls_;
     std::optional<RenderTarget> still_;
 };

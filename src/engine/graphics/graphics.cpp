@@ -59,6 +59,7 @@ void Graphics::DrawFrame() {
     gpu.BeginFrame(true, skipCovered);
     DrawScreen(gpu);
     stats_.covering = gpu.CoveringQuads();
+    stats_.layers -= gpu.PixelsLeftOut() / float(screen.width * screen.height);
     gpu.StartDrawing();
     unshown_ = true;
 }

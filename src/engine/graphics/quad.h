@@ -43,6 +43,13 @@ void ForEachShape(const Quad& quad, int level, bool leaveOutCutCorners, Use use)
     for (int corner = 0; corner < InkOutline::kCorners; ++corner) use(CutOffCorner(quad, level, corner));
 }
 
+/// Whether the quad is drawn as its own four corners, an upright box that shows an upright part of its picture
+/// in one colour, so that any box within it can be drawn alone (see `PartOf`).
+bool IsUpright(const Quad& quad);
+/// What an upright quad shows within `area`: its corners inside it, the picture's place along each side shared out
+/// as the position is, and exactly its own where a side is the quad's own. Empty where they do not meet.
+QuadShape PartOf(const Quad& quad, const Rect& area);
+
 /// What the graphics card is set to for a run of quads: each change costs a draw call.
 struct DrawState {
     enum class Stencil { Ignore, Write, Inside, Outside };

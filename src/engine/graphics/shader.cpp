@@ -12,15 +12,18 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerTint;
 layout(location = 3) in float depth;
+layout(location = 4) in vec4 cornerMap;
 uniform vec4 view;
 out vec2 uv;
 out vec2 world;
 flat out vec4 tint;
+flat out vec4 map;
 
 void main() {
     uv = cornerUv;
     world = position;
     tint = cornerTint;
+    map = cornerMap;
     gl_Position = vec4((position - view.xy) / (view.zw - view.xy) * 2.0 - 1.0, depth, 1.0);
 })";
 
@@ -33,24 +36,32 @@ constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform highp sampler2D atlas;
 uniform vec4 place;
+uniform vec4 view;
+uniform vec2 pixelsPerUnit;
 uniform float blur;
 uniform vec3 waterLine;   // level, wave height, wave rate
 uniform vec4 waterColor;  // colour, clarity
 in vec2 uv;
 in vec2 world;
 flat in vec4 tint;
+flat in vec4 map;  // the place in the atlas at the view's corner, and its step per pixel
 out vec4 color;
 
 void main() {
+    // A quad either shares its place in the atlas out between its corners or works it out from the pixel's centre,
+    // and the other term is nothing. The centre is found from the world's place, which rounding moves by far less
+    // than half a pixel.
+    vec2 pixel = floor((world - view.xy) * pixelsPerUnit) + 0.5;
+    vec2 at = uv + map.xy + pixel * map.zw;
 #if BLUR
     const float taps = 24.0, goldenAngle = 2.39996;
     color = vec4(0.0);
     for (float tap = 0.5; tap < taps; ++tap) {
         vec2 offset = vec2(cos(tap * goldenAngle), sin(tap * goldenAngle)) * blur * sqrt(tap / taps);
-        color += textureLod(atlas, clamp(uv + offset, place.xy, place.zw), 0.0) / taps;
+        color += textureLod(atlas, clamp(at + offset, place.xy, place.zw), 0.0) / taps;
     }
 #else
-    color = texture(atlas, uv);
+    color = texture(atlas, at);
 #endif
 #if MASK
     if (color.a < 0.5) discard;
@@ -104,6 +115,7 @@ Shader::Shader(const DrawState& state) : program_(glCreateProgram()) {
     Attach(program_, GL_FRAGMENT_SHADER, heading + kFragmentShader);
     Link(program_);
     view_ = glGetUniformLocation(program_, "view");
+    pixelsPerUnit_ = glGetUniformLocation(program_, "pixelsPerUnit");
     place_ = glGetUniformLocation(program_, "place");
     blur_ = glGetUniformLocation(program_, "blur");
     waterLine_ = glGetUniformLocation(program_, "waterLine");
@@ -114,9 +126,10 @@ Shader::~Shader() {
     glDeleteProgram(program_);
 }
 
-void Shader::Use(const DrawState& state, const Rect& view, const Rect& place, int atlasSide) const {
+void Shader::Use(const DrawState& state, const Rect& view, Vec2 pixels, const Rect& place, int atlasSide) const {
     glUseProgram(program_);
     glUniform4f(view_, view.min.x, view.min.y, view.max.x, view.max.y);
+    glUniform2f(pixelsPerUnit_, pixels.x / view.Width(), pixels.y / view.Height());
     if (state.blur > 0) {
         glUniform4f(place_, place.min.x, place.min.y, place.max.x, place.max.y);
         glUniform1f(blur_, state.blur / float(atlasSide));

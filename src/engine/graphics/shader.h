@@ -15,12 +15,13 @@ public:
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
 
-    /// `place` is where in the atlas the batch's first texture lies.
-    void Use(const DrawState& state, const Rect& view, const Rect& place, int atlasSide) const;
+    /// `pixels` is the size of the viewport that `view` fills; `place` is where in the atlas the batch's first
+    /// texture lies.
+    void Use(const DrawState& state, const Rect& view, Vec2 pixels, const Rect& place, int atlasSide) const;
 
 private:
     unsigned program_;
-    int view_, place_, blur_, waterLine_, waterColor_;
+    int view_, pixelsPerUnit_, place_, blur_, waterLine_, waterColor_;
 };
 
 /// Draws nothing but depth: marks where later quads cover what lies beneath them.

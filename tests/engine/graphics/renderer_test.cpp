@@ -187,13 +187,56 @@ TEST_F(DrawingTest, OnlyAnOpaquePictureThatLiesMostlyOverOthersMarksWhatItCovers
         holder->SetPosition(at);
         return holder;
     };
-    // A wall on the left, a cupboard standing on it, and a poster on the right over nothing but the clear colour.
-    picture("Wall", 800, 1080, {-5.6f, 0, 0});
+    // A wall on the left, a cupboard standing on it, and a poster on the right over nothing but the clear colour. The
+    // wall leans a little, so that it is not cut down to what the cupboard leaves showing.
+    picture("Wall", 800, 1080, {-5.6f, 0, 0})->SetAngle(1);
     picture("Cupboard", 700, 1000, {-5.6f, 0, -1});
     picture("Poster", 600, 800, {6, 0, -2});
     graphics.DrawFrame();  // brings the pictures into the atlas
     graphics.DrawFrame();
     EXPECT_EQ(graphics.LastFrame().covering, 1) << "the cupboard alone";
+}
+
+TEST_F(DrawingTest, ALargePictureThatOthersMostlyCoverIsDrawnOnlyWhereItShowsAndLooksTheSame) {
+    Graphics& graphics = Graphics::Current();
+    Object::Create("Camera")->Add<Camera>();
+    // A sky whose every pixel differs from those beside it, stretched far past the view: a part that sampled it
+    // anywhere else than the whole does would show.
+    Image sky(97, 61);
+    for (int y = 0; y < sky.height; ++y) {
+        for (int x = 0; x < sky.width; ++x) sky.At(x, y) = {uint8_t(x * 37), uint8_t(y * 53), uint8_t(x * y), 255};
+    }
+    const auto picture = [](const char* name, Image image, Vec3 at, float scale = 1, float angle = 0) {
+        const Ref<Object> holder = Object::Create(name);
+        const Rect opaque{{0, 0}, {float(image.width), float(image.height)}};
+        holder->Add<SpriteRenderer>()->sprite = Sprite(std::make_shared<Texture>(std::move(image), opaque));
+        holder->SetPosition(at);
+        holder->SetLocalScale(scale);
+        holder->SetAngle(angle);
+    };
+    picture("Sky", std::move(sky), {0.3f, 0.2f, 0}, 203.3f);
+    // Walls beside a window, and one leaning out past the right edge of the view, whose box in view it fills less.
+    const Image wall(800, 1080, {255, 255, 255, 255});
+    picture("Left", wall, {-5.617f, 0.013f, -1});
+    picture("Right", wall, {3.893f, -0.021f, -1});
+    picture("Leaning", Image(600, 1400, {90, 90, 90, 255}), {9.6f, 0, -2}, 1, 20);
+    graphics.DrawFrame();  // brings the pictures into the atlas
+    graphics.DrawFrame();
+    const Image cut = graphics.Shown();
+    const float layersCut = graphics.LastFrame().layers;
+    graphics.skipCovered = false;
+    graphics.DrawFrame();
+    const Image whole = graphics.Shown();
+    EXPECT_LT(layersCut, graphics.LastFrame().layers - 0.6f) << "the sky left out behind the walls";
+    ASSERT_EQ(cut.pixels.size(), whole.pixels.size());
+    EXPECT_EQ(std::ranges::mismatch(cut.pixels, whole.pixels).in1 - cut.pixels.begin(), whole.pixels.size());
+    // Drawn into a picture of its own, as a screenshot is, where a pixel's place is counted from another corner.
+    const Image shot = graphics.Screenshot();
+    const auto alike = [](Pixel a, Pixel b) {
+        // A picture's place in the atlas sways the last bit.
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    EXPECT_TRUE(std::ranges::equal(shot.pixels, whole.pixels, alike));
 }
 
 TEST_F(DrawingTest, ARendererHeedsOnlyItsNearestMasks) {
