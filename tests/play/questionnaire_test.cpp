@@ -2,6 +2,7 @@
 
 #include "core/record/save_read_info.h"
 #include "play/play_test.h"
+#include "playtest/aim.h"
 #include "services/polls/questionnaire.h"
 #include "support/test_server.h"
 
@@ -97,6 +98,25 @@ TEST_F(Questionnaire, WithoutAHostItIsNotOfferedEvenBeforeItsClosing) {
     WaitForRoom("SelectRoom");
     EXPECT_FALSE(IsShown("QuestionnaireButton"));
     EXPECT_FALSE(IsShown("uiWenJuanPanel"));
+}
+
+// The four answers sit halfway between the question and the page's foot, leaving no empty band under them.
+TEST_F(Questionnaire, TheAnswersSitHalfwayBetweenTheQuestionAndThePagesFoot) {
+    LaunchOn("2023-07-29T18:00");
+    LeaveTitle();
+    WaitForRoom("SelectRoom");
+    ASSERT_TRUE(IsShown("uiWenJuanPanel/Page/Questions"));
+    const auto area = [this](const std::string& path) { return *Aim::VisibleArea(Find(path)); };
+    Rect answers = area("Questions/Animals");
+    for (const char* answer : {"Questions/Games", "Questions/Rooms", "Questions/Clothes"}) {
+        answers = answers.Including(area(answer));
+    }
+    const Rect page = area("uiWenJuanPanel/Page"), question = area("uiWenJuanPanel/Page/QE");
+    const float above = question.min.y - answers.max.y, below = answers.min.y - page.min.y;
+    // Halfway: neither gap is half as large again as the other.
+    EXPECT_GT(above, 0);
+    EXPECT_LT(below, 1.5f * above) << "pixels under the answers, against " << above << " over them";
+    EXPECT_LT(above, 1.5f * below) << "pixels over the answers, against " << below << " under them";
 }
 
 }  // namespace
