@@ -12,6 +12,7 @@
 #include "core/sound/sounds/minigames.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui.h"
@@ -353,6 +354,25 @@ TEST_P(EachTreatmentGame, ItsScenesPicturesAreWholeOrOutOfSightAndClearOfTheWayB
 }
 
 /// The games that name their pieces in their templates: a piece left out of a list would stay on at the win.
+// The dentist's patient sits low enough that the deer's antlers stay in view, even on a 4:3 screen: the patient draws
+// nothing on the screen's top rows.
+TEST_F(TreatmentGames, TheDentistsPatientKeepsItsAntlersInView) {
+    const Game& teeth = kGames[MiniGameCtrl::kTeeth];
+    Launch({.screen = {1440, 1080}});
+    OpenFromSeat(teeth, "Lu");
+    Await(teeth.actions[0].tool);
+    const Ref<Object> sitter = Find("Yc_Game/Patient");
+    const Image with = Screenshot();
+    sitter->SetActive(false);
+    const Image without = Screenshot();
+    sitter->SetActive(true);
+    int touching = 0;
+    for (int y = with.height - 3; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) touching += with.At(x, y) != without.At(x, y);
+    }
+    EXPECT_EQ(touching, 0) << "pixels of the patient on the screen's top three rows";
+}
+
 TEST_F(TreatmentGames, TheTeethAndTheArmAreCleanAtTheWinWithNoStainStoneLeafOrScabLeft) {
     Enter("SelectRoom");
     for (const Game& game : {kGames[0], kGames[2]}) {

@@ -56,15 +56,21 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t stride, s
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, GLsizei(stride), Offset(offset));
 }
 
-void ApplyStencil(const DrawState& state) {
+/// The mark that a set of masks writes in the stencil.
+int MarkOf(const DrawState& state) {
+    return state.stencilMark % kStencilMarks + 1;
+}
+
+/// `clean` when the stencil holds no mark yet.
+void ApplyStencil(const DrawState& state, bool clean = false) {
     using enum DrawState::Stencil;
     const bool paints = state.stencil != Write;
     glColorMask(paints, paints, paints, paints);
     if (state.stencil == Ignore) return glDisable(GL_STENCIL_TEST);
 
     // Each set of masks writes a mark of its own, so the stencil is cleared only when the marks start over.
-    const int mark = state.stencilMark % kStencilMarks + 1;
-    if (!paints && mark == 1) glClear(GL_STENCIL_BUFFER_BIT);
+    const int mark = MarkOf(state);
+    if (!paints && mark == 1 && !clean) glClear(GL_STENCIL_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(!paints ? GL_ALWAYS : state.stencil == Inside ? GL_EQUAL : GL_NOTEQUAL, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : GL_REPLACE);
@@ -116,6 +122,16 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t 
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     viewportSize_ = {float(viewport.width), float(viewport.height)};
     end = std::min(end, list.Quads().size());
+    // A renderer without a graphics card clears the stencil for next to nothing before the range is drawn, but goes
+    // over every pixel to clear it once anything has been: a range whose masks start their marks over has it cleared
+    // first.
+    const auto masked = std::ranges::find_if(list.Batches(), [&](const Batch& batch) {
+        return batch.first + batch.count > first && batch.first < end &&
+               batch.state.stencil != DrawState::Stencil::Ignore;
+    });
+    stencilClean_ = masked != list.Batches().end() && masked->state.stencil == DrawState::Stencil::Write &&
+                    MarkOf(masked->state) == 1;
+    if (stencilClean_) glClear(GL_STENCIL_BUFFER_BIT);
     trims_.clear();
     // Nothing from the last quad that covers others on is covered, and so needs no test.
     const size_t lastCovering = skipsAny_ && first < end ? MarkWhatIsCovered(list, viewport, first, end) : first;
@@ -156,6 +172,7 @@ void Gpu::Draw(const DrawList& list, const platform::Viewport& viewport, size_t 
         }
     }
     Flush(list.View());
+    stencilClean_ = false;
     if (std::exchange(skipsCovered_, false)) glDisable(GL_DEPTH_TEST);
 }
 
@@ -394,7 +411,7 @@ void Gpu::Apply(const DrawState& state, const Rect& view, const Rect& place) {
     std::optional<Shader>& shader = shaders_[Shader::VariantFor(state)];
     if (!shader) shader.emplace(state);
     shader->Use(state, view, viewportSize_, place, atlas_.Side());
-    ApplyStencil(state);
+    ApplyStencil(state, state.stencil == DrawState::Stencil::Write && std::exchange(stencilClean_, false));
     // A mask marks the stencil wherever it lies, covered or not: what it lets show may be drawn over what covers it.
     if (skipsCovered_) glDepthFunc(state.stencil == DrawState::Stencil::Write ? GL_ALWAYS : GL_LEQUAL);
 }

@@ -130,6 +130,8 @@ private:
     std::optional<DepthShader> depthShader_;
     /// Whether the quads being drawn skip what later ones cover.
     bool skipsCovered_ = false;
+    /// Whether the stencil was cleared before the range was drawn, and no mask has marked it since.
+    bool stencilClean_ = false;
     int coveringQuads_ = 0;
     float pixelsLeftOut_ = 0;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;

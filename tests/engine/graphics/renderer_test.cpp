@@ -253,6 +253,22 @@ children:
     EXPECT_THAT((std::array{At(-2, -2), At(2, -2)}), ElementsAre(kWhite, kBlack));
 }
 
+TEST_F(DrawingTest, AMaskLeavesNoMarkForTheNextFrame) {
+    const Ref<Object> scene = Build(R"(
+children:
+  - {name: Main, Camera: {clearColor: "#000"}}
+  - {name: Mask, mask: white, at: [-2, 0]}
+  - {sprite: white, size: [8, 1], masked: Inside})");
+    Graphics& graphics = Graphics::Current();
+    // The window keeps its stencil from frame to frame, unlike a picture drawn afresh.
+    const auto shownAt = [&](float x) { return Hex(graphics.Shown().At(int((x + 9.6f) * 100), 540)); };
+    graphics.DrawFrame();
+    EXPECT_EQ(shownAt(-2), kWhite);
+    scene->Child("Mask")->SetX(2);
+    graphics.DrawFrame();
+    EXPECT_THAT((std::array{shownAt(-2), shownAt(2)}), ElementsAre(kBlack, kWhite));
+}
+
 TEST_F(DrawingTest, CamerasAndOverlaysShareTheScreen) {
     const Ref<Object> scene = Build(R"(
 children:
