@@ -12,6 +12,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/care/need.h"
+#include "hospital/robot/robot.h"
 #include "play/play_test.h"
 
 namespace {
@@ -139,6 +140,26 @@ TEST_F(Building, NoFloorsMedicineCabinetStandsBeforeADoor) {
             const Rect frame = door->Child("Frame")->Get<Renderer>()->Bounds();
             EXPECT_TRUE(cabinet.max.x <= frame.min.x || cabinet.min.x >= frame.max.x)
                 << floor << ": the medicine cabinet stands before " << door->Name();
+        }
+    }
+}
+
+/// What stands on a floor (its foot sets its depth, z = y) may reach a little way across a door's frame, as a plant at
+/// its side does, but never hides so much of it that a finger reaching for the door takes the thing instead.
+TEST_F(Building, NothingStandingOnAFloorHidesADoor) {
+    Enter("School", 1);
+    for (const char* floor : kFloors) {
+        for (const Ref<Object>& thing : Find(floor)->Children()) {
+            const Vec3 foot = thing->LocalPosition();
+            if (foot.z != foot.y || foot.y == 0 || !thing->IsShown() || thing->Get<JiQiRen>()) continue;
+            Rect drawn = Rect::Around(thing->XY(), {0, 0});
+            for (const Ref<Renderer>& part : thing->GetAllInChildren<Renderer>())
+                if (part->object->IsShown()) drawn = drawn.Including(part->Bounds());
+            for (const Ref<DoorType>& door : Find(floor)->GetAllInChildren<DoorType>()) {
+                const Rect frame = door->Child("Frame")->Get<Renderer>()->Bounds();
+                EXPECT_LE(drawn.Intersection(frame).Area(), frame.Area() / 4)
+                    << floor << ": " << thing->Name() << " stands before " << door->Name();
+            }
         }
     }
 }
