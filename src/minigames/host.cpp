@@ -91,6 +91,9 @@ void MiniGameCtrl::ShowRoomInterface(bool shown) const {
 
 void MiniGameCtrl::OnRoomSwitch() {
     betweenRooms_ = true;
+    // A game that opened in the frame between a door's tap and the loading closes with the room it opened in, so
+    // that the next room is not shown with its buttons and panels hidden behind it.
+    if (target) return BackScene(false);
     if (state_ != State::Opening) return;
     pending_.Stop();
     ClearCompletions();

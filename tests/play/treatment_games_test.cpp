@@ -469,6 +469,38 @@ TEST_F(TreatmentGames, OnlyTheFirstRequestCountsAndARoomSwitchCancelsIt) {
     EXPECT_TRUE(MiniGameCtrl::Instance()->CanOpen());
 }
 
+// A room tapped on the map just as a game asked for there opens: the game that opens in the frame between the tap and
+// the loading closes with the map, and the room comes with its buttons and panels, none of them left hidden.
+TEST_F(TreatmentGames, ARoomTappedAsAGameOpensComesWithItsButtons) {
+    const Game& feeding = kGames[MiniGameCtrl::kFeeding];
+    Enter("SelectRoom");
+    Reveal(feeding.balloon);
+    Tap(feeding.balloon);
+    int opensAfter = 0;
+    for (; !IsShown(feeding.name); ++opensAfter) WaitFrames(1);
+    GoBack(feeding);
+    for (int early = 4; early >= 0; --early) {
+        SCOPED_TRACE(early);
+        Enter("SelectRoom");
+        Reveal(feeding.balloon);
+        Tap(feeding.balloon);
+        Down("Emergency", 1);
+        WaitFrames(opensAfter - early);
+        Up(1);
+        // Once the game is in, the finger on the map leads nowhere.
+        if (!Loading::IsShowing()) {
+            ASSERT_TRUE(IsShown(feeding.name));
+            GoBack(feeding);
+            continue;
+        }
+        WaitForRoom("HugeWorld");
+        Wait(1);
+        EXPECT_FALSE(IsShown(feeding.name));
+        EXPECT_TRUE(IsShown("BackBtn"));
+        EXPECT_TRUE(IsShown("GameUI"));
+    }
+}
+
 TEST_F(TreatmentGames, AFingerLeftOnTheMapWhileAGameOpensLeadsNowhere) {
     Enter("SelectRoom");
     Reveal("Balloon6");
