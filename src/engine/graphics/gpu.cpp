@@ -203,11 +203,13 @@ Gpu::PixelMap Gpu::MapOf(const Quad& quad, const Rect& place, const Rect& view, 
 
 size_t Gpu::MarkWhatIsCovered(const DrawList& list, const platform::Viewport& viewport, size_t first, size_t end) {
     // Only once every picture is in the atlas: an upload could start the atlas afresh halfway through, and a picture
-    // that then did not fit would leave a hole where it covers the others.
+    // that then did not fit would leave a hole where it covers the others. A picture that comes into view (a sign, the
+    // next picture of an animation) is brought in first, where it fits as it is, so that it does not cost the frame
+    // its marks.
     boxes_.clear();
     for (size_t index = first; index < end; ++index) {
         const Quad& quad = list.Quads()[index];
-        if (!atlas_.Holds(*quad.texture, quad.level)) return first;
+        if (!atlas_.Holds(*quad.texture, quad.level) && !atlas_.Admit(*quad.texture, quad.level)) return first;
         std::array<Vec2, 4> corners;
         std::ranges::transform(quad.corners, corners.begin(), &Vertex::position);
         boxes_.push_back(BoxOf(corners));

@@ -195,6 +195,10 @@ TEST_F(DrawingTest, OnlyAnOpaquePictureThatLiesMostlyOverOthersMarksWhatItCovers
     graphics.DrawFrame();  // brings the pictures into the atlas
     graphics.DrawFrame();
     EXPECT_EQ(graphics.LastFrame().covering, 1) << "the cupboard alone";
+    // A small sign that comes into view is brought into the atlas before the marks, not left to cost the frame them.
+    picture("Sign", 14, 8, {-5.6f, 0, -3});
+    graphics.DrawFrame();
+    EXPECT_EQ(graphics.LastFrame().covering, 1) << "the frame in which the sign first shows";
 }
 
 TEST_F(DrawingTest, ALargePictureThatOthersMostlyCoverIsDrawnOnlyWhereItShowsAndLooksTheSame) {
