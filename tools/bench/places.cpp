@@ -105,9 +105,9 @@ int Crowd(Player& player, const Place& place, Past past, Hour hour, std::string&
             spot.x += 1.4f;
         } catch (const PlayError& error) {
             if (trouble.empty()) trouble = fmt::format("{}: {}", visitor, error.what());
-            // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out;
-            // the next one comes in its place, and the count tells. The finger that tried is lifted, if it got as far
-            // as going down.
+            // An hour of play can leave a character in the tray where no swipe reaches it, or that does not come out,
+            // such as a patient who has turned into a ghost; the next one comes in its place, and the count tells. The
+            // finger that tried is lifted, if it got as far as going down.
             if (past != Past::Aged) throw;
             try {
                 player.Up();

@@ -15,6 +15,9 @@ void Player::Bring(std::string_view character, const Target& to) {
     const Ref<BanShi> tray = BanShi::Instance();
     const Ref<Object> inTray = tray->CharaParentTrans->Child(character);
     if (!inTray) return Carry(std::string(character), to);
+    // A patient left sick until its dial has gone round waits in the tray as a ghost, for a tap and a revive.
+    if (inTray->Get<CastMember>()->IsGhost())
+        throw PlayError("'" + inTray->name + "' is a ghost, which only a revive brings out of the tray");
 
     const Target goal = to.Pinned();
     Reveal(goal);
