@@ -10,6 +10,7 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
@@ -147,23 +148,34 @@ protected:
     /// Each thing of the room that answers a touch and lies under a button of the interface, with that button. At the
     /// right end the view can only move left, which carries things rightwards on the screen and so out from under any
     /// button but those of the screen's right edge: only those count there; and the other way round at the left end.
-    static std::set<std::string> UnderButtons() {
+    /// What keeps up with the view, as the sun does crossing the sky, is carried out from under no button so: it
+    /// counts wherever it lies.
+    std::set<std::string> UnderButtons() {
         constexpr float kEdge = 0.15f;
         const View view = GetParam().place.view;
         const float fromX = view == View::rightEnd ? Screen::Width() * (1 - kEdge) : 0;
         const float toX = view == View::leftEnd ? Screen::Width() * kEdge : Screen::Width();
         std::set<std::string> found;
+        std::vector<std::pair<Ref<Collider>, bool>>
+            keepingUp;  // each thing met away from the edge, and whether it does
+        const auto keepsUp = [&](Ref<Collider> hit) {
+            auto met = std::ranges::find(keepingUp, hit, &std::pair<Ref<Collider>, bool>::first);
+            if (met == keepingUp.end()) met = keepingUp.insert(met, {hit, KeepsUpWithTheView(hit)});
+            return met->second;
+        };
         for (float y = kStep / 2; y < Screen::Height(); y += kStep) {
-            for (float x = fromX + kStep / 2; x < toX; x += kStep) {
+            for (float x = kStep / 2; x < Screen::Width(); x += kStep) {
                 // Under a panel, such as the open tray, a prop is hidden whether or not a button lies over it; and
-                // a button that stands in the room, such as the easel's paint pots, is one of its props.
+                // a button that stands in the room, such as the easel's paint pots, is one of its props. A room's
+                // own button of the interface, as the yard's to the building, lies over the view as the others do.
                 const std::vector<Ref<UiImage>> images = Ui::Raycast({x, y});
                 if (images.empty() ||
                     std::ranges::any_of(images, [](Ref<UiImage> image) { return !image->GetInParent<Button>(); }) ||
-                    images.front()->object->IsUnder(MyGlobal::Instance()->ActiveScene_Tf()))
+                    images.front()->GetInParent<Canvas>()->mode == CanvasMode::World)
                     continue;
                 for (const Ref<Collider>& hit : Answering({x, y}))
-                    found.insert(Described(hit, images.front()->GetInParent<Button>()->object->name));
+                    if ((x >= fromX && x < toX) || keepsUp(hit))
+                        found.insert(Described(hit, images.front()->GetInParent<Button>()->object->name));
             }
         }
         return found;
@@ -203,6 +215,19 @@ protected:
 
 private:
     static constexpr float kStep = 10;
+
+    /// Whether a thing goes at least half as far as the view when the view moves in from the end it stands at.
+    bool KeepsUpWithTheView(Ref<Collider> hit) {
+        const float inward = GetParam().place.view == View::leftEnd ? 1 : -1;
+        const Ref<Object> camera = MainCameraObject();
+        const float before = hit->Bounds().Center().x;
+        camera->SetX(camera->XY().x + inward);
+        WaitFrames(1);
+        const float went = (hit->Bounds().Center().x - before) * inward;
+        camera->SetX(camera->XY().x - inward);
+        WaitFrames(1);
+        return went >= 0.5f;
+    }
 
     /// What of the room answers a touch at this pixel.
     static std::vector<Ref<Collider>> Answering(Vec2 pixel) {
