@@ -327,7 +327,7 @@ TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnP
                 testing::ElementsAre("https://privacy.example.org/privacy/lumo-privacy.html#app=Marigold%20Hospital"));
 }
 
-TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayWithItsButtonsUpright) {
+TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayBesideTheGearWithItsButtonsUpright) {
     const auto degrees = [](float angle) { return std::fmod(std::fmod(angle, 360.f) + 360.f, 360.f); };
     OpenMenu();
     const Ref<SettingUI> settings = Find<SettingUI>("Settings");
@@ -341,6 +341,9 @@ TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayWithItsButtonsUpright) {
     for (const auto& [direction, angle] : cases) {
         settings->ChangeDirection(direction);
         EXPECT_NEAR(degrees(settings->menuObj->LocalAngle()), angle, 0.01f) << angle;
+        EXPECT_FALSE(
+            settings->menuObj->Get<UiImage>()->Bounds().Overlaps(settings->btnSetting->Get<UiImage>()->Bounds()))
+            << "the column pointing " << angle << " lies over the gear";
         for (const Ref<Object>& button : settings->menuObj->ChildList()) {
             EXPECT_NEAR(std::remainder(button->Angle(), 360.f), 0, 0.01f) << angle << " " << button->name;
         }
