@@ -91,6 +91,9 @@ TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParent
     EXPECT_FALSE(IsShown("ForParents"));
     const std::string question = TextOf("ParentVerify/Card/Sum/Question");
     EXPECT_THAT(question, testing::MatchesRegex("[0-9][0-9] [+] [0-9][0-9] = "));
+    const Rect sum = Find<Text>("ParentVerify/Card/Sum/Question")->Bounds();
+    const Rect box = Find<UiImage>("ParentVerify/Card/Sum/Box")->Bounds();
+    EXPECT_GE(box.min.x - sum.max.x, 12) << "the sum's = keeps a space before the box of the answer";
 
     Tap(AnswerButton(false));
     Tap(AnswerButton(true));  // Too soon: the gate takes no taps while it shakes.
