@@ -153,7 +153,8 @@ TEST_F(ThePlayer, TheMonkeyFindsNothingWithEveryServiceServedAndOpensTheirPanels
     Launch({.now = platform::ParseLocalTime("2023-07-29T18:00"),
             .settings = {.promotionHost = host, .pollHost = host, .appInfoHost = host, .crossPromoHost = host}});
     MonkeyReport report;
-    RunMonkey(*this, 900, report);
+    // The network drops out often, so that whatever the toddler's whims the alert that it is gone comes up.
+    RunMonkey(*this, 900, report, {.burstsBetweenNetworkLosses = 3});
     // Which of them a toddler opens is its whim; the title's own pages it always meets, the questionnaire once, and
     // the alert that the network is gone whenever it drops out.
     for (const char* panel : {"CPStartPage", "StartPageRecPanel", "WenJuanPanel", "AlertCard"}) {

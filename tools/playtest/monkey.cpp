@@ -29,7 +29,6 @@ constexpr int kFramesBetweenChecks = 30;
 /// the doors, the elevator and the map.
 constexpr int kBurstsBetweenWaysHome = 2;
 constexpr int kBurstsBetweenMapPlays = 3;
-constexpr int kBurstsBetweenNetworkLosses = 12;
 constexpr float kLongestLoadSeconds = 30;
 constexpr const char* kStartButton = "StartBtn";
 constexpr const char* kTitle = "title";
@@ -115,8 +114,7 @@ public:
         end_ = Played() + seconds;
         if (player_.Room().empty() && !PlayTheTitle()) return;
         for (;;) {
-            // Now and then the network drops out for a burst, as on a tablet that is carried out of reach.
-            const bool offline = chance_.Int(0, kBurstsBetweenNetworkLosses) == 0;
+            const bool offline = chance_.Int(0, habits_.burstsBetweenNetworkLosses) == 0;
             player_.Host().device.internetReachable = !offline;
             PlayBurst(std::min<float>(chance_.Real(kShortestBurst, kLongestBurst), end_ - Played()));
             player_.Host().device.internetReachable = true;

@@ -19,6 +19,9 @@ struct MonkeyHabits {
     /// Now and then the child closes the game and opens it again, which starts it on what it saved: after one burst
     /// in so many, on average.
     int burstsBetweenRestarts = 40;
+    /// Now and then the network drops out for a burst, as on a tablet that is carried out of reach: for one burst in
+    /// so many, on average.
+    int burstsBetweenNetworkLosses = 12;
 };
 
 /// Plays like a toddler for at least so many seconds, in bursts, going from place to place. `report` is filled as it
