@@ -27,6 +27,7 @@
 #include "hospital/care/hidden_potion.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
+#include "play/covered_pixels.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
 
@@ -265,6 +266,38 @@ TEST_P(EveryPlace, ItsRoomsHiddenPotionCanBeFound) {
     EXPECT_TRUE(Record().FuHuoItemFind[MyGlobal::Instance()->ActiveScene_Enum]);
 }
 
+/// The rooms, without the building's floors.
+using EveryRoom = EveryPlace;
+
+/// What stands in a room may touch the edge of a door's frame, as a doll at its side does, but hides no more of it than
+/// a fiftieth, so that a finger reaching for the way out takes the door. The pixels tell, one thing at a time.
+TEST_P(EveryRoom, NothingStandingInItHidesADoor) {
+    const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
+    const auto drawn = [](Ref<Object> thing) {
+        Rect area = Rect::Around(thing->XY(), {0, 0});
+        for (const Ref<Renderer>& part : thing->GetAllInChildren<Renderer>())
+            if (part->object->IsShown()) area = area.Including(part->Bounds());
+        return area;
+    };
+    const auto doors = room->GetAllInChildren<DoorType>();
+    ASSERT_FALSE(doors.empty());
+    for (const Ref<DoorType>& door : doors) {
+        const Ref<Renderer> picture = (door->Child("Frame") ? door->Child("Frame") : door->object)->Get<Renderer>();
+        const Rect frame = picture->Bounds();
+        for (const Ref<Object>& thing : room->Children()) {
+            const Vec3 foot = thing->LocalPosition();
+            if (foot.z != foot.y || foot.y == 0 || !thing->IsShown() || door->object->IsUnder(thing) ||
+                drawn(thing).Intersection(frame).Area() == 0)
+                continue;
+            LookAt(frame.Center().x);
+            const Covered hidden = CoveredOf(*this, [&](bool shown) { picture->SetEnabled(shown); }, frame, {thing});
+            EXPECT_GT(hidden.of, 2000) << door->Name() << " is out of view";
+            EXPECT_LE(hidden.pixels * 50, hidden.of) << thing->Name() << " hides " << hidden.pixels << " of "
+                                                     << hidden.of << " pixels of the frame of " << door->Name();
+        }
+    }
+}
+
 /// Draws `reach` over a colour that no picture uses, and fails where that colour shows.
 void ExpectAllDrawn(const Rect& reach) {
     constexpr float kPixelsPerUnit = 25;
@@ -467,5 +500,7 @@ TEST_P(FloorMap, WhatStandsOutdoorsIsWhollyInViewOrOutOfItAtEitherEnd) {
 INSTANTIATE_TEST_SUITE_P(, FloorMap, testing::Values(1440, 1920, 2400));
 
 INSTANTIATE_TEST_SUITE_P(, EveryPlace, testing::ValuesIn(kPlaces), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(std::span(kPlaces).subspan(5)),
+                         testing::PrintToStringParamName());
 
 }  // namespace
