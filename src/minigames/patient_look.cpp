@@ -19,6 +19,8 @@ void Paint(const std::vector<Ref<Renderer>>& pictures, Color color) {
 void PatientLook::Check(Problems& problems) const {
     problems.Require(Count(looks) == kCharacterCount, "every character needs a look");
     problems.Require(bool(sitter), "the patient needs a sitter");
+    problems.Require(smaller.empty() || bool(mouth), "a head that sits smaller needs a mouth to keep in place");
+    for (const auto& [who, factor] : smaller) problems.Require(factor > 0 && factor < 1, "a smaller head is smaller");
 }
 
 void PatientLook::Start() {
@@ -35,6 +37,11 @@ void PatientLook::Sit(const std::string& sheet) {
     face = sitter->Child(sheet.empty() ? EnumName(patient) : "Face")->Get<Rig>();
     if (!sheet.empty()) face->SetSheet(sheet);
     face->object->SetActive(true);
+    if (const auto found = smaller.find(patient); found != smaller.end()) {
+        const float factor = found->second;
+        sitter->SetLocalScale(sitter->LocalScale() * factor);
+        sitter->SetXY(mouth->XY() + (sitter->XY() - mouth->XY()) * factor);
+    }
 }
 
 void PatientLook::Giggle() const {

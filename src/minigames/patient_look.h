@@ -12,7 +12,7 @@ public:
 
     CharaNameEnum patient = CharaNameEnum::Mao;
 
-    void Describe(Fields& fields) override { FIELDS(looks, skin, limbs, ears, sitter); }
+    void Describe(Fields& fields) override { FIELDS(looks, skin, limbs, ears, sitter, smaller, mouth); }
     void Check(Problems& problems) const override;
     void Start() override;
 
@@ -36,6 +36,10 @@ private:
     /// The patient itself (`minigames/sitter`), and the face in it that is shown.
     Ref<Object> sitter;
     Ref<Rig> face;
+    /// A head too tall or too wide for a close-up sits smaller by its factor, shrunk about the mouth, which stays where
+    /// the game draws and plays it.
+    std::map<CharaNameEnum, float> smaller;
+    Ref<Object> mouth;
 
     std::string mood_;
 };

@@ -21,6 +21,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/rig/rig.h"
 #include "hospital/care/hidden_potion.h"
@@ -198,6 +199,35 @@ TEST_P(EveryPlace, EverythingToTouchLiesWhollyBetweenItsEnds) {
     Tap(wrapping);
     Wait(OpenLockArea::kOpenSeconds + 0.2f);
     EXPECT_THAT(BeyondTheEnds(), IsEmpty()) << "unwrapped, the place runs from " << Left() << " to " << Right();
+}
+
+TEST_P(EveryPlace, NoPictureIsCutInTwoByAnEnd) {
+    // The view stops at the ends, so a picture that straddles one shows only its part inside, for good. Strips of
+    // wall and floor run on past the ends, and so do a pipe and a string of flags by their shape.
+    static constexpr std::string_view kRunningOn[] = {"Pipe", "Bunting"};
+    const auto cutInTwo = [] {
+        const Rect view = Camera::Main()->View();
+        std::vector<std::string> cut;
+        for (const Ref<SpriteRenderer>& picture :
+             MyGlobal::Instance()->ActiveScene_Tf()->GetAllInChildren<SpriteRenderer>()) {
+            const Rect area = picture->Bounds();
+            if (area.Width() > 10 || area.min.y > view.max.y || area.max.y < view.min.y ||
+                std::ranges::find(kRunningOn, picture->object->name) != std::end(kRunningOn))
+                continue;
+            for (const float end : {Left(), Right()})
+                if (area.min.x < end - 0.05f && area.max.x > end + 0.05f)
+                    cut.push_back(
+                        fmt::format("{} ({:.2f} to {:.2f})", picture->object->Path(), area.min.x, area.max.x));
+        }
+        return cut;
+    };
+    // A wrapped area is shown whole once a tap has opened it, and its wrapping goes.
+    if (const auto wrapping = MyGlobal::Instance()->leftRange->Parent()->GetInChildren<OpenLockArea>()) {
+        LookAt(wrapping->object->XY().x);
+        Tap(wrapping);
+        Wait(OpenLockArea::kOpenSeconds + 0.2f);
+    }
+    EXPECT_THAT(cutInTwo(), IsEmpty()) << "the place runs from " << Left() << " to " << Right();
 }
 
 TEST_P(EveryPlace, WithTheTrayOpenAThirdOfEverythingToTouchStillShows) {

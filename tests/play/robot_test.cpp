@@ -368,9 +368,9 @@ float NarrowestGap(const std::vector<Rect>& cards, bool across) {
     return narrowest;
 }
 
-// Six parts or eight, a list fills its panel: no third of it lies empty, and no card is cut by its edge. Its cards
-// stand as far apart down the list as across it. The six are larger cards, and the chosen one's outline grows with
-// them.
+// Six parts or eight, a list fills its panel: no third of it lies empty, no card is cut by its edge, and no part on a
+// card reaches the card's outline (a pair of arms is the widest). Its cards stand as far apart down the list as across
+// it. The six are larger cards, and the chosen one's outline grows with them.
 TEST_F(Robots, EachListFillsItsPanelWithWholeCards) {
     for (const int width : {1024, 2400}) {
         Launch({.screen = {width, width == 1024 ? 768 : 1080}});
@@ -387,6 +387,14 @@ TEST_F(Robots, EachListFillsItsPanelWithWholeCards) {
                 if (card->name == "OutLight") continue;
                 const Rect shown = Aim::VisibleArea(card).value();
                 EXPECT_TRUE(area.Contains(shown.min) && area.Contains(shown.max)) << card->name << " is cut";
+                // The part's picture keeps off the card's outline; only a badge sits over a corner.
+                const Rect inside = shown.Grown(-0.04f * shown.Width());
+                for (const Ref<Renderer>& picture : card->GetAllInChildren<Renderer>()) {
+                    if (picture->object == card || picture->object->name.starts_with("Part")) continue;
+                    const Rect drawn = Aim::VisibleArea(picture->object).value();
+                    EXPECT_TRUE(inside.Contains(drawn.min) && inside.Contains(drawn.max))
+                        << picture->object->Path() << " reaches the outline of " << card->name;
+                }
                 cards = cards ? cards->Including(shown) : shown;
                 each.push_back(shown);
             }

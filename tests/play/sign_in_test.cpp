@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include "core/app/loading.h"
 #include "core/record/save_read_info.h"
 #include "core/util/time_tool.h"
+#include "engine/graphics/renderer.h"
 #include "play/play_test.h"
 
 namespace {
@@ -79,6 +82,28 @@ TEST_F(SignIn, DamagedProgressCountsAsNone) {
     Tap("CloseBtn");
     Enter("SelectRoom");
     Wait(6);
+}
+
+TEST_F(SignIn, EachDaysWordsSunsAndPotionsStandApartInsideItsCard) {
+    // Top down: the day in words, the day in suns, the potions; none on another or on the card's edge.
+    constexpr float kApart = 3;
+    for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+        Launch({.language = language});
+        Wait(8);
+        ReturnToTheMap();
+        Wait(2.5f);
+        for (int day = 1; day <= 7; ++day) {
+            SCOPED_TRACE(fmt::format("day {} in {}", day, language == platform::Language::english ? "en" : "zh"));
+            const std::string path = fmt::format("LayerDaily/Root/Bg/Day{}/", day);
+            const auto area = [&](const char* part) { return Find(path + part)->Get<Renderer>()->Bounds(); };
+            const Rect card = area(IsShown(path + "bg") ? "bg" : "current").Grown(-kApart);
+            const Rect words = area("Day"), suns = area("Suns"), potion = area("Potion");
+            for (const Rect& part : {words, suns, potion, area("Count")})
+                EXPECT_TRUE(card.Contains(part.min) && card.Contains(part.max)) << part.min.y << " to " << part.max.y;
+            EXPECT_GE(words.min.y, suns.max.y + kApart);
+            EXPECT_GE(suns.min.y, potion.max.y + kApart);
+        }
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "hospital/care/special_need.h"
 #include "interaction/tap_target.h"
 #include "minigames/host.h"
+#include "minigames/patient_look.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
 
@@ -353,26 +354,6 @@ TEST_P(EachTreatmentGame, ItsScenesPicturesAreWholeOrOutOfSightAndClearOfTheWayB
     }
 }
 
-/// The games that name their pieces in their templates: a piece left out of a list would stay on at the win.
-// The dentist's patient sits low enough that the deer's antlers stay in view, even on a 4:3 screen: the patient draws
-// nothing on the screen's top rows.
-TEST_F(TreatmentGames, TheDentistsPatientKeepsItsAntlersInView) {
-    const Game& teeth = kGames[MiniGameCtrl::kTeeth];
-    Launch({.screen = {1440, 1080}});
-    OpenFromSeat(teeth, "Lu");
-    Await(teeth.actions[0].tool);
-    const Ref<Object> sitter = Find("Yc_Game/Patient");
-    const Image with = Screenshot();
-    sitter->SetActive(false);
-    const Image without = Screenshot();
-    sitter->SetActive(true);
-    int touching = 0;
-    for (int y = with.height - 3; y < with.height; ++y) {
-        for (int x = 0; x < with.width; ++x) touching += with.At(x, y) != without.At(x, y);
-    }
-    EXPECT_EQ(touching, 0) << "pixels of the patient on the screen's top three rows";
-}
-
 TEST_F(TreatmentGames, TheTeethAndTheArmAreCleanAtTheWinWithNoStainStoneLeafOrScabLeft) {
     Enter("SelectRoom");
     for (const Game& game : {kGames[0], kGames[2]}) {
@@ -677,5 +658,71 @@ TEST_F(TreatmentGames, TheWardPutsEachArmInItsOwnCast) {
         for (const char* each : {"Plain", "Starry", "Snowy"})
             EXPECT_EQ(IsShown("BDPut/" + std::string(each)), each == cast);
         GoBack(ward);
+    }
+}
+
+namespace {
+
+/// The dentist's patients with the tallest or widest heads.
+const std::vector<std::string> kBigHeads = {
+    // Heads that reach up: long ears, antlers, tall ears and hair.
+    "Tuzi", "Lu", "Niao", "Songshu", "Lang", "Huli", "Banma", "NewChara24",
+    // Heads whose ears or hair stand out at the sides.
+    "Bianfu", "Zhu", "Niu", "Yang", "Kaola", "Houzi", "NewChara21", "NewChara22", "NewChara28",
+    // The visitors: a halo and wings, antennae, wings and a hat.
+    "Special_TianShi", "Special_WaiXingRen", "Special_XiaoJingLing", "Special_XueRen"};
+
+struct Screen {
+    int width, height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+class TheDentistsChair : public TreatmentGames, public testing::WithParamInterface<Screen> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(, TheDentistsChair,
+                         testing::Values(Screen{1024, 768}, Screen{1440, 1080}, Screen{1920, 1080}, Screen{2400, 1080}),
+                         testing::PrintToStringParamName());
+
+// The patient laughs at every clean tooth and at the win, swaying its head and stretching its ears. Even then its head
+// draws nothing on the screen's outer rows and columns, nor where the way back and the tray of tools lie.
+TEST_P(TheDentistsChair, KeepsTheWholeHeadInViewAndClearOfTheButtons) {
+    Launch({.screen = {GetParam().width, GetParam().height}});
+    LeaveTitle();
+    for (const std::string& patient : kBigHeads) {
+        SCOPED_TRACE(patient);
+        MiniGameCtrl::Instance()->ShowGame(MiniGameCtrl::kTeeth, patient);
+        Await(kGames[MiniGameCtrl::kTeeth].actions[0].tool);
+        const Ref<Object> sitter = Find("Yc_Game/Patient"), back = Find(kBack), tray = Find("Yc_Game/hand/Tray");
+        const Rect backArea = Aim::VisibleArea(back).value(), trayArea = Aim::VisibleArea(tray).value();
+        Find("Yc_Game")->Get<PatientLook>()->Rejoice();
+        int onTheEdge = 0, behindTheBack = 0, behindTheTray = 0;
+        for (int moment = 0; moment < 8; ++moment) {
+            Wait(0.15f);
+            back->SetActive(false);
+            tray->SetActive(false);
+            const Image with = Screenshot();
+            sitter->SetActive(false);
+            const Image without = Screenshot();
+            for (const Ref<Object>& shown : {sitter, back, tray}) shown->SetActive(true);
+            for (int y = 0; y < with.height; ++y) {
+                for (int x = 0; x < with.width; ++x) {
+                    if (with.At(x, y) == without.At(x, y)) continue;
+                    const Vec2 pixel(x + 0.5f, y + 0.5f);
+                    onTheEdge += y >= with.height - 3 || x < 3 || x >= with.width - 3;
+                    behindTheBack += backArea.Contains(pixel);
+                    behindTheTray += trayArea.Contains(pixel);
+                }
+            }
+        }
+        EXPECT_EQ(onTheEdge, 0) << "pixels of the patient on the screen's top or side rows";
+        EXPECT_EQ(behindTheBack, 0);
+        EXPECT_EQ(behindTheTray, 0);
+        MiniGameCtrl::Instance()->BackScene(false);
+        Wait(0.1f);
     }
 }
