@@ -2,6 +2,7 @@
 
 #include "areas/building/elevator.h"
 #include "areas/doors/doors.h"
+#include "behaviours/coin_slot.h"
 #include "characters/character.h"
 #include "characters/tray/tray.h"
 #include "core/camera/scene_property.h"
@@ -10,9 +11,12 @@
 #include "core/rooms/my_global.h"
 #include "core/sound/sounds/areas.h"
 #include "engine/graphics/renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/ui_image.h"
 #include "hospital/care/need.h"
 #include "hospital/robot/robot.h"
+#include "interaction/tap_target.h"
+#include "play/covered_pixels.h"
 #include "play/play_test.h"
 
 namespace {
@@ -144,21 +148,70 @@ TEST_F(Building, NoFloorsMedicineCabinetStandsBeforeADoor) {
     }
 }
 
-/// What stands on a floor (its foot sets its depth, z = y) may reach a little way across a door's frame, as a plant at
-/// its side does, but never hides so much of it that a finger reaching for the door takes the thing instead.
-TEST_F(Building, NothingStandingOnAFloorHidesADoor) {
-    Enter("School", 1);
-    for (const char* floor : kFloors) {
-        for (const Ref<Object>& thing : Find(floor)->Children()) {
+/// What a finger reaches for on a floor: a door's or the lift's frame, the medicine cabinet, or a part that answers a
+/// tap. Only what stands in front of the thing it belongs to can hide it.
+struct Face {
+    std::string name;
+    Ref<Object> shown;
+    Rect area;
+    float depth;
+};
+
+std::vector<Face> FacesOf(Ref<Object> floor) {
+    std::vector<Face> faces;
+    for (const Ref<Object>& child : floor->Children()) {
+        // The sun crosses the sky, and the robot rolls about: neither stays behind anything.
+        if (child->Get<JiQiRen>() || child->Name() == "Weather") continue;
+        const float depth = child->LocalPosition().z;
+        if (const Ref<Object> frame = child->Child("Frame"); frame && frame->IsShown())
+            faces.push_back({child->Name(), frame, frame->Get<Renderer>()->Bounds(), depth});
+        if (child->Name() == "YaoArea") faces.push_back({"YaoArea", child, child->Get<Renderer>()->Bounds(), depth});
+        for (const Ref<Collider>& part : child->GetAllInChildren<Collider>()) {
+            if (part->object->IsShown() && (part->object->Get<MyCollButton>() || part->object->Get<MyCollButton2>()))
+                faces.push_back(
+                    {fmt::format("{}/{}", child->Name(), part->object->Name()), part->object, part->Bounds(), depth});
+        }
+    }
+    return faces;
+}
+
+/// The box around all that a thing shows.
+Rect Drawn(Ref<Object> thing) {
+    Rect drawn = Rect::Around(thing->XY(), {0, 0});
+    for (const Ref<Renderer>& part : thing->GetAllInChildren<Renderer>())
+        if (part->object->IsShown()) drawn = drawn.Including(part->Bounds());
+    return drawn;
+}
+
+/// What stands on a floor (its foot sets its depth, z = y) may touch the edge of a door's frame, as a plant at its side
+/// does, or of a thing behind it that answers a finger, but hides no more of it than a fiftieth: not a frame's border,
+/// nor the medicine cabinet's doors, nor a machine's button, nor the lift's door switch. The pixels tell, one thing at
+/// a time, with the friends who sit about sent away: they come and go.
+TEST_F(Building, NothingStandingOnAFloorHidesADoorOrAThingToTouch) {
+    for (int floor = 0; floor < int(kFloors.size()); ++floor) {
+        Enter("School", floor);
+        const Ref<Object> storey = Find(kFloors[floor]);
+        for (const Ref<Character>& friend_ : storey->GetAllInChildren<Character>()) friend_->object->SetActive(false);
+        // A machine's bubble beckons for a coin most of the time, and comes and goes: here it is up.
+        const auto bubblesUp = [&] {
+            for (const Ref<MoneyPao>& bubble : storey->GetAllInChildren<MoneyPao>()) bubble->Show();
+            Wait(0.6f);
+        };
+        bubblesUp();
+        const std::vector<Face> faces = FacesOf(storey);
+        for (const Ref<Object>& thing : storey->Children()) {
             const Vec3 foot = thing->LocalPosition();
             if (foot.z != foot.y || foot.y == 0 || !thing->IsShown() || thing->Get<JiQiRen>()) continue;
-            Rect drawn = Rect::Around(thing->XY(), {0, 0});
-            for (const Ref<Renderer>& part : thing->GetAllInChildren<Renderer>())
-                if (part->object->IsShown()) drawn = drawn.Including(part->Bounds());
-            for (const Ref<DoorType>& door : Find(floor)->GetAllInChildren<DoorType>()) {
-                const Rect frame = door->Child("Frame")->Get<Renderer>()->Bounds();
-                EXPECT_LE(drawn.Intersection(frame).Area(), frame.Area() / 4)
-                    << floor << ": " << thing->Name() << " stands before " << door->Name();
+            const Rect drawn = Drawn(thing);
+            for (const Face& face : faces) {
+                if (foot.z >= face.depth || drawn.Intersection(face.area).Area() == 0) continue;
+                Reveal(face.shown);
+                bubblesUp();
+                const Covered hidden = CoveredOf(*this, face.shown, face.area, {thing});
+                EXPECT_GT(hidden.of, 2000) << face.name << " is out of view";
+                EXPECT_LE(hidden.pixels * 50, hidden.of)
+                    << kFloors[floor] << ": " << thing->Name() << " hides " << hidden.pixels << " of " << hidden.of
+                    << " pixels of " << face.name;
             }
         }
     }

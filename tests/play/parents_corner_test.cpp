@@ -91,6 +91,9 @@ TEST_F(ParentsCorner, ContactAsksTheGateFirstAndOnlyTheRightAnswerOpensTheParent
     EXPECT_FALSE(IsShown("ForParents"));
     const std::string question = TextOf("ParentVerify/Card/Sum/Question");
     EXPECT_THAT(question, testing::MatchesRegex("[0-9][0-9] [+] [0-9][0-9] = "));
+    const Rect sum = Find<Text>("ParentVerify/Card/Sum/Question")->Bounds();
+    const Rect box = Find<UiImage>("ParentVerify/Card/Sum/Box")->Bounds();
+    EXPECT_GE(box.min.x - sum.max.x, 12) << "the sum's = keeps a space before the box of the answer";
 
     Tap(AnswerButton(false));
     Tap(AnswerButton(true));  // Too soon: the gate takes no taps while it shakes.
@@ -327,7 +330,7 @@ TEST_F(ParentsCorner, TheGalleryHoldsTheOtherFamilysMenuPointingRightWithItsOwnP
                 testing::ElementsAre("https://privacy.example.org/privacy/lumo-privacy.html#app=Marigold%20Hospital"));
 }
 
-TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayWithItsButtonsUpright) {
+TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayBesideTheGearWithItsButtonsUpright) {
     const auto degrees = [](float angle) { return std::fmod(std::fmod(angle, 360.f) + 360.f, 360.f); };
     OpenMenu();
     const Ref<SettingUI> settings = Find<SettingUI>("Settings");
@@ -341,6 +344,9 @@ TEST_F(ParentsCorner, TheMenuColumnPointsEveryWayWithItsButtonsUpright) {
     for (const auto& [direction, angle] : cases) {
         settings->ChangeDirection(direction);
         EXPECT_NEAR(degrees(settings->menuObj->LocalAngle()), angle, 0.01f) << angle;
+        EXPECT_FALSE(
+            settings->menuObj->Get<UiImage>()->Bounds().Overlaps(settings->btnSetting->Get<UiImage>()->Bounds()))
+            << "the column pointing " << angle << " lies over the gear";
         for (const Ref<Object>& button : settings->menuObj->ChildList()) {
             EXPECT_NEAR(std::remainder(button->Angle(), 360.f), 0, 0.01f) << angle << " " << button->name;
         }

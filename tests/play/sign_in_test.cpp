@@ -94,11 +94,9 @@ TEST_F(SignIn, EachDaysWordsSunsAndPotionsStandApartInsideItsCard) {
         Wait(2.5f);
         for (int day = 1; day <= 7; ++day) {
             SCOPED_TRACE(fmt::format("day {} in {}", day, language == platform::Language::english ? "en" : "zh"));
-            const std::string path = "LayerDaily/Root/Bg/Day" + std::to_string(day);
-            const auto area = [&](const std::string& part) {
-                return Find(path + "/" + part)->Get<Renderer>()->Bounds();
-            };
-            const Rect card = area(IsShown(path + "/bg") ? "bg" : "current").Grown(-kApart);
+            const std::string path = fmt::format("LayerDaily/Root/Bg/Day{}/", day);
+            const auto area = [&](const char* part) { return Find(path + part)->Get<Renderer>()->Bounds(); };
+            const Rect card = area(IsShown(path + "bg") ? "bg" : "current").Grown(-kApart);
             const Rect words = area("Day"), suns = area("Suns"), potion = area("Potion");
             for (const Rect& part : {words, suns, potion, area("Count")})
                 EXPECT_TRUE(card.Contains(part.min) && card.Contains(part.max)) << part.min.y << " to " << part.max.y;

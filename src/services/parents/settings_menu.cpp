@@ -81,17 +81,32 @@ void SettingUI::Start() {
         LogEvent("隐私选项按钮的点击次数");
         UMPController::Instance()->ShowPrivacyOptionsForm();
     });
+    menuReach_ = menuObj->LocalPosition().xy().Length();
     ChangeDirection(expandDirection);
 }
 
 void SettingUI::ChangeDirection(ExpandDirection direction) {
     expandDirection = direction;
+    // The column sets out from the gear's side that it points to, as far from the gear's middle every way.
+    Vec2 way{0, -1};
+    float angle = 0;
     switch (direction) {
-        case ExpandDirection::Up: menuObj->SetLocalAngle(180); break;
-        case ExpandDirection::Down: menuObj->SetLocalAngle(0); break;
-        case ExpandDirection::Left: menuObj->SetLocalAngle(-90); break;
-        case ExpandDirection::Right: menuObj->SetLocalAngle(90); break;
+        case ExpandDirection::Up:
+            way = {0, 1};
+            angle = 180;
+            break;
+        case ExpandDirection::Down: break;
+        case ExpandDirection::Left:
+            way = {-1, 0};
+            angle = -90;
+            break;
+        case ExpandDirection::Right:
+            way = {1, 0};
+            angle = 90;
+            break;
     }
+    menuObj->SetLocalAngle(angle);
+    menuObj->SetLocalXY(way * menuReach_);
     for (const Ref<Object>& child : menuObj->ChildList()) child->SetLocalAngle(-menuObj->LocalAngle());
 }
 

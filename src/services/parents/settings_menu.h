@@ -48,6 +48,7 @@ private:
     Ref<Object> Page(Ref<Object>& page, std::string_view path);
 
     Ref<Object> gate, privacyView;
+    float menuReach_ = 0;  ///< How far below the gear's middle the column sets out, pointing down as it is made.
 };
 
 /// The same menu with the other family of games' pages.
