@@ -11,7 +11,7 @@ DECLARE_NAMED_ENUM(SceneNameType);
 /// `None`, which fields start from.
 inline constexpr SceneNameType kNoRoom{};
 
-/// The cast: twenty animals, five special visitors and ten reserved names.
+/// The cast: twenty animals, five special visitors and the ten people of the character tray.
 DECLARE_NAMED_ENUM(CharaNameEnum);
 
 /// A character's saved condition; `sleep` is a ghost.
