@@ -45,7 +45,7 @@ TEST_F(SmallComponents, TheHintHandStopsHoweverOftenItWasStarted) {
     hint->StopClickHint();
     for (int frame = 0; frame < 240; ++frame) {
         Step();
-        ASSERT_EQ(hint->Child("Hand")->LocalAngle(), 0);
+        ASSERT_EQ(hint->Child("Hand")->LocalPosition().xy(), Vec2()) << frame;
     }
 }
 

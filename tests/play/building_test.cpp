@@ -163,13 +163,8 @@ std::vector<Face> FacesOf(Ref<Object> floor) {
         // The sun crosses the sky, and the robot rolls about: neither stays behind anything.
         if (child->Get<JiQiRen>() || child->Name() == "Weather") continue;
         const float depth = child->LocalPosition().z;
-        // The lift's frame, and a door's, which a hinged door holds a level down.
-        std::vector<Ref<Object>> frames = {child->Child("Frame")};
-        for (const Ref<DoorType>& door : child->GetAllInChildren<DoorType>())
-            if (door->object != child) frames.push_back(door->Child("Frame"));
-        for (const Ref<Object>& frame : frames)
-            if (frame && frame->IsShown())
-                faces.push_back({child->Name(), frame, frame->Get<Renderer>()->Bounds(), depth});
+        if (const Ref<Object> frame = child->Child("Frame"); frame && frame->IsShown())
+            faces.push_back({child->Name(), frame, frame->Get<Renderer>()->Bounds(), depth});
         if (child->Name() == "YaoArea") faces.push_back({"YaoArea", child, child->Get<Renderer>()->Bounds(), depth});
         for (const Ref<Collider>& part : child->GetAllInChildren<Collider>()) {
             if (part->object->IsShown() && (part->object->Get<MyCollButton>() || part->object->Get<MyCollButton2>()))

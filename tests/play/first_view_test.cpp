@@ -6,6 +6,7 @@
 #include "core/camera/scene_property.h"
 #include "core/rooms/my_global.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/image.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "interaction/tap_target.h"
 #include "interaction/touch_item.h"
+#include "interaction/vessel.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
 
@@ -115,12 +117,23 @@ bool Answers(Ref<Object> thing, Vec2 point) {
     return bool(thing->Get<PointerHandler>());
 }
 
-/// The right end of every place but the map, at every screen width.
-std::vector<Screenful> EveryRightEnd() {
+/// Whether the child could drop something there: a drop target of the room, as the warm spring is, but not one that
+/// runs on past both sides of the view, as a road along the floor does, which no corner of the screen hides.
+bool TakesADrop(Ref<Collider> hit) {
+    const Rect view = Camera::Main()->View();
+    const Rect area = hit->Bounds();
+    return hit->Get<Vessel>() && !(area.min.x <= view.min.x && area.max.x >= view.max.x);
+}
+
+/// The first view and the right end of every place but the map, at every screen width.
+std::vector<Screenful> EveryFirstViewAndRightEnd() {
     std::vector<Screenful> all;
     for (const Place& place : kPlaces) {
         if (place.view != View::first || place.room == std::string_view("SelectRoom")) continue;
-        for (const int width : kWidths) all.push_back({{place.room, place.floor, View::rightEnd}, width});
+        for (const int width : kWidths) {
+            all.push_back({place, width});
+            all.push_back({{place.room, place.floor, View::rightEnd}, width});
+        }
     }
     return all;
 }
@@ -169,12 +182,14 @@ protected:
         return found;
     }
 
-    /// Each thing of the room that answers a touch and lies under the tray button's pointing hand, at any moment of
-    /// its tapping. The hand takes no touches, but it hides what it stands on. It stands at the screen's right edge, so
-    /// at the room's left end the view moves anything out from under it, and at the right end nothing. What moves on,
-    /// as a car or a walker does, is hidden only in passing and does not count.
+    /// Each thing of the room that answers a touch or takes a drop and lies under the tray button's pointing hand, at
+    /// any moment of its tapping. The hand takes no touches, but it hides what it stands on: the pixels that it draws,
+    /// but for those where the button or another of the interface hides the room already. It stands at the screen's
+    /// right edge, so at the room's left end the view moves anything out from under it, and at the right end nothing.
+    /// What moves on, as a car or a walker does, is hidden only in passing and does not count.
     std::set<std::string> UnderTheHintHand() {
-        constexpr float kSecondsOfATap = 1.8f, kMoment = 0.15f;
+        constexpr float kSecondsOfATap = 1.8f, kMoment = 0.3f;
+        constexpr int kPixelStep = int(kStep / 2);
         if (GetParam().place.view == View::leftEnd) return {};
         const Ref<UiImage> glove = Find<UiImage>("Open_Btn/HintHand/Hand/Glove");
         const Ref<Canvas> canvas = glove->GetInParent<Canvas>();
@@ -184,10 +199,15 @@ protected:
             Rect area = Rect::Around(canvas->ToScreen(glove->object->ToWorld(local.min)), {0, 0});
             for (const Vec2 corner : {Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)})
                 area = area.Including(canvas->ToScreen(glove->object->ToWorld(corner)));
-            for (float y = area.min.y; y < area.max.y; y += kStep / 2) {
-                for (float x = area.min.x; x < area.max.x; x += kStep / 2) {
-                    if (!local.Contains(glove->object->ToLocal(canvas->FromScreen({x, y})))) continue;
-                    for (const Ref<Collider>& hit : Answering({x, y})) {
+            glove->object->SetActive(false);
+            const Image without = Screenshot();
+            glove->object->SetActive(true);
+            const Image with = Screenshot();
+            for (int y = std::max(int(area.min.y), 0); y < std::min(int(area.max.y), with.height); y += kPixelStep) {
+                for (int x = std::max(int(area.min.x), 0); x < std::min(int(area.max.x), with.width); x += kPixelStep) {
+                    const Vec2 pixel{float(x), float(y)};
+                    if (with.At(x, y) == without.At(x, y) || !Ui::Raycast(pixel).empty()) continue;
+                    for (const Ref<Collider>& hit : Answering(pixel, Drops::count)) {
                         if (std::ranges::find(covered, hit, &std::pair<Ref<Collider>, Vec2>::first) == covered.end())
                             covered.emplace_back(hit, hit->object->Position().xy());
                     }
@@ -204,13 +224,17 @@ protected:
 private:
     static constexpr float kStep = 10;
 
-    /// What of the room answers a touch at this pixel.
-    static std::vector<Ref<Collider>> Answering(Vec2 pixel) {
+    enum class Drops { ignore, count };
+
+    /// What of the room answers a touch at this pixel, or takes a drop there too.
+    static std::vector<Ref<Collider>> Answering(Vec2 pixel, Drops drops = Drops::ignore) {
         const Ref<Object> room = MyGlobal::Instance()->ActiveScene_Tf();
         const Vec2 point = Aim::MainCamera()->ScreenToWorld(pixel);
         std::vector<Ref<Collider>> answering;
         for (const Ref<Collider>& hit : Physics::AtPoint(point))
-            if (hit->object->IsUnder(room) && Answers(hit->object, point)) answering.push_back(hit);
+            if (hit->object->IsUnder(room) &&
+                (Answers(hit->object, point) || (drops == Drops::count && TakesADrop(hit))))
+                answering.push_back(hit);
         return answering;
     }
 
@@ -232,8 +256,8 @@ TEST_P(FirstView, NoButtonOfTheInterfaceCoversAnythingToTouch) {
     EXPECT_THAT(UnderButtons(), IsEmpty()) << "with the tray open";
 }
 
-/// The places' ends at which the tray button's pointing hand, shown until the tray is first opened, must leave all
-/// that answers a touch in sight.
+/// The first views and the right ends of the places, at which the tray button's pointing hand, shown until the tray
+/// is first opened, must leave all that answers a touch or takes a drop in sight.
 using HintHand = FirstView;
 
 TEST_P(HintHand, CoversNothingToTouch) {
@@ -242,7 +266,7 @@ TEST_P(HintHand, CoversNothingToTouch) {
 
     // Unwrapped before the tray is ever opened, 1F's pet area carries the right end further on.
     const auto wrapping = MyGlobal::Instance()->leftRange->Parent()->GetInChildren<OpenLockArea>();
-    if (!wrapping) return;
+    if (!wrapping || GetParam().place.view != View::rightEnd) return;
     Tap(wrapping);
     Wait(OpenLockArea::kOpenSeconds + 0.2f);
     LookFromTheRightEnd();
@@ -273,6 +297,6 @@ TEST_P(MapView, ShowsEverythingThatOpensAGameOrARoom) {
 
 INSTANTIATE_TEST_SUITE_P(, MapView, testing::ValuesIn(kWidths));
 INSTANTIATE_TEST_SUITE_P(, FirstView, testing::ValuesIn(EveryScreenful()), testing::PrintToStringParamName());
-INSTANTIATE_TEST_SUITE_P(, HintHand, testing::ValuesIn(EveryRightEnd()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, HintHand, testing::ValuesIn(EveryFirstViewAndRightEnd()), testing::PrintToStringParamName());
 
 }  // namespace

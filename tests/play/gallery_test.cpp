@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/graphics/screen.h"
+#include "engine/graphics/text.h"
 #include "engine/ui/button.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
@@ -61,5 +62,22 @@ TEST_P(GalleryLayout, NoViewCoversATabOrRunsOffTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, GalleryLayout, testing::Values(1440, 1920, 2400));
+
+using GalleryTabs = PlayTest;
+
+TEST_F(GalleryTabs, AreAllLetteredAtOneSizeInEitherLanguage) {
+    // A label too long for its tab would be shrunk to fit, and stand out from the row in smaller letters.
+    for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
+        Launch({.language = language});
+        OpenGallery();
+        WaitFrames(1);
+        const std::vector<Ref<Button>>& tabs = Find<Gallery>()->tabs;
+        const float height = tabs.front()->object->Find("Label")->Get<Text>()->LocalBounds().Height();
+        for (const Ref<Button>& tab : tabs) {
+            const Ref<Text> label = tab->object->Find("Label")->Get<Text>();
+            EXPECT_NEAR(label->LocalBounds().Height(), height, 0.5f) << label->text;
+        }
+    }
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_text.h"
 #include "play/play_test.h"
 #include "playtest/aim.h"
 #include "services/parents/parent_verify.h"
@@ -17,8 +18,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FloatNear;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Our other apps on the loading screen and the title, as the promotion service names them.
@@ -232,6 +235,25 @@ TEST_F(PromotionViews, TheGalleryListsEveryAppAndAsksForIconsALittleAheadOfItsWi
     TapAsAGrownUp(Target(view->container->object->Child(0)), "CrossPromotion/ParentVerify");
     EXPECT_TRUE(Reported("MSun点击的次数"));
     EXPECT_EQ(Opened(), std::vector<std::string>{"https://games.example.org/sun"});
+}
+
+TEST_F(PromotionViews, TheGallerySaysThatItsListStaysEmptyOnlyWhileItIs) {
+    for (const bool served : {false, true}) {
+        served ? LaunchServed("promo_data.json") : Launch();
+        OpenGallery();
+        Tap("TabMoreApps");
+        WaitFrames(2);
+        const int rows = Find<MoreAppsView>("MoreAppsView")->container->object->ChildCount();
+        EXPECT_EQ(rows == 0, !served) << (served ? "served" : "unserved");
+        std::vector<std::string> shown;
+        for (const Ref<UiText>& text : Find("MoreAppsList")->GetAllInChildren<UiText>())
+            if (text->object->IsShown()) shown.push_back(text->text);
+        EXPECT_THAT(shown, Contains(HasSubstr("All our other apps")));
+        EXPECT_EQ(std::ranges::any_of(
+                      shown, [](const std::string& line) { return line.find("stays empty") != std::string::npos; }),
+                  rows == 0)
+            << rows << " rows";
+    }
 }
 
 TEST_F(PromotionViews, TheGalleryListLeavesAsMuchRoomAtItsEndsAsBetweenItsRows) {

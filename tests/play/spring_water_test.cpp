@@ -18,7 +18,7 @@ protected:
 
     float Rate() const { return bubbles->Get<Particles>()->rate; }
     void LiftOut() {
-        Carry(fox, Vec2{18.6f, -4.2f});
+        Carry(fox, Vec2{21.6f, -4.2f});
         Wait(0.5f);
     }
     void PutBack() {

@@ -318,6 +318,10 @@ TEST_P(EachTreatmentGame, A4To3AndA20To9ScreenShowThePatientAndAllThatIsTouched)
         OpenFromMap(GetParam());
         Await(GetParam().actions[0].tool);
         Look(*Find(GetParam().patient));
+        // The ring of the porthole that the patient looks on through keeps clear of the way back.
+        if (const std::vector<Ref<Object>> ring = ObjectsCalled(GetParam().name + "/Portrait/Ring"); !ring.empty()) {
+            EXPECT_FALSE(Aim::VisibleArea(ring[0])->Overlaps(*Aim::VisibleArea(Find(kBack))));
+        }
         Win(GetParam());
         EXPECT_THAT(cut, IsEmpty());
         cut.clear();

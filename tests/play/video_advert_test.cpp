@@ -219,6 +219,26 @@ TEST_F(VideoAdvert, BothDownloadButtonsAskAGrownUpBeforeTheGamesStorePageOpens) 
     EXPECT_THAT(Events(), Contains("点击广告-" + app.nameZh).Times(3));
 }
 
+TEST_F(VideoAdvert, WhileTheGateIsUpOverTheLastCardOnlyItsOwnCloseIsThere) {
+    Open();
+    Watch();
+    WaitUntil([&] { return IsShown("finished_panel"); });
+    Tap("finished_panel/downloadBtn");
+    WaitFrames(1);
+    ASSERT_TRUE(IsShown("InsideRewardAd/ParentVerify"));
+    EXPECT_FALSE(IsShown("finished_panel/closeBtn")) << "the card's close is not to be had through the gate";
+
+    Tap("InsideRewardAd/ParentVerify/Card/btnBack");
+    WaitFrames(2);
+    EXPECT_FALSE(IsShown("InsideRewardAd/ParentVerify"));
+    EXPECT_TRUE(IsShown("finished_panel/closeBtn")) << "the gate's close leads back to the card, whole";
+    Tap("finished_panel/closeBtn");
+    WaitFrames(1);
+    EXPECT_FALSE(IsShown("ad_panel"));
+    EXPECT_EQ(Result(), "Rewards earned: 1    Given up: 0");
+    EXPECT_TRUE(Host().device.openedUrls->empty());
+}
+
 TEST_F(VideoAdvert, ItsWordsAndDownloadPicturesFollowTheLanguage) {
     for (const platform::Language language : {platform::Language::english, platform::Language::chinese}) {
         const bool zh = language == platform::Language::chinese;

@@ -7,13 +7,17 @@
 class Particles;
 
 /// A hand that taps again and again, to show the child where to touch. It has the children "Hand" and "ClickHint".
-/// It stands aside while a panel dims the room, and comes back when the panel has gone.
+/// The hand presses where it is authored and lifts by `lift`, straight back along its finger, so that it never sweeps
+/// over more than the strip it points along. It stands aside while a panel dims the room, and comes back when the
+/// panel has gone.
 class HintHand : public Component {
 public:
     bool playOnStart = false;
+    /// From the pressed place to the lifted one, in the hand's parent.
+    Vec2 lift;
 
     void ClickHint();
-    /// Leaves the hand upright, and visible.
+    /// Leaves the hand pressed, and visible.
     void StopClickHint();
     /// Stops, and goes away.
     void Dismiss();
@@ -29,11 +33,12 @@ public:
 
 private:
     Routine TapForEver();
-    Tween Turn(float from, float to, float delay);
+    Tween Slide(Vec2 from, Vec2 to, float delay);
 
     Ref<Object> hand_Tf;
     Ref<Particles> Click_Partic;
-    TweenSlot handRotateTween;
+    TweenSlot pressTween;
+    Vec2 pressed_;
     RoutineHandle clickCoro;
     bool covered_ = false;
 };

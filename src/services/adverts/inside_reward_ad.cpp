@@ -57,6 +57,7 @@ void InsideRewardAd::Awake() {
     video = Named(adPanel, "video")->Get<AnimationVideo>();
     skipBtn = Named(adPanel, "skipBtn")->Get<Button>();
     skipText = Named(skipBtn->object, "Text")->Get<UiText>();
+    closeBtn = Named(finishedPanel, "closeBtn");
     icons = {Named(object, "icon")->Get<UiImage>(), Named(finishedPanel, "icon")->Get<UiImage>()};
     for (const Ref<Object>& panel : {adPanel, finishedPanel}) {
         downloadBtns.push_back(Named(panel, "downloadBtn")->Get<UiImage>());
@@ -76,7 +77,7 @@ void InsideRewardAd::Start() {
     skipBtn->onClick.Add(this, &InsideRewardAd::CloseBtnClick);
     Named(skipHint, "giveup")->Get<Button>()->onClick.Add(this, &InsideRewardAd::GiveUpReward);
     Named(skipHint, "continue")->Get<Button>()->onClick.Add(this, &InsideRewardAd::CloseSkipHint);
-    Named(finishedPanel, "closeBtn")->Get<Button>()->onClick.Add(this, &InsideRewardAd::CloseAd);
+    closeBtn->Get<Button>()->onClick.Add(this, &InsideRewardAd::CloseAd);
 
     Named(adPanel, "adHint")->Get<UiText>()->text = InLanguage("广告", "AD");
     Named(skipHint, "title")->Get<UiText>()->text =
@@ -158,7 +159,11 @@ void InsideRewardAd::OpenMarket() {
     const InsideAdApp& app = apps[Videoindex];
     MyFlurry::LogEvent("点击广告-" + app.nameZh);
     Hold(true);
+    // The gate stands in front of the last card, and its own close is the only way back to be had meanwhile: the
+    // card's, beneath it, is put away until the gate has gone.
+    closeBtn->SetActive(false);
     gate->Show({this, [this, link = VexaUtils::StoreLink(app.package)](bool passed) {
+                    closeBtn->SetActive(true);
                     Hold(false);
                     if (passed) VexaUtils::OpenLink(link);
                 }});

@@ -71,6 +71,8 @@ private:
     void Hold(bool held);
 
     Ref<Object> adPanel, skipHint, finishedPanel;
+    /// The last card's close, which the grown-ups' gate puts away while it is up.
+    Ref<Object> closeBtn;
     Ref<AnimationVideo> video;
     Ref<Button> skipBtn;
     Ref<UiText> skipText;
