@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -37,15 +38,18 @@ REGISTER(TestPanel, .role = Role::AuthoringAid);
 
 using SmallComponents = EngineTest;
 
-TEST_F(SmallComponents, TheHintHandStopsHoweverOftenItWasStarted) {
+TEST_F(SmallComponents, TheHintHandTapsByATurnAndStopsUprightHoweverOftenItWasStarted) {
     const Ref<HintHand> hint = Instantiate(Template::Load("UI/hint_hand"))->Get<HintHand>();
     Wait(0.6f);
     EXPECT_TRUE(hint->GetInChildren<Particles>()->IsPlaying());
+    EXPECT_NEAR(std::remainder(hint->Child("Hand")->LocalAngle(), 360.f), 0, 0.01f) << "pressed";
+    Wait(0.8f);
+    EXPECT_NEAR(std::remainder(hint->Child("Hand")->LocalAngle(), 360.f), -20, 0.01f) << "lifted";
     hint->ClickHint();
     hint->StopClickHint();
     for (int frame = 0; frame < 240; ++frame) {
         Step();
-        ASSERT_EQ(hint->Child("Hand")->LocalPosition().xy(), Vec2()) << frame;
+        ASSERT_EQ(hint->Child("Hand")->LocalAngle(), 0);
     }
 }
 

@@ -5,18 +5,19 @@
 #include "core/interface/room_dim.h"
 #include "core/util/find_helper.h"
 #include "engine/particles/particles.h"
-#include "engine/tween/moves.h"
+#include "engine/tween/rotations.h"
 
 REGISTER(HintHand);
 REGISTER(ParMove);
 
 namespace {
-constexpr float kMoveSeconds = 0.3f, kPressDelaySeconds = 0.2f;
+constexpr float kLiftedAngle = -20;
+constexpr float kTurnSeconds = 0.3f, kPressDelaySeconds = 0.2f;
 constexpr float kDownSeconds = 1, kUpSeconds = 0.8f;
 }  // namespace
 
 void HintHand::Describe(Fields& fields) {
-    FIELDS(playOnStart, lift, hand_Tf, Click_Partic);
+    FIELDS(playOnStart, hand_Tf, Click_Partic);
     OPERATION(ClickHint);
     OPERATION(StopClickHint);
     OPERATION(Dismiss);
@@ -24,7 +25,6 @@ void HintHand::Describe(Fields& fields) {
 
 void HintHand::Loaded() {
     hand_Tf = FindHelper::FindChild(object, "Hand");
-    pressed_ = hand_Tf->LocalPosition().xy();
     Click_Partic = FindHelper::FindChild<Particles>(object, "ClickHint");
 }
 
@@ -50,8 +50,8 @@ void HintHand::ClickHint() {
 
 void HintHand::StopClickHint() {
     clickCoro.Stop();
-    pressTween.Kill();
-    hand_Tf->SetLocalXY(pressed_);
+    handRotateTween.Kill();
+    hand_Tf->SetLocalAngle(0);
 }
 
 void HintHand::Dismiss() {
@@ -70,17 +70,17 @@ Routine HintHand::TapForEver() {
 
 void HintHand::HandsDown(float delayDown, bool showClickEffect) {
     hand_Tf->SetActive(!covered_);
-    const Tween press = Slide(pressed_ + lift, pressed_, delayDown).Ease(InQuad);
+    const Tween press = Turn(kLiftedAngle, 0, delayDown).Ease(InQuad);
     if (showClickEffect) press.OnComplete(Click_Partic, &Particles::Play);
 }
 
 void HintHand::HandsUp(float delayUp, CallBack<> onUped) {
-    Slide(pressed_, pressed_ + lift, delayUp).OnComplete(std::move(onUped));
+    Turn(0, kLiftedAngle, delayUp).OnComplete(std::move(onUped));
 }
 
-Tween HintHand::Slide(Vec2 from, Vec2 to, float delay) {
-    hand_Tf->SetLocalXY(from);
-    return pressTween.Replace(MoveLocal(hand_Tf, to, kMoveSeconds).Delay(delay));
+Tween HintHand::Turn(float from, float to, float delay) {
+    hand_Tf->SetLocalAngle(from);
+    return handRotateTween.Replace(RotateLocal(hand_Tf, to, kTurnSeconds).Delay(delay));
 }
 
 void ParMove::Describe(Fields& fields) {

@@ -7,17 +7,13 @@
 class Particles;
 
 /// A hand that taps again and again, to show the child where to touch. It has the children "Hand" and "ClickHint".
-/// The hand presses where it is authored and lifts by `lift`, straight back along its finger, so that it never sweeps
-/// over more than the strip it points along. It stands aside while a panel dims the room, and comes back when the
-/// panel has gone.
+/// It stands aside while a panel dims the room, and comes back when the panel has gone.
 class HintHand : public Component {
 public:
     bool playOnStart = false;
-    /// From the pressed place to the lifted one, in the hand's parent.
-    Vec2 lift;
 
     void ClickHint();
-    /// Leaves the hand pressed, and visible.
+    /// Leaves the hand upright, and visible.
     void StopClickHint();
     /// Stops, and goes away.
     void Dismiss();
@@ -33,12 +29,11 @@ public:
 
 private:
     Routine TapForEver();
-    Tween Slide(Vec2 from, Vec2 to, float delay);
+    Tween Turn(float from, float to, float delay);
 
     Ref<Object> hand_Tf;
     Ref<Particles> Click_Partic;
-    TweenSlot pressTween;
-    Vec2 pressed_;
+    TweenSlot handRotateTween;
     RoutineHandle clickCoro;
     bool covered_ = false;
 };
