@@ -123,7 +123,7 @@ void Sun_Btn::MouseClick() {
 }
 
 void SunTfMove::Describe(Fields& fields) {
-    FIELDS(sunEndPosX, sunStartPosX, sunPathPoints, LeftMinX, RightMaxX);
+    FIELDS(sunEndPosX, sunPathPoints, LeftMinX, RightMaxX);
 }
 
 void SunTfMove::Start() {
@@ -134,10 +134,10 @@ void SunTfMove::Start() {
 }
 
 void SunTfMove::Measure() {
-    const float half = DontDestory::HalfScreenWidth_World();
-    sunStartX = sunStartPosX.value_or(object->XY().x);
-    camStartX = sunStartPosX ? MyGlobal::Instance()->leftRange->XY().x + half : MainCameraObject()->XY().x;
-    const float cameraTravel = MyGlobal::Instance()->rightDownRange->XY().x - half - camStartX;
+    sunStartX = object->XY().x;
+    camStartX = MainCameraObject()->XY().x;
+    const float cameraTravel =
+        MyGlobal::Instance()->rightDownRange->XY().x - DontDestory::HalfScreenWidth_World() - camStartX;
     constexpr float kNoTravel = 0.01f;
     moveSpeed = cameraTravel > kNoTravel ? (sunEndPosX - sunStartX) / cameraTravel : 0;
     isInit = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/physics/collider.h"
 #include "interaction/tap_target.h"
 
@@ -63,9 +61,6 @@ public:
 
     /// Its world x when the camera is at the room's right end.
     float sunEndPosX = 0;
-    /// Its world x when the camera is at the room's left end; without one, it starts from where it stands as the room
-    /// opens. Both ends set, it keeps the same distance from the buttons at either end on every screen.
-    std::optional<float> sunStartPosX;
     /// From left to right.
     std::vector<Ref<Object>> sunPathPoints;
     float LeftMinX = kNoLimit, RightMaxX = kNoLimit;

@@ -2,6 +2,10 @@
 
 #include "behaviours/clocks.h"
 #include "behaviours/day_and_night.h"
+#include "core/app/dont_destory.h"
+#include "core/camera/scene_property.h"
+#include "core/rooms/my_global.h"
+#include "engine/content/data.h"
 
 namespace {
 
@@ -52,6 +56,20 @@ TEST_F(TimeOfDay, TheSunKeepsToItsLineAndLevelsOffBeyondIt) {
         sun->object->SetX(x);
         EXPECT_EQ(sun->GetYPosInLine(), y) << x;
     }
+}
+
+TEST_F(TimeOfDay, TheYardsSunStandsWhereTheYardPutsItAndCrossesTheSkyToItsEndWithTheView) {
+    float placed = 0;
+    for (const Data& child : Data::Load("SceneObjs/AnimalHospital.yaml")["children"].Items())
+        if (child["SunTfMove"]) placed = child["at"].Items()[0].Number();
+    Enter("AnimalHospital");
+    const Ref<SunTfMove> sun = Find<SunTfMove>("Weather");
+    EXPECT_NEAR(sun->object->XY().x, placed, 0.01f) << "with the view where the yard opens";
+
+    const Ref<Object> camera = MainCameraObject();
+    camera->SetX(MyGlobal::Instance()->rightDownRange->XY().x - DontDestory::HalfScreenWidth_World());
+    WaitFrames(1);
+    EXPECT_NEAR(sun->object->XY().x, sun->sunEndPosX, 0.01f) << "with the view at the right end";
 }
 
 TEST_F(TimeOfDay, TheClocksShowTheDevicesTime) {
