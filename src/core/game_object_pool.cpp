@@ -35,7 +35,7 @@ Ref<Object> GameObjectPool::Take(const std::string& key, Vec3 position, Ref<Obje
 }
 
 Ref<Object> GameObjectPool::CreateObject(const Template& source, Vec3 position, Ref<Object> parent, float angle) {
-    return source ? CreateObject(source.Path(), source, position, parent, angle) : nullptr;
+    return source ? CreateObject(source.Name(), source, position, parent, angle) : nullptr;
 }
 
 Ref<Object> GameObjectPool::CreateObject(const std::string& key, const Template& source, Vec3 position,
@@ -63,7 +63,7 @@ Ref<Object> GameObjectPool::CreateFresh(Ref<Object> model, Vec3 position, Ref<Ob
 }
 
 bool GameObjectPool::HasFree(const Template& source) const {
-    const auto found = cache.find(source.Path());
+    const auto found = cache.find(source.Name());
     return found != cache.end() &&
            std::ranges::any_of(found->second, [](const Pooled& pooled) { return IsFree(pooled.object); });
 }

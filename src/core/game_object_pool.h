@@ -10,9 +10,7 @@
 /// has taken since the last time are destroyed; those still in use come and go without making new ones.
 class GameObjectPool : public PersistentSingleton<GameObjectPool> {
 public:
-    /// An active object at `position` in the world, kept under the template's path, so that two templates whose objects
-    /// share a name (a toy rocket and a firework's) are never handed out for each other. An empty template gives
-    /// nothing.
+    /// An active object at `position` in the world, kept under the template's name. An empty template gives nothing.
     Ref<Object> CreateObject(const Template& source, Vec3 position, Ref<Object> parent = {}, float angle = 0);
     Ref<Object> CreateObject(const std::string& key, const Template& source, Vec3 position, Ref<Object> parent = {},
                              float angle = 0);

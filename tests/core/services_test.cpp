@@ -70,20 +70,6 @@ TEST_F(AppServices, ThePoolReusesWhatIsOffAndClearsOutWhatNobodyTookForThirtySec
     EXPECT_TRUE(first) << "it is in use, in a room that is not shown";
 }
 
-TEST_F(AppServices, ThePoolNeverHandsOutOneTemplatesObjectForAnotherOfTheSameName) {
-    Write("toy_rocket.yaml", "name: Rocket\nchildren: [{name: Fins}]");
-    Write("firework_rocket.yaml", "name: Rocket\nchildren: [{name: Trail}]");
-    const Template toy = Template::Load("toy_rocket"), firework = Template::Load("firework_rocket");
-    const Ref<Object> spent = Spawn(firework, {});
-    GameObjectPool::Instance()->MyDestory(spent);
-    EXPECT_FALSE(GameObjectPool::Instance()->HasFree(toy));
-
-    const Ref<Object> made = Spawn(toy, {});
-    EXPECT_NE(made, spent);
-    EXPECT_TRUE(made->Child("Fins"));
-    EXPECT_EQ(Spawn(firework, {}), spent) << "the firework's own is still reused";
-}
-
 TEST_F(AppServices, ACountdownReportsEachSecondAndStandsStillWhilePaused) {
     CountDown_C countdown(true);
     std::vector<TimeSpan> shown;

@@ -125,11 +125,14 @@ TEST_F(CandyCorner, ACandyEatenUpBeforeTheRoomIsLeftIsWholeButHiddenUntilItsTime
     EXPECT_TRUE(Heard(Sound::eatFood1));
 }
 
+/// Each candy has a name of its own, so that the pool never hands out one for another.
+const std::set<std::string, std::less<>> kCandyNames = {"Lolly", "StarCandy", "WrappedCandy"};
+
 /// The loose candies in the room, oldest first.
 std::vector<Ref<Goods>> Candies() {
     std::vector<Ref<Goods>> candies;
     for (const Ref<Goods>& goods : Scene::FindAll<Goods>()) {
-        if (goods->object->Name() == "Candy") candies.push_back(goods);
+        if (kCandyNames.contains(goods->object->Name())) candies.push_back(goods);
     }
     return candies;
 }

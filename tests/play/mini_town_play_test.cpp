@@ -2,11 +2,13 @@
 #include <cmath>
 
 #include "areas/mini_world/mini_world.h"
+#include "core/game_object_pool.h"
 #include "core/interface/button_cover.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui.h"
+#include "interaction/toys.h"
 #include "play/play_test.h"
 
 namespace {
@@ -143,6 +145,19 @@ TEST_F(MiniTownPlay, LeavingClearsTheRoadButACarPutElsewhereStaysForTheNextVisit
     Enter("MiniWorld");
     EXPECT_TRUE(kept->object->IsActive() && !kept->object->IsUnder(Road()));
     EXPECT_TRUE(Contains(Maker()->createdCars, kept));
+}
+
+TEST_F(MiniTownPlay, TheToyChestTipsOutToysWhileAFireworksSpentRocketWaitsInThePool) {
+    // The ward's firework and the chest both make a rocket; once the firework's has burst, it waits to be used again.
+    const Ref<GameObjectPool> pool = GameObjectPool::Instance();
+    pool->MyDestory(pool->CreateObject(Template::Load("ward/magic/firework_rocket"), {}));
+    Reveal("ToyChest");
+    constexpr int kTaps = 15;  // each a toy drawn from three: the rocket comes out at least once
+    for (int tap = 0; tap < kTaps; ++tap) {
+        Tap("ToyChest");
+        Wait(0.2f);
+    }
+    EXPECT_TRUE(Find<Toys>("ToyRocket")) << "a toy, and no spent firework";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ void DragToCreateMore::Start() {
 }
 
 void DragToCreateMore::DropCopy(const Template& source, CallBack<> ready) {
-    const Ref<Object> copy =
-        GameObjectPool::Instance()->CreateObject(source, startTouchPos_W, MyGlobal::Instance()->ActiveScene_Tf());
+    const Ref<Object> copy = GameObjectPool::Instance()->CreateObject(source.Name(), source, startTouchPos_W,
+                                                                      MyGlobal::Instance()->ActiveScene_Tf());
     const Ref<Goods> item = copy ? copy->Get<Goods>() : Ref<Goods>();
     if (!item) return;
     copy->SetActive(true);
